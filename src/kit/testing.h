@@ -1,0 +1,133 @@
+#pragma once
+
+// Test seam of the kit: scripted answers to questions, events driven through the real widgets, and
+// read-backs of everything shown. Only meaningful after kit::init(Mode::test).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+
+namespace borvane::kit::testing {
+
+// --- Questions ------------------------------------------------------------------------------------------
+
+enum class QuestionKind { message_box, colour, open_file, save_file, print_options };
+
+// One question as it was asked.
+struct Question {
+  QuestionKind kind = QuestionKind::message_box;
+  std::string title;    // caption or dialog title
+  std::string text;     // message text; the filter for file dialogs
+  Buttons buttons = Buttons::ok;
+  Icon icon = Icon::none;
+  int default_button = 1;
+  std::string suffix;   // save dialog
+  Rgb colour;           // colour dialog: the initial colour
+};
+
+// Scripted answers, consumed in order per kind.
+void answer_message_box(Answer answer);
+void answer_colour(std::optional<Rgb> colour);            // nullopt = Cancel
+void answer_open_file(std::optional<std::string> path);   // nullopt = Cancel; goes through the dialog's checks
+void answer_save_file(std::optional<std::string> path);   // nullopt = Cancel
+void answer_print_options(bool confirm);
+
+std::vector<Question> questions();  // every question asked since init or clear_questions
+void clear_questions();
+
+// A question without a scripted answer gets the cancelling answer and calls this handler (tests install
+// one that fails the test); the default handler prints to stderr.
+void set_unscripted_handler(std::function<void(const Question&)> handler);
+int unscripted_count();
+
+// --- Events ---------------------------------------------------------------------------------------------
+
+void inject_event(const Event& event);
+// Processes pending window-system events, then takes the next kit event if there is one.
+bool try_read_event(Event& event);
+void process_events();
+int queued_event_count();
+
+// User actions through the real widgets. Each returns false when the target does not exist or cannot take
+// the action (hidden, disabled).
+bool type_into(int dialog, int field, const std::string& text);  // replaces the text by key presses
+bool click(int dialog, int field);                              // button, check or radio button
+bool choose(int dialog, int field, int position);               // list or drop list, 1-based
+bool choose_tab(int dialog, int tab, int page);
+bool press_escape(int dialog);
+bool close_box(int dialog);   // the title-bar close of a dialog
+bool trigger(int command);    // the QAction of that id (menu item or toolbar button)
+bool request_close(int window);  // title-bar close of the main (0), a grid or an editor window
+bool press_surface(int window, int x, int y);         // pixel position on the surface (window 2 or 0)
+bool double_click_surface(int window, int x, int y);
+bool resize_surface(int window, Size size);
+
+// --- Read-backs -----------------------------------------------------------------------------------------
+
+std::string window_title(int window);
+Size window_client_size(int window);
+bool window_exists(int window);
+std::vector<int> open_windows();  // grid and editor windows
+std::string dialog_title(int dialog);
+Size dialog_size(int dialog);
+std::string field_text(int dialog, int field);  // what the field shows (Latin-1)
+bool field_visible(int dialog, int field);      // hidden-by-state fields are false
+bool field_enabled(int dialog, int field);
+std::optional<Rgb> field_background(int dialog, int field);
+std::optional<Rgb> field_text_colour(int dialog, int field);
+int progress_value(int dialog, int field);
+std::vector<std::string> list_items(int dialog, int field);
+bool tab_enabled(int dialog, int tab, int page);
+
+bool command_exists(int id);
+bool command_enabled(int id);
+bool command_checked(int id);
+std::string command_text(int id);
+int main_menu_id();
+std::vector<int> toolbar_commands(int toolbar);  // ids shown, 0 for a separator
+std::vector<int> status_widths();
+std::string status_text(int part);
+Rgb main_background();
+double split_ratio();  // pane 1 share of the split, 0..1; 0 when not split
+
+std::string grid_caption(GridRef grid, int column);
+int grid_column_width_px(GridRef grid, int column);
+std::optional<Rgb> grid_cell_background(GridRef grid, int column, int row);
+std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row);
+// Presses the grid window's Save (the save dialog is a question: script it) and Print (the print-options
+// question, then a PDF). Return what the window's own buttons report.
+bool grid_window_save(int window);
+bool grid_window_print(int window);
+
+// Editor read-backs: the character format at a position (1-based).
+TextFormat editor_format_at(int window, int pos);
+std::string editor_font_family(int window);
+bool editor_read_only(int window);
+
+std::vector<std::string> opened_documents();
+std::vector<std::string> opened_urls();
+std::vector<std::string> debug_lines();   // lines written to the debug output while it was on
+std::vector<std::string> kit_faults();    // the "kit:" lines (unknown ids, wrong kinds, bad resources)
+void clear_records();                     // documents, URLs, debug lines, faults
+
+// Debug output on/off for tests (as if Qt's logging rules had switched "borvane.debug" on).
+void set_debug_output(bool on);
+
+// Overrides the available screen size.
+void set_screen_size(std::optional<Size> size);
+// The temporary folder that holds the test settings (user and system scope files).
+std::string settings_folder();
+// Writes a system-scope value (read-only for the program).
+void put_system_setting(const std::string& name, const std::string& value);
+
+// Print jobs: each job to a PDF in a temporary folder.
+struct PrintJob {
+  std::string title;
+  std::string pdf_path;
+};
+std::vector<PrintJob> print_jobs();
+
+}  // namespace borvane::kit::testing
