@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/section_properties.h"
+
+namespace borvane::engine {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct SectionCase {
+  const char* name;
+  std::int32_t type;
+  std::array<double, 4> dims;
+  double perimeter, gross, net, inertia;
+};
+
+// Expected values worked by hand from the section formulas.
+TEST(SectionProperties, EachTypeByHand) {
+  const SectionCase cases[] = {
+      // Circle D = 0.6: 0.6 pi, 0.09 pi, pi 0.6^4 / 64.
+      {"circular", 1, {0.6, 0, 0, 0}, 1.884955592153876, 0.2827433388230814, 0.2827433388230814,
+       0.006361725123519332},
+      // Rectangle 0.5 x 0.8: 2.6, 0.4, 0.5 * 0.512 / 12.
+      {"rectangular", 2, {0.5, 0.8, 0, 0}, 2.6, 0.4, 0.4, 0.021333333333333333},
+      // Octagon across flats 1.0: 8/2.41421356 = 3.3137085, 0.8284271, 0.0547.
+      {"octagonal", 3, {1.0, 0, 0, 0}, 3.313708498984761, 0.8284271247461903, 0.8284271247461903,
+       0.0547},
+      // H: B 0.3, H 0.3, t 0.01, T 0.02: net 2*0.3*0.02 + 0.01*0.26 = 0.0146;
+      // I = (0.3*0.027 - 0.26^3 * 0.29)/12 = (0.0081 - 0.00509704)/12 = 2.50246667e-4.
+      {"H", 4, {0.3, 0.3, 0.01, 0.02}, 1.2, 0.09, 0.0146, 2.5024666666666667e-4},
+      // Pipe 0.6 / 0.5: net (0.36-0.25) pi/4 = 0.0863937980; I = pi (0.1296-0.0625)/64.
+      {"pipe", 5, {0.6, 0.5, 0, 0}, 1.884955592153876, 0.2827433388230814, 0.08639379797371932,
+       kPi * 0.0671 / 64.0},
+      {"user", 6, {9.0, 2.5, 0.4, 0.01}, 2.5, 0.4, 0.4, 0.01},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SectionProperties p{};
+    ASSERT_EQ(compute_section_properties(c.type, c.dims, p), kSectionOk);
+    EXPECT_NEAR(p.perimeter, c.perimeter, 1e-12);
+    EXPECT_NEAR(p.gross_area, c.gross, 1e-12);
+    EXPECT_NEAR(p.net_area, c.net, 1e-12);
+    EXPECT_NEAR(p.inertia, c.inertia, 1e-14);
+  }
+}
+
+TEST(SectionProperties, DegenerateShapesAndUnknownType) {
+  SectionProperties p{};
+  ASSERT_EQ(compute_section_properties(5, {0.6, 0.0, 0, 0}, p), kSectionOk);
+  EXPECT_NEAR(p.net_area, p.gross_area, 1e-15);
+  // t = B and T = H/2: the H section is solid.
+  ASSERT_EQ(compute_section_properties(4, {0.3, 0.4, 0.3, 0.2}, p), kSectionOk);
+  EXPECT_NEAR(p.net_area, 0.3 * 0.4, 1e-15);
+
+  SectionProperties kept{1.0, 2.0, 3.0, 4.0};
+  for (int bad : {0, 7, -1}) {
+    EXPECT_EQ(compute_section_properties(bad, {0.6, 0, 0, 0}, kept), kUnknownSectionType);
+    EXPECT_EQ(kept.perimeter, 1.0);
+    EXPECT_EQ(kept.gross_area, 2.0);
+    EXPECT_EQ(kept.net_area, 3.0);
+    EXPECT_EQ(kept.inertia, 4.0);
+  }
+}
+
+model::LayerTable layers(std::initializer_list<std::pair<double, int>> thickness_water) {
+  model::LayerTable t;
+  for (auto [thickness, water] : thickness_water) {
+    t.thickness[t.layer_count] = thickness;
+    t.water_state[t.layer_count] = water;
+    ++t.layer_count;
+  }
+  return t;
+}
+
+TEST(PileWeight, OneDryLayerRisesLinearly) {
+  // 0.09 pi * 24 * 1 m = 6.7858 kN per node, 67.858 kN at node 11.
+  std::vector<double> w(11, -1.0);
+  ASSERT_EQ(compute_pile_weight(10, {0.6, 0, 0, 0}, 10.0, 1, layers({{10.0, 0}}), w), kSectionOk);
+  const double step = 0.09 * kPi * 24.0;
+  EXPECT_EQ(w[0], 0.0);
+  for (int j = 0; j <= 10; ++j) EXPECT_NEAR(w[j], step * j, 1e-9) << j;
+  EXPECT_NEAR(w[10], 67.858, 1e-3);
+}
+
+TEST(PileWeight, BoundaryNodeTakesLowerLayerAndLastLayerContinues) {
+  // Layers 5 m dry over 5 m wet; pile 12 m, 12 elements (nodes at whole metres); steel pipe.
+  std::vector<double> w(13, 0.0);
+  const std::array<double, 4> dims{0.6, 0.5, 0, 0};
+  ASSERT_EQ(compute_pile_weight(12, dims, 12.0, 5, layers({{5.0, 0}, {5.0, 1}}), w), kSectionOk);
+  const double a = (0.36 - 0.25) * kPi * 0.25;
+  EXPECT_NEAR(w[5], a * 78.5 * 5.0, 1e-12);              // node at 5 m: top of layer 2
+  EXPECT_NEAR(w[6], a * 78.5 * 5.0 + a * 68.5, 1e-12);   // 1 m into the wet layer
+  EXPECT_NEAR(w[12], a * 78.5 * 5.0 + a * 68.5 * 7.0, 1e-12);  // 2 m below the profile
+}
+
+TEST(PileWeight, FloorsLengthAndRefusesBadInput) {
+  std::vector<double> w(3, -1.0);
+  ASSERT_EQ(compute_pile_weight(2, {0.6, 0, 0, 0}, 0.0, 1, layers({{5.0, 0}}), w), kSectionOk);
+  EXPECT_NEAR(w[2], 0.09 * kPi * 24.0 * 0.001, 1e-15);
+
+  std::vector<double> untouched(301, -1.0);
+  EXPECT_EQ(compute_pile_weight(0, {0.6, 0, 0, 0}, 10.0, 1, layers({{5.0, 0}}), untouched),
+            kBadElementCount);
+  EXPECT_EQ(compute_pile_weight(301, {0.6, 0, 0, 0}, 10.0, 1, layers({{5.0, 0}}), untouched),
+            kBadElementCount);
+  EXPECT_EQ(compute_pile_weight(10, {0.6, 0, 0, 0}, 10.0, 9, layers({{5.0, 0}}), untouched),
+            kUnknownSectionType);
+  EXPECT_EQ(compute_pile_weight(10, {0.6, 0, 0, 0}, 10.0, 1, layers({}), untouched), kNoLayers);
+  for (double v : untouched) EXPECT_EQ(v, -1.0);
+}
+
+}  // namespace
+}  // namespace borvane::engine
