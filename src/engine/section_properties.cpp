@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/layer_lookup.h"
 #include "model/codes.h"
 
 namespace borvane::engine {
@@ -83,18 +84,14 @@ int compute_pile_weight(std::int32_t element_count,
   const double area = props.net_area;
   const double length = std::max(0.001, pile_length);
 
-  int layer = 0;
-  double top = 0.0;      // depth of the top of `layer`
-  double w_top = 0.0;    // weight down to the top of `layer`
-  for (int j = 0; j <= n; ++j) {
-    const double z = static_cast<double>(j) * length / static_cast<double>(n);
-    // Tops are inclusive, bottoms exclusive; the last layer continues downward.
-    while (layer < layer_count - 1 && z >= top + layers.thickness[layer]) {
-      w_top = w_top + area * unit_weight(layer) * layers.thickness[layer];
-      top = top + layers.thickness[layer];
-      ++layer;
+  for (int j = 1; j <= n + 1; ++j) {
+    const double z = node_depth(j, length, n);
+    const LayerAt at = layer_at_depth(layers, z);
+    double w_top = 0.0;  // weight down to the top of the node's layer
+    for (int i = 0; i < at.index; ++i) {
+      w_top = w_top + area * unit_weight(i) * layers.thickness[i];
     }
-    weight[j] = w_top + area * unit_weight(layer) * (z - top);
+    weight[j - 1] = w_top + area * unit_weight(at.index) * at.depth_in_layer;
   }
   return kSectionOk;
 }
