@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/settlement.h"
 #include "model/limits.h"
@@ -34,5 +35,21 @@ struct NodeResistances {
 // (outputs then zero).
 int compute_node_resistances(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, NodeResistances& out);
+
+// Capacity of the pile taken to end at each node i = 1..N+1 (index i-1, N + 1 entries each).
+struct CapacityProfileResult {
+  std::vector<double> unit_shaft_resistance;      // kPa, F_i / (V_i P)
+  std::vector<double> effective_vertical_stress;  // kPa
+  std::vector<double> total_shaft_resistance;     // kN, shaft resistance above a toe at node i
+  std::vector<double> end_bearing_resistance;     // kN, end bearing of a toe at node i
+};
+
+// Takes every node of a pile of length L in turn as the toe. toe_plugged is the
+// ToePlugCondition; inner_wall_factor (lambda) is the share of the outer-wall unit resistance
+// that the inner wall of an unplugged pipe carries (the run passes 1.0). Returns 0 with N + 1
+// entries in each array, or the status of compute_node_resistances with the arrays empty.
+int compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
+                             const model::LayerTable& layers, std::int32_t toe_plugged,
+                             double inner_wall_factor, CapacityProfileResult& out);
 
 }  // namespace borvane::engine

@@ -1,0 +1,131 @@
+#include "engine/capacity_profile.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/end_bearing.h"
+#include "engine/layer_lookup.h"
+#include "engine/section_properties.h"
+#include "engine/shaft_resistance.h"
+#include "model/codes.h"
+
+namespace borvane::engine {
+
+namespace {
+
+// Unit shaft resistance F / (V P) of a node; 0 where the perimeter gives nothing to divide by.
+double unit_resistance(const NodeRecord& r, double perimeter) {
+  const double area = r.tributary_length * perimeter;
+  return area != 0.0 ? r.force / area : 0.0;
+}
+
+int check_inputs(std::int32_t element_count, const Section& section,
+                 const model::LayerTable& layers) {
+  if (element_count < 1 || element_count > model::kMaxElements) return kBadElementCount;
+  if (!model::SectionType::is_known(section.type)) return kUnknownSectionType;
+  if (layers.layer_count < 1) return kNoLayers;
+  return kSectionOk;
+}
+
+}  // namespace
+
+int compute_node_resistances(std::int32_t element_count, const Section& section, double length,
+                             const model::LayerTable& layers, NodeResistances& out) {
+  out.node_count = 0;
+  out.nodes.fill(NodeRecord{});
+  out.unit_shaft_resistance.fill(0.0);
+  out.toe_unit_end_bearing = 0.0;
+  out.gross_area = 0.0;
+  out.perimeter = 0.0;
+  if (const int status = check_inputs(element_count, section, layers); status != kSectionOk) {
+    return status;
+  }
+
+  const int n = element_count;
+  SectionProperties props{};
+  compute_section_properties(section.type, section.dims, props);
+  compute_element_shaft_resistance(n, section, length, props.perimeter, layers,
+                                   std::span<NodeRecord>(out.nodes.data(), n + 1));
+  for (int j = 0; j <= n; ++j) {
+    out.unit_shaft_resistance[j] = unit_resistance(out.nodes[j], props.perimeter);
+  }
+  // The toe at the last node's depth, so that it falls in the same layer as that node; the force
+  // on the gross area whatever the plug condition.
+  const double toe = node_depth(n + 1, std::max(length, 0.001), n);
+  const ToeForces f = compute_toe_end_bearing(section, toe, layers);
+  out.toe_unit_end_bearing = props.gross_area != 0.0 ? f.gross / props.gross_area : 0.0;
+  out.gross_area = props.gross_area;
+  out.perimeter = props.perimeter;
+  out.node_count = n + 1;
+  return kSectionOk;
+}
+
+int compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
+                             const model::LayerTable& layers, std::int32_t toe_plugged,
+                             double inner_wall_factor, CapacityProfileResult& out) {
+  out.unit_shaft_resistance.clear();
+  out.effective_vertical_stress.clear();
+  out.total_shaft_resistance.clear();
+  out.end_bearing_resistance.clear();
+  if (const int status = check_inputs(element_count, section, layers); status != kSectionOk) {
+    return status;
+  }
+
+  const int n = element_count;
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  SectionProperties props{};
+  compute_section_properties(section.type, section.dims, props);
+  const double perimeter = props.perimeter;
+
+  // One shaft pass serves every toe position: the node forces do not depend on the toe.
+  std::vector<NodeRecord> nodes(count);
+  compute_element_shaft_resistance(n, section, length, perimeter, layers, nodes);
+
+  // Shaft multiplier of an unplugged toe: an open H section works on its whole steel perimeter,
+  // an open pipe on its inner wall as well.
+  const bool plugged = model::ToePlugCondition::is_plugged(toe_plugged);
+  const std::int32_t type = section.type;
+  const bool open_h = !plugged && type == model::SectionType::kH;
+  const bool open_pipe = !plugged && type == model::SectionType::kPipe;
+  const double b = section.dims[0], h = section.dims[1], t = section.dims[2];
+  const double steel_perimeter = 2.0 * h + 4.0 * b - 2.0 * t;  // P_H
+  const double pipe_factor =
+      section.dims[0] != 0.0 ? 1.0 + inner_wall_factor * section.dims[1] / section.dims[0] : 1.0;
+
+  out.unit_shaft_resistance.resize(count);
+  out.effective_vertical_stress.resize(count);
+  out.total_shaft_resistance.resize(count);
+  out.end_bearing_resistance.resize(count);
+
+  const double l = std::max(length, 0.001);
+  double running = 0.0;  // sum of F_j for j <= i
+  for (int i = 1; i <= n + 1; ++i) {
+    const NodeRecord& r = nodes[i - 1];
+    running = running + r.force;
+    // Trapezoid rule: a toe node carries half its tributary length; the last node already does.
+    double shaft = 0.0;
+    if (i == 1) {
+      shaft = 0.0;
+    } else if (i <= n) {
+      shaft = running - r.force / 2.0;
+    } else {
+      shaft = running;
+    }
+    const ToeForces toe = compute_toe_end_bearing(section, node_depth(i, l, n), layers);
+    double bearing = toe.gross;
+    if (open_h) {
+      shaft = perimeter != 0.0 ? shaft * steel_perimeter / perimeter : 0.0;
+      bearing = toe.net;
+    } else if (open_pipe) {
+      shaft = shaft * pipe_factor;
+      bearing = toe.net;
+    }
+    out.unit_shaft_resistance[i - 1] = unit_resistance(r, perimeter);
+    out.effective_vertical_stress[i - 1] = r.effective_stress;
+    out.total_shaft_resistance[i - 1] = shaft;
+    out.end_bearing_resistance[i - 1] = bearing;
+  }
+  return kSectionOk;
+}
+
+}  // namespace borvane::engine
