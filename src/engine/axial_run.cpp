@@ -1,0 +1,246 @@
+#include "engine/axial_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "engine/capacity_profile.h"
+#include "engine/profile_check.h"
+#include "engine/section_properties.h"
+#include "model/codes.h"
+#include "model/limits.h"
+
+namespace borvane::engine {
+
+namespace {
+
+bool finite(double v) { return std::isfinite(v); }
+
+bool all_finite(std::span<const double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+// The section dimensions that the section type reads are usable.
+bool section_is_valid(const model::PileData& pile) {
+  const auto& d = pile.section_dim;
+  switch (pile.section_type) {
+    case model::SectionType::kCircular:
+    case model::SectionType::kOctagonal:
+      return d[0] > 0.0;
+    case model::SectionType::kRectangular:
+      return d[0] > 0.0 && d[1] > 0.0;
+    case model::SectionType::kH:  // B, H, web t, flange T
+      return d[0] > 0.0 && d[1] > 0.0 && d[2] > 0.0 && d[3] > 0.0 && d[2] <= d[0] &&
+             2.0 * d[3] <= d[1];
+    case model::SectionType::kPipe:  // D1, D2
+      return d[0] > 0.0 && d[1] >= 0.0 && d[1] < d[0];
+    case model::SectionType::kUserDefined:  // perimeter and toe area given
+      return d[0] > 0.0 && d[1] > 0.0 && d[2] > 0.0;
+    default:
+      return false;
+  }
+}
+
+bool layers_are_valid(const model::LayerTable& layers) {
+  for (int i = 0; i < layers.layer_count; ++i) {
+    const auto type = layers.layer_type[i];
+    if (type < model::LayerType::kNull || type > model::LayerType::kGranular) return false;
+    if (!finite(layers.thickness[i]) || !finite(layers.fs_max[i]) || !finite(layers.fb_max[i])) {
+      return false;
+    }
+    if (!all_finite(layers.params[i])) return false;
+    if (layers.thickness[i] < 0.0 || layers.params[i][1] < 0.0 || layers.params[i][7] < 0.0 ||
+        layers.fs_max[i] < 0.0 || layers.fb_max[i] < 0.0) {
+      return false;
+    }
+    // ICP clay takes log10 of the sensitivity and a power of the yield stress ratio.
+    if (layers.model_code[i] == model::LayerModelCode::kIcpClay &&
+        !(layers.params[i][3] > 0.0 && layers.params[i][2] >= 0.0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Section pile_section(const model::PileData& pile) { return Section{pile.section_type, pile.section_dim}; }
+
+bool settlement_is_finite(const SettlementResult& r, int node_count) {
+  if (!all_finite(r.head_load) || !all_finite(r.head_settlement)) return false;
+  for (const auto& level : r.axial_force) {
+    if (!all_finite(std::span<const double>(level.data(), node_count))) return false;
+  }
+  return finite(r.shaft_capacity) && finite(r.end_bearing_capacity) &&
+         finite(r.toe_unit_end_bearing) && finite(r.design_load_settlement) &&
+         finite(r.pile_weight_total) &&
+         all_finite(std::span<const double>(r.tz_unit_shaft_resistance.data(), node_count));
+}
+
+// Failure status of a settlement method; 101 for a method outside 1..3.
+std::int32_t failed_status(std::int32_t method) {
+  switch (method) {
+    case model::SocketMethod::kKulhawyCarter:
+      return model::RunStatus::kKulhawyCarterFailed;
+    case model::SocketMethod::kLoadTransfer:
+      return model::RunStatus::kLoadTransferFailed;
+    default:
+      return model::RunStatus::kFlemingFailed;
+  }
+}
+
+SettlementResult run_settlement_method(const model::Project& project,
+                                       const LoadStepProgress& progress) {
+  const auto& pile = project.pile;
+  const auto& options = project.options;
+  SettlementInput in;
+  in.element_count = options.element_count;
+  in.length = pile.length;
+  in.diameter = pile.diameter;
+  in.youngs_modulus = pile.youngs_modulus;
+  // The settlement methods analyse a circular section of diameter d1 whatever the pile's section.
+  in.section = Section{model::SectionType::kCircular, pile.section_dim};
+  in.layers = &project.layers;
+  in.head_load = pile.head_load;
+  in.load_direction = pile.load_direction;
+
+  SettlementResult none;
+  none.run_status = failed_status(options.socket_method);
+  if (!(pile.head_load > 0.0)) return none;
+
+  SettlementResult r;
+  switch (options.socket_method) {
+    case model::SocketMethod::kFleming:
+      r = run_fleming_method(in, FlemingOptions{options.fleming_ms, options.fleming_ke}, progress);
+      break;
+    case model::SocketMethod::kKulhawyCarter:
+      r = run_kulhawy_carter_method(
+          in,
+          KulhawyCarterOptions{options.rock_mass_default, options.interface_cohesion,
+                               options.interface_friction, options.interface_dilation},
+          progress);
+      break;
+    case model::SocketMethod::kLoadTransfer:
+      r = run_load_transfer_method(in, progress);
+      break;
+    default:
+      return none;
+  }
+  // A method whose numbers are not all finite has not produced a result.
+  if (!settlement_is_finite(r, options.element_count + 1)) return none;
+  return r;
+}
+
+}  // namespace
+
+bool run_inputs_are_valid(const model::Project& project) {
+  const auto& pile = project.pile;
+  const auto& options = project.options;
+  const auto& layers = project.layers;
+  if (layers.layer_count < 0 || layers.layer_count > model::kMaxLayers) return false;
+  if (options.element_count < 1 || options.element_count > model::kMaxElements) return false;
+  if (!model::SectionType::is_known(pile.section_type)) return false;
+  if (!all_finite(pile.section_dim)) return false;
+  for (double v : {pile.length, pile.diameter, pile.youngs_modulus, pile.head_load,
+                   options.fleming_ms, options.fleming_ke, options.interface_cohesion,
+                   options.interface_friction, options.interface_dilation}) {
+    if (!finite(v)) return false;
+  }
+  if (!(pile.section_dim[0] > 0.0 && pile.diameter > 0.0 && pile.youngs_modulus > 0.0)) {
+    return false;
+  }
+  return section_is_valid(pile) && layers_are_valid(layers);
+}
+
+void clear_result_blocks(const model::Project& project, model::Results& results) {
+  auto& cap = results.capacity;
+  cap.analysed_pile_length = finite(project.pile.length) ? project.pile.length : 0.0;
+  cap.unit_shaft_resistance.fill(0.0);
+  cap.total_shaft_resistance.fill(0.0);
+  cap.end_bearing_resistance.fill(0.0);
+  cap.effective_vertical_stress.fill(0.0);
+  cap.pile_weight.fill(0.0);
+  cap.tz_unit_shaft_resistance.fill(0.0);
+  results.summary = model::ResultsSummary{};
+  results.head_curve.point_count = model::kHeadCurvePoints;
+  results.head_curve.load.fill(0.0);
+  results.head_curve.settlement.fill(0.0);
+  for (auto& level : results.load_distribution.axial_force) level.fill(0.0);
+  for (auto& column : results.tz_tables.displacement) column.fill(0.0);
+  for (auto& column : results.tz_tables.unit_resistance) column.fill(0.0);
+  results.qw_table.displacement.fill(0.0);
+  results.qw_table.unit_end_bearing.fill(0.0);
+}
+
+RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
+                                  const LoadStepProgress& progress) {
+  RunOutcome outcome;
+  outcome.run_status = model::RunStatus::kFlemingFailed;
+  if (!run_inputs_are_valid(project)) {
+    clear_result_blocks(project, results);
+    return outcome;
+  }
+
+  const auto& pile = project.pile;
+  const double length = pile.length;  // La, the pile length at the start of the run
+  outcome.check_code = validate_layer_profile(project.layers, length);
+  if (outcome.check_code != model::ProfileCheckCode::kOk) {
+    clear_result_blocks(project, results);
+    return outcome;
+  }
+
+  // Capacity against length and the pile weight, into work arrays first.
+  const int n = project.options.element_count;
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  CapacityProfileResult profile;
+  std::vector<double> weight(count, 0.0);
+  const int profile_status =
+      compute_capacity_profile(n, pile_section(pile), length, project.layers,
+                               project.options.toe_plugged, 1.0, profile);
+  const int weight_status = compute_pile_weight(n, pile.section_dim, length, pile.section_type,
+                                                project.layers, weight);
+  if (profile_status != kSectionOk || weight_status != kSectionOk ||
+      !all_finite(profile.unit_shaft_resistance) || !all_finite(profile.effective_vertical_stress) ||
+      !all_finite(profile.total_shaft_resistance) || !all_finite(profile.end_bearing_resistance) ||
+      !all_finite(weight)) {
+    clear_result_blocks(project, results);
+    return outcome;
+  }
+  outcome.capacity_computed = true;
+
+  const SettlementResult settlement = run_settlement_method(project, progress);
+  outcome.run_status = settlement.run_status;
+
+  auto& cap = results.capacity;
+  cap.analysed_pile_length = length;
+  cap.total_shaft_resistance.fill(0.0);
+  cap.end_bearing_resistance.fill(0.0);
+  for (std::size_t j = 0; j < count; ++j) {
+    cap.unit_shaft_resistance[j] = profile.unit_shaft_resistance[j];
+    cap.total_shaft_resistance[j] = profile.total_shaft_resistance[j];
+    cap.end_bearing_resistance[j] = profile.end_bearing_resistance[j];
+    cap.effective_vertical_stress[j] = profile.effective_vertical_stress[j];
+    cap.pile_weight[j] = weight[j];
+    cap.tz_unit_shaft_resistance[j] = settlement.tz_unit_shaft_resistance[j];
+  }
+  results.summary.shaft_capacity = settlement.shaft_capacity;
+  results.summary.end_bearing_capacity = settlement.end_bearing_capacity;
+  results.summary.toe_unit_end_bearing = settlement.toe_unit_end_bearing;
+  results.summary.design_load_settlement = settlement.design_load_settlement;
+  results.summary.pile_weight_total = settlement.pile_weight_total;
+  results.head_curve.point_count = model::kHeadCurvePoints;
+  for (int k = 0; k < model::kHeadCurvePoints; ++k) {
+    results.head_curve.load[k] = settlement.head_load[k];
+    results.head_curve.settlement[k] = settlement.head_settlement[k];
+  }
+  for (int e = 0; e < model::kLoadLevels; ++e) {
+    for (std::size_t j = 0; j < count; ++j) {
+      results.load_distribution.axial_force[e][j] = settlement.axial_force[e][j];
+    }
+  }
+  build_load_transfer_curves(project, cap.tz_unit_shaft_resistance,
+                             results.summary.toe_unit_end_bearing, results.tz_tables,
+                             results.qw_table);
+  return outcome;
+}
+
+}  // namespace borvane::engine
