@@ -43,6 +43,10 @@ void clear_questions();
 void set_unscripted_handler(std::function<void(const Question&)> handler);
 int unscripted_count();
 
+// Defines (or replaces) a dialog resource for this test run, as JSON text in the resource format. Returns
+// false when the text is not a JSON object.
+bool define_dialog(int dialog, const std::string& json);
+
 // --- Events ---------------------------------------------------------------------------------------------
 
 void inject_event(const Event& event);

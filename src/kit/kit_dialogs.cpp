@@ -1,0 +1,1106 @@
+// Dialogs from JSON resources, their fields by id, choices, and the resource checks.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <cfloat>
+#include <charconv>
+#include <set>
+#include <cmath>
+
+#include "kit/kit_format.h"
+#include "kit/kit_state.h"
+
+namespace borvane::kit {
+namespace detail {
+
+namespace {
+
+// The kit changes a widget itself: no event may come of it.
+struct Quiet {
+  bool was;
+  Quiet() : was(state().suppress_events) { state().suppress_events = true; }
+  ~Quiet() { state().suppress_events = was; }
+};
+
+// Edit fields take only Latin-1 characters (the model's encoding).
+class Latin1Validator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (QChar c : input)
+      if (c.unicode() > 0xFF) return Invalid;
+    return Acceptable;
+  }
+};
+
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+std::optional<Rgb> json_rgb(const QJsonValue& v) {
+  const QJsonArray a = v.toArray();
+  if (a.size() != 3) return std::nullopt;
+  return Rgb{a[0].toInt(), a[1].toInt(), a[2].toInt()};
+}
+
+QString line_breaks(QString s) {
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace('\r', '\n');
+  return s;
+}
+
+FieldKind kind_of(const QString& k, bool* known = nullptr) {
+  static const std::map<QString, FieldKind> kinds = {
+      {"label", FieldKind::label},       {"button", FieldKind::button},   {"text", FieldKind::text},
+      {"integer", FieldKind::integer},   {"real", FieldKind::real},       {"double", FieldKind::double_value},
+      {"check", FieldKind::check},       {"radio_group", FieldKind::radio}, {"list", FieldKind::list},
+      {"drop_list", FieldKind::drop_list}, {"tab", FieldKind::tab},     {"picture", FieldKind::picture},
+      {"progress", FieldKind::progress}, {"grid", FieldKind::grid},     {"group", FieldKind::group}};
+  auto it = kinds.find(k);
+  if (known) *known = it != kinds.end();
+  return it == kinds.end() ? FieldKind::label : it->second;
+}
+
+void apply_colours(QWidget* w, const Field& f) {
+  QPalette pal = w->palette();
+  const QPalette def = QApplication::palette(w);
+  const QColor text = f.text_colour ? qcolor(*f.text_colour) : def.color(QPalette::WindowText);
+  pal.setColor(QPalette::WindowText, text);
+  pal.setColor(QPalette::Text, f.text_colour ? qcolor(*f.text_colour) : def.color(QPalette::Text));
+  pal.setColor(QPalette::ButtonText, f.text_colour ? qcolor(*f.text_colour) : def.color(QPalette::ButtonText));
+  pal.setColor(QPalette::Window, f.background ? qcolor(*f.background) : def.color(QPalette::Window));
+  pal.setColor(QPalette::Base, f.background ? qcolor(*f.background) : def.color(QPalette::Base));
+  pal.setColor(QPalette::Button, f.background ? qcolor(*f.background) : def.color(QPalette::Button));
+  w->setPalette(pal);
+  w->setAutoFillBackground(f.background.has_value());
+}
+
+std::string numeric_text(const Field& f, double v, std::optional<std::string_view> descriptor) {
+  std::string desc = descriptor ? std::string(*descriptor) : f.format;
+  if (desc.empty()) desc = f.kind == FieldKind::integer ? "(I11)" : "(G15.5E2)";
+  auto t = kit_convert(v, desc);
+  if (!t) {
+    internal::fault("kit: bad descriptor " + desc);
+    t = kit_convert(v, "(G15.5E2)");
+  }
+  return trim_right(trim_left(*t));
+}
+
+struct Builder {
+  Dialog& d;
+  QLabel* last_label = nullptr;
+
+  void register_field(int id, FieldKind kind, QWidget* w) {
+    Field& f = d.fields[id];
+    f.id = id;
+    f.kind = kind;
+    f.widget = w;
+    w->setObjectName(QString::number(id));
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+  }
+
+  void buddy(QWidget* w) {
+    if (last_label) {
+      last_label->setBuddy(w);
+      w->setAccessibleName(last_label->text());
+    }
+  }
+
+  QWidget* control(const QJsonObject& c, QWidget* parent) {
+    const QString kind = c["kind"].toString();
+    const int id = c["id"].toInt();
+    const QString text = line_breaks(c["text"].toString());
+    QWidget* w = nullptr;
+    const int did = d.id;
+    if (kind == "label") {
+      auto* l = new QLabel(text, parent);
+      l->setWordWrap(false);
+      last_label = l;
+      w = l;
+      if (id) register_field(id, FieldKind::label, l);
+    } else if (kind == "button") {
+      auto* b = new QPushButton(text, parent);
+      b->setAutoDefault(false);
+      if (c.contains("default_button") || d.resource["default_button"].toInt() == id) b->setDefault(id != 0);
+      QObject::connect(b, &QPushButton::clicked, b, [did, id] { push_event(kPushButton, did, id); });
+      register_field(id, FieldKind::button, b);
+      w = b;
+    } else if (kind == "text") {
+      QWidget* e = nullptr;
+      if (c["multiline"].toBool()) {
+        auto* pe = new QPlainTextEdit(parent);
+        pe->setPlainText(text);
+        pe->setReadOnly(c["read_only"].toBool());
+        e = pe;
+      } else {
+        auto* le = new QLineEdit(text, parent);
+        le->setValidator(new Latin1Validator(le));
+        if (c.contains("max_length")) le->setMaxLength(c["max_length"].toInt());
+        le->setReadOnly(c["read_only"].toBool());
+        e = le;
+      }
+      register_field(id, FieldKind::text, e);
+      buddy(e);
+      w = e;
+    } else if (kind == "integer" || kind == "real" || kind == "double") {
+      auto* le = new QLineEdit(parent);
+      le->setValidator(new Latin1Validator(le));
+      const FieldKind fk = kind_of(kind);
+      register_field(id, fk, le);
+      Field& f = d.fields[id];
+      f.format = c["format"].toString().toStdString();
+      const QJsonArray r = c["range"].toArray();
+      if (r.size() == 2) {
+        f.range_set = true;
+        if (!r[0].isNull()) f.min = r[0].toDouble();
+        if (!r[1].isNull()) f.max = r[1].toDouble();
+      }
+      const double v = c["value"].toDouble();
+      f.int_value = static_cast<int>(v);
+      f.real_value = static_cast<float>(v);
+      f.double_value = v;
+      if (c.contains("value")) le->setText(QString::fromStdString(numeric_text(f, v, std::nullopt)));
+      QObject::connect(le, &QLineEdit::textEdited, le, [did, id] {
+        if (Field* ff = find_field(did, id, "edit")) ff->edited = true;
+      });
+      buddy(le);
+      w = le;
+    } else if (kind == "check") {
+      auto* cb = new QCheckBox(text, parent);
+      cb->setChecked(c["checked"].toBool());
+      QObject::connect(cb, &QCheckBox::clicked, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
+      register_field(id, FieldKind::check, cb);
+      w = cb;
+    } else if (kind == "radio_group") {
+      auto* box = new QWidget(parent);
+      auto* lay = new QVBoxLayout(box);
+      lay->setContentsMargins(0, 0, 0, 0);
+      auto* group = new QButtonGroup(box);
+      group->setExclusive(true);
+      std::vector<int> members;
+      for (const auto& bv : c["buttons"].toArray()) members.push_back(bv.toObject()["id"].toInt());
+      const int selected = c["selected"].toInt();
+      int pos = 0;
+      for (const auto& bv : c["buttons"].toArray()) {
+        const QJsonObject bo = bv.toObject();
+        const int bid = bo["id"].toInt();
+        ++pos;
+        auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), box);
+        group->addButton(rb);
+        lay->addWidget(rb);
+        if (selected == bid || selected == pos) rb->setChecked(true);
+        QObject::connect(rb, &QRadioButton::clicked, rb, [did, bid] { push_event(kFieldChanged, did, 0, bid); });
+        register_field(bid, FieldKind::radio, rb);
+        Field& f = d.fields[bid];
+        f.radio_first = members.empty() ? bid : members.front();
+        f.radio_members = members;
+      }
+      w = box;
+    } else if (kind == "list") {
+      auto* lw = new QListWidget(parent);
+      for (const auto& iv : c["items"].toArray()) lw->addItem(iv.toString());
+      const int sel = c["selected"].toInt();
+      if (sel >= 1 && sel <= lw->count()) lw->setCurrentRow(sel - 1);
+      QObject::connect(lw, &QListWidget::clicked, lw, [did, id] { push_event(kFieldChanged, did, 0, id); });
+      register_field(id, FieldKind::list, lw);
+      buddy(lw);
+      w = lw;
+    } else if (kind == "drop_list") {
+      auto* cb = new QComboBox(parent);
+      for (const auto& iv : c["items"].toArray()) cb->addItem(iv.toString());
+      const int sel = c["selected"].toInt();
+      cb->setCurrentIndex(sel >= 1 && sel <= cb->count() ? sel - 1 : -1);
+      QObject::connect(cb, &QComboBox::activated, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
+      register_field(id, FieldKind::drop_list, cb);
+      buddy(cb);
+      w = cb;
+    } else if (kind == "tab") {
+      auto* tw = new QTabWidget(parent);
+      register_field(id, FieldKind::tab, tw);
+      std::vector<int> pages;
+      for (const auto& pv : c["pages"].toArray()) {
+        const int page = pv.toInt();
+        if (page == d.id || !dialog_load(page)) {
+          internal::fault("kit: tab " + std::to_string(id) + ": page " + std::to_string(page) + " unusable");
+          continue;
+        }
+        Dialog& pd = state().dialogs[page];
+        pd.parent_dialog = d.id;
+        pd.embedded = true;
+        pd.widget->setWindowFlags(Qt::Widget);
+        tw->addTab(pd.widget, pd.widget->windowTitle());
+        pages.push_back(page);
+      }
+      d.fields[id].pages = pages;
+      QObject::connect(tw, &QTabWidget::currentChanged, tw, [did, id](int index) {
+        Field* f = find_field(did, id, "tab");
+        if (f && index >= 0 && index < static_cast<int>(f->pages.size()))
+          push_event(kTabChanged, did, 0, f->pages[static_cast<size_t>(index)]);
+      });
+      w = tw;
+    } else if (kind == "picture") {
+      auto* s = new Surface(0, d.id, id, parent);
+      register_field(id, FieldKind::picture, s);
+      d.fields[id].surface = s;
+      w = s;
+    } else if (kind == "progress") {
+      auto* pb = new QProgressBar(parent);
+      const QJsonArray r = c["range"].toArray();
+      pb->setRange(r.size() == 2 ? r[0].toInt() : 0, r.size() == 2 ? r[1].toInt() : 100);
+      pb->setValue(pb->minimum());
+      register_field(id, FieldKind::progress, pb);
+      w = pb;
+    } else if (kind == "grid") {
+      auto g = make_grid(c, parent);
+      register_field(id, FieldKind::grid, g->table);
+      d.fields[id].grid = g;
+      w = g->table;
+    } else if (kind == "group") {
+      auto* gb = new QGroupBox(text, parent);
+      if (id) register_field(id, FieldKind::group, gb);
+      rows(c["rows"].toArray(), gb, false);
+      w = gb;
+    } else {
+      internal::fault("kit: dialog " + std::to_string(d.id) + ": unknown kind " + kind.toStdString());
+      return nullptr;
+    }
+    if (c.contains("font")) {
+      QFont f = w->font();
+      const QJsonObject fo = c["font"].toObject();
+      if (fo.contains("points")) f.setPointSizeF(fo["points"].toDouble());
+      if (fo.contains("bold")) f.setBold(fo["bold"].toBool());
+      w->setFont(f);
+    }
+    if (id && d.fields.count(id) && (c.contains("text_colour") || c.contains("background"))) {
+      Field& f = d.fields[id];
+      f.text_colour = json_rgb(c["text_colour"]);
+      f.background = json_rgb(c["background"]);
+      apply_colours(w, f);
+    }
+    const QJsonArray sz = c["size_du"].toArray();
+    if (sz.size() == 2 && !d.fixed_layout) w->setFixedSize(du_x(sz[0].toDouble()), du_y(sz[1].toDouble()));
+    if (d.fixed_layout) {
+      const QJsonArray at = c["at_du"].toArray();
+      if (at.size() == 4)
+        w->setGeometry(du_x(at[0].toDouble()), du_y(at[1].toDouble()), du_x(at[2].toDouble()), du_y(at[3].toDouble()));
+    }
+    if (kind == "picture") {
+      auto* s = static_cast<Surface*>(w);
+      s->ensure_image(s->size());
+      if (sz.size() == 2) s->ensure_image(QSize(du_x(sz[0].toDouble()), du_y(sz[1].toDouble())));
+    }
+    if (id && d.fields.count(id)) {
+      const int st = c["state"].toInt(kEnabled);
+      if (st != kEnabled) set_field_state(d.id, id, st);
+    }
+    return w;
+  }
+
+  void rows(const QJsonArray& rs, QWidget* parent, bool top) {
+    if (d.fixed_layout) {
+      for (const auto& rv : rs)
+        for (const auto& cv : rv.toArray()) control(cv.toObject(), parent);
+      return;
+    }
+    auto* v = new QVBoxLayout(parent);
+    if (top) v->setSizeConstraint(QLayout::SetNoConstraint);
+    for (const auto& rv : rs) {
+      auto* h = new QHBoxLayout;
+      last_label = nullptr;
+      for (const auto& cv : rv.toArray())
+        if (QWidget* w = control(cv.toObject(), parent)) h->addWidget(w);
+      v->addLayout(h);
+    }
+    v->addStretch(1);
+  }
+};
+
+}  // namespace
+
+std::optional<QJsonObject> dialog_resource(int dialog) {
+  if (auto it = state().test_dialogs.find(dialog); it != state().test_dialogs.end()) {
+    const QJsonDocument doc = QJsonDocument::fromJson(it->second);
+    if (doc.isObject()) return doc.object();
+  }
+  return load_resource(QStringLiteral(":/resources/dialogs/%1.json").arg(dialog));
+}
+
+bool build_dialog(Dialog& d) {
+  Quiet quiet;
+  d.widget = new DialogWidget(d.id, nullptr);
+  d.widget->setWindowTitle(d.resource["caption"].toString());
+  d.fixed_layout = d.resource["layout"].toString() == "fixed";
+  Builder b{d};
+  b.rows(d.resource["rows"].toArray(), d.widget, true);
+  const QJsonArray sz = d.resource["size_du"].toArray();
+  if (sz.size() == 2) {
+    d.widget->resize(du_x(sz[0].toDouble()), du_y(sz[1].toDouble()));
+  } else {
+    d.widget->resize(d.widget->sizeHint());
+  }
+  return true;
+}
+
+DialogWidget::DialogWidget(int id, QWidget* parent) : QDialog(parent), dialog_id(id) {
+  setObjectName(QString::number(id));
+}
+
+void DialogWidget::reject() {
+  // Esc: the close box of the dialog; the program decides whether it hides.
+  Dialog* d = find_dialog(dialog_id, "escape");
+  if (d && !d->embedded) push_event(kPushButton, dialog_id, 2);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  Dialog* d = find_dialog(dialog_id, "close");
+  if (d && !d->embedded) push_event(kPushButton, dialog_id, 2);
+}
+
+Dialog* find_dialog(int dialog, const char* op) {
+  State& s = state();
+  auto it = s.dialogs.find(dialog);
+  if (it == s.dialogs.end() || !it->second.widget) {
+    internal::fault(std::string("kit: ") + op + ": dialog " + std::to_string(dialog) + " not loaded");
+    return nullptr;
+  }
+  return &it->second;
+}
+
+Field* find_field(int dialog, int field, const char* op) {
+  Dialog* d = find_dialog(dialog, op);
+  if (!d) return nullptr;
+  auto it = d->fields.find(field);
+  if (it == d->fields.end() || !it->second.widget) {
+    internal::fault(std::string("kit: ") + op + ": no field " + std::to_string(field) + " in dialog " +
+                    std::to_string(dialog));
+    return nullptr;
+  }
+  return &it->second;
+}
+
+Field* find_field_of(int dialog, int field, std::initializer_list<FieldKind> kinds, const char* op) {
+  Field* f = find_field(dialog, field, op);
+  if (!f) return nullptr;
+  for (FieldKind k : kinds)
+    if (f->kind == k) return f;
+  internal::fault(std::string("kit: ") + op + ": field " + std::to_string(field) + " of dialog " +
+                  std::to_string(dialog) + " is of another kind");
+  return nullptr;
+}
+
+QWidget* field_focus_widget(Field& f) { return f.widget; }
+
+}  // namespace detail
+
+using namespace detail;
+
+// ---------------------------------------------------------------------------------------------------------
+// Dialogs
+
+bool dialog_load(int dialog) {
+  State& s = state();
+  if (auto it = s.dialogs.find(dialog); it != s.dialogs.end() && it->second.widget) return true;
+  auto res = dialog_resource(dialog);
+  if (!res) {
+    internal::fault("kit: dialog_load: no resource for dialog " + std::to_string(dialog));
+    return false;
+  }
+  Dialog d;
+  d.id = dialog;
+  d.resource = *res;
+  s.dialogs[dialog] = std::move(d);
+  return build_dialog(s.dialogs[dialog]);
+}
+
+void dialog_unload(int dialog) {
+  State& s = state();
+  auto it = s.dialogs.find(dialog);
+  if (it == s.dialogs.end()) {
+    internal::fault("kit: dialog_unload: dialog " + std::to_string(dialog) + " not loaded");
+    return;
+  }
+  // Tab pages go with their dialog.
+  std::vector<int> pages;
+  for (auto& [fid, f] : it->second.fields) pages.insert(pages.end(), f.pages.begin(), f.pages.end());
+  if (it->second.widget && !(it->second.embedded && it->second.parent_dialog == 0 && s.pane1 &&
+                             s.pane1->isAncestorOf(it->second.widget)))
+    delete it->second.widget.data();
+  s.dialogs.erase(it);
+  for (int p : pages) s.dialogs.erase(p);
+}
+
+bool dialog_reload(int dialog) {
+  if (dialog_is_loaded(dialog)) dialog_unload(dialog);
+  return dialog_load(dialog);
+}
+
+bool dialog_is_loaded(int dialog) {
+  auto& d = state().dialogs;
+  auto it = d.find(dialog);
+  return it != d.end() && it->second.widget;
+}
+
+bool dialog_show(int dialog, ShowMode mode) {
+  if (!dialog_load(dialog)) return false;
+  State& s = state();
+  Dialog& d = s.dialogs[dialog];
+  if (d.embedded) {
+    d.widget->show();
+    return true;
+  }
+  QWidget* w = d.widget;
+  if (s.main && w->parentWidget() != s.main) {
+    const QPoint keep = w->pos();
+    w->setParent(s.main, Qt::Dialog);
+    w->move(keep);
+  }
+  const Qt::WindowModality want = mode == ShowMode::semi_modeless ? Qt::ApplicationModal : Qt::NonModal;
+  if (w->windowModality() != want) {
+    if (w->isVisible()) w->hide();
+    w->setWindowModality(want);
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return true;
+}
+
+void dialog_hide(int dialog) {
+  if (Dialog* d = find_dialog(dialog, "dialog_hide")) d->widget->hide();
+}
+
+bool dialog_is_shown(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  return it != ds.end() && it->second.widget && it->second.widget->isVisible();
+}
+
+void set_dialog_title(int dialog, const std::string& title) {
+  if (Dialog* d = find_dialog(dialog, "set_dialog_title")) d->widget->setWindowTitle(QString::fromStdString(title));
+}
+
+void set_dialog_width_du(int dialog, int width_du) {
+  Dialog* d = find_dialog(dialog, "set_dialog_width_du");
+  if (!d || width_du <= 0) return;
+  const int px = du_x(width_du);
+  d->widget->setMinimumWidth(0);
+  d->widget->setFixedWidth(px);
+  d->widget->resize(px, d->widget->height());
+}
+
+Geometry dialog_geometry(int dialog) {
+  Dialog* d = find_dialog(dialog, "dialog_geometry");
+  if (!d) return {};
+  QWidget* w = d->widget;
+  const QPoint p = w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0));
+  return {p.x(), p.y(), w->width(), w->height()};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Fields
+
+namespace {
+void repaint_now(QWidget* w) {
+  if (w && w->isVisible()) w->repaint();
+}
+}  // namespace
+
+void put_string(int dialog, int field, const std::string& text) {
+  Field* f = find_field(dialog, field, "put_string");
+  if (!f) return;
+  const QString t = line_breaks(internal::from_latin1(text));
+  QWidget* w = f->widget;
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(t);
+  else if (f->kind == FieldKind::text) static_cast<QLineEdit*>(w)->setText(t);
+  else {
+    internal::fault("kit: put_string: field " + std::to_string(field) + " takes no text");
+    return;
+  }
+  repaint_now(w);
+}
+
+std::string get_string(int dialog, int field) {
+  Field* f = find_field(dialog, field, "get_string");
+  if (!f) return {};
+  QWidget* w = f->widget;
+  if (auto* l = qobject_cast<QLabel*>(w)) return internal::to_latin1(l->text());
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return internal::to_latin1(b->text());
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return internal::to_latin1(g->title());
+  if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+    QString t = pe->toPlainText();
+    t.replace('\n', QStringLiteral("\r\n"));
+    return internal::to_latin1(t);
+  }
+  if (auto* le = qobject_cast<QLineEdit*>(w)) return internal::to_latin1(le->text());
+  internal::fault("kit: get_string: field " + std::to_string(field) + " has no text");
+  return {};
+}
+
+namespace {
+
+void show_number(Field& f, double v, std::optional<std::string_view> descriptor) {
+  auto* le = static_cast<QLineEdit*>(f.widget.data());
+  le->setText(QString::fromStdString(numeric_text(f, v, descriptor)));
+  le->setCursorPosition(0);
+  f.edited = false;
+  repaint_now(le);
+}
+
+std::string edited_text(Field& f) {
+  std::string t = internal::to_latin1(static_cast<QLineEdit*>(f.widget.data())->text());
+  t = trim_right(trim_left(t));
+  if (!t.empty() && t[0] == '+') t = t.substr(1);
+  for (char& c : t)
+    if (c == 'd' || c == 'D') c = 'e';  // Fortran's double-precision exponent letter
+  return t;
+}
+
+bool in_range(const Field& f, double v) {
+  if (!f.range_set) return true;
+  if (f.min && f.max && *f.min > *f.max) return true;  // min > max: no check
+  if (f.min && v < *f.min) return false;
+  if (f.max && v > *f.max) return false;
+  return true;
+}
+
+template <class T>
+Read<T> read_number(Field& f, T& last_good) {
+  if (!f.edited) return {last_good, ReadStatus::ok};
+  const std::string t = edited_text(f);
+  T v{};
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || p != t.data() + t.size()) {
+    return {last_good, ec == std::errc::result_out_of_range ? ReadStatus::out_of_range : ReadStatus::unreadable};
+  }
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(v)) return {last_good, ReadStatus::unreadable};
+  }
+  if (!in_range(f, static_cast<double>(v))) return {last_good, ReadStatus::out_of_range};
+  last_good = v;
+  return {v, ReadStatus::ok};
+}
+
+}  // namespace
+
+void put_integer(int dialog, int field, int value) {
+  Field* f = find_field_of(dialog, field, {FieldKind::integer}, "put_integer");
+  if (!f) return;
+  f->int_value = value;
+  show_number(*f, value, std::nullopt);
+}
+
+Read<int> get_integer(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::integer}, "get_integer");
+  if (!f) return {0, ReadStatus::unreadable};
+  return read_number<int>(*f, f->int_value);
+}
+
+void put_real(int dialog, int field, float value, std::optional<std::string_view> descriptor) {
+  Field* f = find_field_of(dialog, field, {FieldKind::real}, "put_real");
+  if (!f) return;
+  f->real_value = value;
+  show_number(*f, static_cast<double>(value), descriptor);
+}
+
+Read<float> get_real(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::real}, "get_real");
+  if (!f) return {0.0f, ReadStatus::unreadable};
+  return read_number<float>(*f, f->real_value);
+}
+
+void put_double(int dialog, int field, double value, std::optional<std::string_view> descriptor) {
+  Field* f = find_field_of(dialog, field, {FieldKind::double_value}, "put_double");
+  if (!f) return;
+  f->double_value = value;
+  show_number(*f, value, descriptor);
+}
+
+Read<double> get_double(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::double_value}, "get_double");
+  if (!f) return {0.0, ReadStatus::unreadable};
+  return read_number<double>(*f, f->double_value);
+}
+
+void put_check(int dialog, int field, bool on) {
+  Field* f = find_field_of(dialog, field, {FieldKind::check}, "put_check");
+  if (!f) return;
+  Quiet q;
+  static_cast<QCheckBox*>(f->widget.data())->setChecked(on);
+}
+
+bool get_check(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::check}, "get_check");
+  return f && static_cast<QCheckBox*>(f->widget.data())->isChecked();
+}
+
+void set_range_integer(int dialog, int field, int min, int max) {
+  Field* f = find_field_of(dialog, field, {FieldKind::integer}, "set_range_integer");
+  if (!f) return;
+  f->range_set = true;
+  f->min = min;
+  f->max = max;
+}
+
+void set_range_real(int dialog, int field, float min, std::optional<float> max) {
+  Field* f = find_field_of(dialog, field, {FieldKind::real}, "set_range_real");
+  if (!f) return;
+  f->range_set = true;
+  f->min = min;
+  f->max = max ? std::optional<double>(*max) : std::nullopt;
+}
+
+void set_range_double(int dialog, int field, double min, std::optional<double> max) {
+  Field* f = find_field_of(dialog, field, {FieldKind::double_value}, "set_range_double");
+  if (!f) return;
+  f->range_set = true;
+  f->min = min;
+  f->max = max;
+}
+
+void set_field_state(int dialog, int field, int st) {
+  Field* f = find_field(dialog, field, "set_field_state");
+  if (!f) return;
+  if (st < kDisabled || st > kHidden) {
+    internal::fault("kit: set_field_state: unknown state " + std::to_string(st));
+    return;
+  }
+  QWidget* w = f->widget;
+  f->state = st;
+  const bool editable = f->kind == FieldKind::text || f->kind == FieldKind::integer || f->kind == FieldKind::real ||
+                        f->kind == FieldKind::double_value;
+  if (st == kHidden) {
+    w->setVisible(false);
+    return;
+  }
+  if (w->isHidden()) w->setVisible(true);
+  if (editable) {
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(st == kReadOnly);
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(st == kReadOnly);
+    w->setEnabled(st != kDisabled);
+  } else {
+    w->setEnabled(st == kEnabled);
+  }
+}
+
+int field_state(int dialog, int field) {
+  Field* f = find_field(dialog, field, "field_state");
+  return f ? f->state : 0;
+}
+
+void set_text_colour(int dialog, int field, std::optional<Rgb> colour) {
+  Field* f = find_field(dialog, field, "set_text_colour");
+  if (!f) return;
+  f->text_colour = colour;
+  apply_colours(f->widget, *f);
+  repaint_now(f->widget);
+}
+
+void set_background(int dialog, int field, std::optional<Rgb> colour) {
+  Field* f = find_field(dialog, field, "set_background");
+  if (!f) return;
+  f->background = colour;
+  apply_colours(f->widget, *f);
+  repaint_now(f->widget);
+}
+
+void put_progress(int dialog, int field, int value) {
+  Field* f = find_field_of(dialog, field, {FieldKind::progress}, "put_progress");
+  if (!f) return;
+  auto* pb = static_cast<QProgressBar*>(f->widget.data());
+  pb->setValue(std::clamp(value, pb->minimum(), pb->maximum()));
+  repaint_now(pb);
+}
+
+Size picture_size(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::picture}, "picture_size");
+  if (!f || !f->surface) return {};
+  return {f->surface->image.width(), f->surface->image.height()};
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Choices
+
+void select_radio(int dialog, int member) {
+  Field* f = find_field_of(dialog, member, {FieldKind::radio}, "select_radio");
+  if (!f) return;
+  Quiet q;
+  static_cast<QRadioButton*>(f->widget.data())->setChecked(true);
+}
+
+int get_radio(int dialog, int first) {
+  Field* f = find_field_of(dialog, first, {FieldKind::radio}, "get_radio");
+  if (!f) return 0;
+  Dialog* d = find_dialog(dialog, "get_radio");
+  int pos = 0;
+  for (int id : f->radio_members) {
+    ++pos;
+    auto it = d->fields.find(id);
+    if (it != d->fields.end() && it->second.widget && static_cast<QRadioButton*>(it->second.widget.data())->isChecked())
+      return pos;
+  }
+  return 0;
+}
+
+void put_list(int dialog, int field, const std::vector<std::string>& items, int selected) {
+  Field* f = find_field_of(dialog, field, {FieldKind::list}, "put_list");
+  if (!f) return;
+  Quiet q;
+  auto* lw = static_cast<QListWidget*>(f->widget.data());
+  lw->clear();
+  for (const auto& i : items) lw->addItem(internal::from_latin1(i));
+  if (selected >= 1 && selected <= lw->count()) lw->setCurrentRow(selected - 1);
+  else lw->setCurrentRow(-1);
+}
+
+void select_list(int dialog, int field, int position) {
+  Field* f = find_field_of(dialog, field, {FieldKind::list}, "select_list");
+  if (!f) return;
+  auto* lw = static_cast<QListWidget*>(f->widget.data());
+  if (position < 0 || position > lw->count()) return;
+  Quiet q;
+  lw->setCurrentRow(position - 1);
+}
+
+int get_list(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::list}, "get_list");
+  if (!f) return 0;
+  auto* lw = static_cast<QListWidget*>(f->widget.data());
+  const auto sel = lw->selectedItems();
+  return sel.isEmpty() ? 0 : lw->row(sel.front()) + 1;
+}
+
+void put_drop_list(int dialog, int field, const std::vector<std::string>& items, int selected) {
+  Field* f = find_field_of(dialog, field, {FieldKind::drop_list}, "put_drop_list");
+  if (!f) return;
+  Quiet q;
+  auto* cb = static_cast<QComboBox*>(f->widget.data());
+  cb->clear();
+  for (const auto& i : items) cb->addItem(internal::from_latin1(i));
+  cb->setCurrentIndex(selected >= 1 && selected <= cb->count() ? selected - 1 : -1);
+}
+
+void select_drop_list(int dialog, int field, int position) {
+  Field* f = find_field_of(dialog, field, {FieldKind::drop_list}, "select_drop_list");
+  if (!f) return;
+  auto* cb = static_cast<QComboBox*>(f->widget.data());
+  if (position < 0 || position > cb->count()) return;
+  Quiet q;
+  cb->setCurrentIndex(position - 1);
+}
+
+int get_drop_list(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::drop_list}, "get_drop_list");
+  return f ? static_cast<QComboBox*>(f->widget.data())->currentIndex() + 1 : 0;
+}
+
+void select_tab(int dialog, int tab, int page) {
+  Field* f = find_field_of(dialog, tab, {FieldKind::tab}, "select_tab");
+  if (!f) return;
+  auto it = std::find(f->pages.begin(), f->pages.end(), page);
+  if (it == f->pages.end()) {
+    internal::fault("kit: select_tab: no page " + std::to_string(page));
+    return;
+  }
+  Quiet q;
+  static_cast<QTabWidget*>(f->widget.data())->setCurrentIndex(static_cast<int>(it - f->pages.begin()));
+}
+
+int get_tab(int dialog, int tab) {
+  Field* f = find_field_of(dialog, tab, {FieldKind::tab}, "get_tab");
+  if (!f) return 0;
+  const int i = static_cast<QTabWidget*>(f->widget.data())->currentIndex();
+  return i >= 0 && i < static_cast<int>(f->pages.size()) ? f->pages[static_cast<size_t>(i)] : 0;
+}
+
+void enable_tab(int dialog, int tab, int page, bool on) {
+  Field* f = find_field_of(dialog, tab, {FieldKind::tab}, "enable_tab");
+  if (!f) return;
+  auto it = std::find(f->pages.begin(), f->pages.end(), page);
+  if (it == f->pages.end()) {
+    internal::fault("kit: enable_tab: no page " + std::to_string(page));
+    return;
+  }
+  Quiet q;
+  static_cast<QTabWidget*>(f->widget.data())->setTabEnabled(static_cast<int>(it - f->pages.begin()), on);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Resource checks
+
+namespace {
+
+void index_controls(const QJsonArray& rows, std::map<int, FieldKind>& out) {
+  for (const auto& rv : rows) {
+    for (const auto& cv : rv.toArray()) {
+      const QJsonObject c = cv.toObject();
+      const QString k = c["kind"].toString();
+      if (k == "radio_group") {
+        for (const auto& b : c["buttons"].toArray()) out[b.toObject()["id"].toInt()] = FieldKind::radio;
+      } else if (c.contains("id")) {
+        out[c["id"].toInt()] = kind_of(k);
+      }
+      if (k == "group") index_controls(c["rows"].toArray(), out);
+    }
+  }
+}
+
+void collect_command_ids(const QJsonArray& items, std::set<int>& ids) {
+  for (const auto& v : items) {
+    const QJsonObject o = v.toObject();
+    if (o.contains("id")) ids.insert(o["id"].toInt());
+    if (o.contains("items")) collect_command_ids(o["items"].toArray(), ids);
+  }
+}
+
+}  // namespace
+
+const std::vector<FieldUse>& kit_field_uses() {
+  static const std::vector<FieldUse> uses = [] {
+    std::vector<FieldUse> u = {{139, 1148, FieldKind::button}, {139, 1149, FieldKind::button},
+                               {146, 1242, FieldKind::button}};
+    const int commands[] = {40041, 40039, 40040, 40045, 40020, 40010, 40011, 40012, 40013, 40042, 40044, 40001,
+                            40043, 40005, 40006, 40037, 40038, 40026, 40030, 40036, 40052, 40053, 40014, 40054,
+                            40015, 40055, 40048, 40057, 40049, 40047, 40050, 40062, 40046, 40056, 40009, 40018,
+                            40063, 40126, 40118, 40117, 40116, 40119, 40106, 40113, 40111, 40108, 40107, 40101,
+                            40104, 40103, 40102, 40114, 40110, 40109, 40112, 40105};
+    for (int c : commands) u.push_back({0, c, FieldKind::command});
+    return u;
+  }();
+  return uses;
+}
+
+std::vector<std::string> check_field_uses(const std::vector<FieldUse>& uses) {
+  std::vector<std::string> problems;
+  std::map<int, std::map<int, FieldKind>> index;
+  std::set<int> commands;
+  if (auto m = load_resource(":/resources/menus/30001.json"))
+    for (const auto& v : (*m)["menus"].toArray()) collect_command_ids(v.toObject()["items"].toArray(), commands);
+  for (int tb : {30101, 30102, 30103})
+    if (auto t = load_resource(QStringLiteral(":/resources/toolbars/%1.json").arg(tb)))
+      collect_command_ids((*t)["buttons"].toArray(), commands);
+  for (const FieldUse& u : uses) {
+    if (u.kind == FieldKind::command) {
+      if (!commands.count(u.field)) problems.push_back("command " + std::to_string(u.field) + " missing");
+      continue;
+    }
+    if (!index.count(u.dialog)) {
+      auto r = dialog_resource(u.dialog);
+      if (!r) {
+        problems.push_back("dialog " + std::to_string(u.dialog) + " missing");
+        index[u.dialog];
+        continue;
+      }
+      index_controls((*r)["rows"].toArray(), index[u.dialog]);
+    }
+    auto& fields = index[u.dialog];
+    auto it = fields.find(u.field);
+    if (it == fields.end()) problems.push_back("field " + std::to_string(u.field) + " of dialog " +
+                                               std::to_string(u.dialog) + " missing");
+    else if (it->second != u.kind)
+      problems.push_back("field " + std::to_string(u.field) + " of dialog " + std::to_string(u.dialog) +
+                         " has another kind");
+  }
+  return problems;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Test seam: fields
+
+namespace testing {
+
+bool define_dialog(int dialog, const std::string& json) {
+  const QByteArray bytes = QByteArray::fromStdString(json);
+  QJsonParseError err;
+  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+  if (err.error != QJsonParseError::NoError || !doc.isObject()) return false;
+  state().test_dialogs[dialog] = bytes;
+  return true;
+}
+
+namespace {
+Field* usable(int dialog, int field) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget) return nullptr;
+  auto ft = it->second.fields.find(field);
+  if (ft == it->second.fields.end() || !ft->second.widget) return nullptr;
+  QWidget* w = ft->second.widget;
+  if (w->isHidden() || !w->isEnabled()) return nullptr;
+  return &ft->second;
+}
+}  // namespace
+
+bool type_into(int dialog, int field, const std::string& text) {
+  Field* f = usable(dialog, field);
+  if (!f) return false;
+  auto* le = qobject_cast<QLineEdit*>(f->widget.data());
+  if (!le || le->isReadOnly()) return false;
+  le->setFocus();
+  le->selectAll();
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(le, &del);
+  for (unsigned char c : text) {
+    const QString s(QChar(static_cast<char16_t>(c)));
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, s);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, s);
+    QApplication::sendEvent(le, &press);
+    QApplication::sendEvent(le, &release);
+  }
+  return true;
+}
+
+bool click(int dialog, int field) {
+  Field* f = usable(dialog, field);
+  if (!f) return false;
+  auto* b = qobject_cast<QAbstractButton*>(f->widget.data());
+  if (!b) return false;
+  b->click();
+  return true;
+}
+
+bool choose(int dialog, int field, int position) {
+  Field* f = usable(dialog, field);
+  if (!f) return false;
+  if (auto* lw = qobject_cast<QListWidget*>(f->widget.data())) {
+    if (position < 1 || position > lw->count()) return false;
+    lw->setCurrentRow(position - 1);
+    emit lw->clicked(lw->model()->index(position - 1, 0));
+    return true;
+  }
+  if (auto* cb = qobject_cast<QComboBox*>(f->widget.data())) {
+    if (position < 1 || position > cb->count()) return false;
+    cb->setCurrentIndex(position - 1);
+    emit cb->activated(position - 1);
+    return true;
+  }
+  return false;
+}
+
+bool choose_tab(int dialog, int tab, int page) {
+  Field* f = usable(dialog, tab);
+  if (!f || f->kind != FieldKind::tab) return false;
+  auto it = std::find(f->pages.begin(), f->pages.end(), page);
+  if (it == f->pages.end()) return false;
+  auto* tw = static_cast<QTabWidget*>(f->widget.data());
+  const int i = static_cast<int>(it - f->pages.begin());
+  if (!tw->isTabEnabled(i)) return false;
+  tw->setCurrentIndex(i);
+  return true;
+}
+
+bool press_escape(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget || !it->second.widget->isVisible()) return false;
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(it->second.widget, &esc);
+  return true;
+}
+
+bool close_box(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget || !it->second.widget->isVisible() || it->second.embedded) return false;
+  it->second.widget->close();
+  return true;
+}
+
+std::string dialog_title(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  return it == ds.end() || !it->second.widget ? std::string() : it->second.widget->windowTitle().toStdString();
+}
+
+Size dialog_size(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget) return {};
+  return {it->second.widget->width(), it->second.widget->height()};
+}
+
+std::string field_text(int dialog, int field) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end()) return {};
+  auto ft = it->second.fields.find(field);
+  if (ft == it->second.fields.end() || !ft->second.widget) return {};
+  QWidget* w = ft->second.widget;
+  if (auto* le = qobject_cast<QLineEdit*>(w)) return internal::to_latin1(le->text());
+  if (auto* cb = qobject_cast<QComboBox*>(w)) return internal::to_latin1(cb->currentText());
+  if (auto* lw = qobject_cast<QListWidget*>(w))
+    return lw->currentItem() ? internal::to_latin1(lw->currentItem()->text()) : std::string();
+  return get_string(dialog, field);
+}
+
+bool field_visible(int dialog, int field) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end()) return false;
+  auto ft = it->second.fields.find(field);
+  return ft != it->second.fields.end() && ft->second.widget && !ft->second.widget->isHidden();
+}
+
+bool field_enabled(int dialog, int field) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end()) return false;
+  auto ft = it->second.fields.find(field);
+  return ft != it->second.fields.end() && ft->second.widget && ft->second.widget->isEnabled();
+}
+
+std::optional<Rgb> field_background(int dialog, int field) {
+  Field* f = find_field(dialog, field, "field_background");
+  return f ? f->background : std::nullopt;
+}
+
+std::optional<Rgb> field_text_colour(int dialog, int field) {
+  Field* f = find_field(dialog, field, "field_text_colour");
+  return f ? f->text_colour : std::nullopt;
+}
+
+int progress_value(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::progress}, "progress_value");
+  return f ? static_cast<QProgressBar*>(f->widget.data())->value() : 0;
+}
+
+std::vector<std::string> list_items(int dialog, int field) {
+  std::vector<std::string> out;
+  Field* f = find_field_of(dialog, field, {FieldKind::list, FieldKind::drop_list}, "list_items");
+  if (!f) return out;
+  if (auto* lw = qobject_cast<QListWidget*>(f->widget.data()))
+    for (int i = 0; i < lw->count(); ++i) out.push_back(internal::to_latin1(lw->item(i)->text()));
+  if (auto* cb = qobject_cast<QComboBox*>(f->widget.data()))
+    for (int i = 0; i < cb->count(); ++i) out.push_back(internal::to_latin1(cb->itemText(i)));
+  return out;
+}
+
+bool tab_enabled(int dialog, int tab, int page) {
+  Field* f = find_field_of(dialog, tab, {FieldKind::tab}, "tab_enabled");
+  if (!f) return false;
+  auto it = std::find(f->pages.begin(), f->pages.end(), page);
+  return it != f->pages.end() &&
+         static_cast<QTabWidget*>(f->widget.data())->isTabEnabled(static_cast<int>(it - f->pages.begin()));
+}
+
+}  // namespace testing
+}  // namespace borvane::kit

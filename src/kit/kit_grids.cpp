@@ -1,0 +1,425 @@
+// Grid fields and grid windows (read-only tables with Save and Print).
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "kit/kit_format.h"
+#include "kit/kit_state.h"
+
+namespace borvane::kit {
+namespace detail {
+
+namespace {
+
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QTableWidgetItem* cell(GridData& g, int column, int row) {
+  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    g.table->setItem(row - 1, column - 1, it);
+  }
+  return it;
+}
+
+void colour_cell(GridData& g, int column, int row) {
+  const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
+  std::optional<Rgb> text = c.text;
+  std::optional<Rgb> back = c.background;
+  if (auto it = g.row_colours.find(row); it != g.row_colours.end()) {
+    if (it->second.first) text = it->second.first;
+    if (it->second.second) back = it->second.second;
+  }
+  QTableWidgetItem* item = cell(g, column, row);
+  item->setData(Qt::BackgroundRole, back ? QVariant(qcolor(*back)) : QVariant());
+  item->setData(Qt::ForegroundRole, text ? QVariant(qcolor(*text)) : QVariant());
+}
+
+bool cell_ok(GridData& g, int column, int row, const char* op) {
+  if (column < 1 || column > static_cast<int>(g.columns.size()) || row < 1 || row > g.rows) {
+    internal::fault(std::string("kit: ") + op + ": cell (" + std::to_string(column) + ", " + std::to_string(row) +
+                    ") out of range");
+    return false;
+  }
+  return true;
+}
+
+void apply_column(GridData& g, int column) {
+  const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
+  auto* h = g.table->horizontalHeaderItem(column - 1);
+  if (!h) {
+    h = new QTableWidgetItem;
+    g.table->setHorizontalHeaderItem(column - 1, h);
+  }
+  h->setText(internal::from_latin1(c.caption));
+  g.table->setColumnWidth(column - 1, du_x(c.width_du));
+}
+
+}  // namespace
+
+std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent) {
+  auto g = std::make_shared<GridData>();
+  for (const auto& tv : control["row_template"].toArray()) {
+    const QJsonObject t = tv.toObject();
+    g->row_template.push_back({t["caption"].toString().toStdString(), t["kind"].toString().toStdString(),
+                               t["format"].toString().toStdString()});
+  }
+  g->table = new QTableWidget(parent);
+  g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->table->verticalHeader()->setDefaultSectionSize(20);
+  const int columns = control["columns"].toInt(static_cast<int>(g->row_template.size()));
+  std::vector<GridColumn> cols;
+  for (int i = 1; i <= columns; ++i) {
+    const int t = std::min<int>(i, std::max<int>(1, static_cast<int>(g->row_template.size())));
+    cols.push_back({t, 60, t <= static_cast<int>(g->row_template.size()) ? g->row_template[static_cast<size_t>(t) - 1].caption : ""});
+  }
+  g->table->setColumnCount(static_cast<int>(cols.size()));
+  for (size_t i = 0; i < cols.size(); ++i) {
+    GridColumnState c;
+    if (!g->row_template.empty()) c.tmpl = g->row_template[static_cast<size_t>(cols[i].template_index) - 1];
+    c.width_du = cols[i].width_du;
+    c.caption = cols[i].caption;
+    g->columns.push_back(c);
+    apply_column(*g, static_cast<int>(i) + 1);
+  }
+  g->rows = std::max(0, control["rows"].toInt());
+  g->table->setRowCount(g->rows);
+  return g;
+}
+
+GridData* find_grid(GridRef g, const char* op) {
+  State& s = state();
+  if (g.is_window()) {
+    auto it = s.grid_windows.find(g.window_id());
+    if (it == s.grid_windows.end() || !it->second.grid || !it->second.grid->table) {
+      internal::fault(std::string("kit: ") + op + ": no grid window " + std::to_string(g.window_id()));
+      return nullptr;
+    }
+    return it->second.grid.get();
+  }
+  Field* f = find_field_of(g.dialog(), g.field_id(), {FieldKind::grid}, op);
+  return f && f->grid && f->grid->table ? f->grid.get() : nullptr;
+}
+
+QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor) {
+  std::string desc = descriptor ? std::string(*descriptor) : c.tmpl.format;
+  if (desc.empty()) desc = c.tmpl.kind == "integer" ? "(I11)" : "(G15.5E2)";
+  auto t = kit_convert(value, desc);
+  if (!t) {
+    internal::fault("kit: grid: bad descriptor " + desc);
+    t = kit_convert(value, "(G15.5E2)");
+  }
+  return internal::from_latin1(trim_right(trim_left(*t)));
+}
+
+void grid_refresh_colours(GridData& g) {
+  for (int r = 1; r <= g.rows; ++r)
+    for (int c = 1; c <= static_cast<int>(g.columns.size()); ++c) colour_cell(g, c, r);
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void grid_set_rows(GridRef grid, int rows) {
+  GridData* g = find_grid(grid, "grid_set_rows");
+  if (!g) return;
+  if (rows < 0 || rows > 100000) {
+    internal::fault("kit: grid_set_rows: bad row count " + std::to_string(rows));
+    return;
+  }
+  g->rows = rows;
+  g->table->setRowCount(rows);
+  for (auto it = g->row_colours.begin(); it != g->row_colours.end();)
+    it = it->first > rows ? g->row_colours.erase(it) : std::next(it);
+}
+
+void grid_set_columns(GridRef grid, const std::vector<GridColumn>& columns) {
+  GridData* g = find_grid(grid, "grid_set_columns");
+  if (!g) return;
+  for (const auto& c : columns) {
+    if (c.template_index < 1 || c.template_index > static_cast<int>(g->row_template.size())) {
+      internal::fault("kit: grid_set_columns: no template control " + std::to_string(c.template_index));
+      return;
+    }
+  }
+  g->columns.clear();
+  g->table->setColumnCount(static_cast<int>(columns.size()));
+  for (size_t i = 0; i < columns.size(); ++i) {
+    GridColumnState c;
+    c.tmpl = g->row_template[static_cast<size_t>(columns[i].template_index) - 1];
+    c.width_du = columns[i].width_du;
+    c.caption = columns[i].caption.empty() ? c.tmpl.caption : columns[i].caption;
+    g->columns.push_back(c);
+    apply_column(*g, static_cast<int>(i) + 1);
+  }
+}
+
+void grid_set_caption(GridRef grid, int column, const std::string& caption) {
+  GridData* g = find_grid(grid, "grid_set_caption");
+  if (!g) return;
+  if (column < 1 || column > static_cast<int>(g->columns.size())) {
+    internal::fault("kit: grid_set_caption: no column " + std::to_string(column));
+    return;
+  }
+  g->columns[static_cast<size_t>(column) - 1].caption = caption;
+  apply_column(*g, column);
+}
+
+int grid_rows(GridRef grid) {
+  GridData* g = find_grid(grid, "grid_rows");
+  return g ? g->rows : 0;
+}
+
+int grid_columns(GridRef grid) {
+  GridData* g = find_grid(grid, "grid_columns");
+  return g ? static_cast<int>(g->columns.size()) : 0;
+}
+
+namespace {
+void put_text(GridData& g, int column, int row, const QString& text) {
+  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
+  const bool fresh = !it;
+  it = cell(g, column, row);
+  it->setText(text);
+  if (fresh) colour_cell(g, column, row);
+}
+}  // namespace
+
+void grid_put_integer(GridRef grid, int column, int row, int value) {
+  GridData* g = find_grid(grid, "grid_put_integer");
+  if (!g || !cell_ok(*g, column, row, "grid_put_integer")) return;
+  put_text(*g, column, row, QString::number(value));
+}
+
+void grid_put_string(GridRef grid, int column, int row, const std::string& text) {
+  GridData* g = find_grid(grid, "grid_put_string");
+  if (!g || !cell_ok(*g, column, row, "grid_put_string")) return;
+  put_text(*g, column, row, internal::from_latin1(text));
+}
+
+void grid_put_double(GridRef grid, int column, int row, double value, std::optional<std::string_view> descriptor) {
+  GridData* g = find_grid(grid, "grid_put_double");
+  if (!g || !cell_ok(*g, column, row, "grid_put_double")) return;
+  put_text(*g, column, row, grid_format_cell(g->columns[static_cast<size_t>(column) - 1], value, descriptor));
+}
+
+void grid_put_column(GridRef grid, int column, const std::vector<double>& values,
+                     std::optional<std::string_view> descriptor) {
+  GridData* g = find_grid(grid, "grid_put_column");
+  if (!g) return;
+  const int n = std::min<int>(static_cast<int>(values.size()), g->rows);
+  if (n < static_cast<int>(values.size())) internal::fault("kit: grid_put_column: more values than rows");
+  for (int r = 1; r <= n; ++r) {
+    if (!cell_ok(*g, column, r, "grid_put_column")) return;
+    put_text(*g, column, r,
+             grid_format_cell(g->columns[static_cast<size_t>(column) - 1], values[static_cast<size_t>(r) - 1], descriptor));
+  }
+}
+
+void grid_put_check(GridRef grid, int column, int row, bool on) {
+  GridData* g = find_grid(grid, "grid_put_check");
+  if (!g || !cell_ok(*g, column, row, "grid_put_check")) return;
+  QTableWidgetItem* it = cell(*g, column, row);
+  it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+}
+
+bool grid_get_check(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_get_check");
+  if (!g || !cell_ok(*g, column, row, "grid_get_check")) return false;
+  QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  return it && it->checkState() == Qt::Checked;
+}
+
+std::string grid_cell_text(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_cell_text");
+  if (!g || !cell_ok(*g, column, row, "grid_cell_text")) return {};
+  QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  return it ? internal::to_latin1(it->text()) : std::string();
+}
+
+void grid_colour_column(GridRef grid, int column, std::optional<Rgb> text, std::optional<Rgb> background) {
+  GridData* g = find_grid(grid, "grid_colour_column");
+  if (!g) return;
+  if (column < 1 || column > static_cast<int>(g->columns.size())) {
+    internal::fault("kit: grid_colour_column: no column " + std::to_string(column));
+    return;
+  }
+  g->columns[static_cast<size_t>(column) - 1].text = text;
+  g->columns[static_cast<size_t>(column) - 1].background = background;
+  for (int r = 1; r <= g->rows; ++r) colour_cell(*g, column, r);
+}
+
+void grid_colour_row(GridRef grid, int row, std::optional<Rgb> text, std::optional<Rgb> background) {
+  GridData* g = find_grid(grid, "grid_colour_row");
+  if (!g) return;
+  if (row < 1 || row > g->rows) {
+    internal::fault("kit: grid_colour_row: no row " + std::to_string(row));
+    return;
+  }
+  g->row_colours[row] = {text, background};
+  for (int c = 1; c <= static_cast<int>(g->columns.size()); ++c) colour_cell(*g, c, row);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Grid windows
+
+namespace {
+
+// Tab-separated text: captions first, then the cells row by row, CR LF line ends, Latin-1.
+QByteArray grid_tsv(const GridData& g) {
+  QByteArray out;
+  for (size_t c = 0; c < g.columns.size(); ++c) {
+    if (c) out += '\t';
+    out += QByteArray::fromStdString(g.columns[c].caption);
+  }
+  out += "\r\n";
+  for (int r = 0; r < g.rows; ++r) {
+    for (int c = 0; c < static_cast<int>(g.columns.size()); ++c) {
+      if (c) out += '\t';
+      const QTableWidgetItem* it = g.table->item(r, c);
+      if (it) out += QByteArray::fromStdString(internal::to_latin1(it->text()));
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+bool save_grid(int window) {
+  State& s = state();
+  auto it = s.grid_windows.find(window);
+  if (it == s.grid_windows.end()) return false;
+  const auto path = save_file_dialog("Save", "Text File|*.TXT|", "txt");
+  if (!path) return false;
+  QSaveFile f(QString::fromStdString(*path));
+  if (!f.open(QIODevice::WriteOnly)) {
+    message_box("The table could not be written to " + *path, "Save", Buttons::ok, Icon::stop);
+    return false;
+  }
+  f.write(grid_tsv(*it->second.grid));
+  if (!f.commit()) {
+    message_box("The table could not be written to " + *path, "Save", Buttons::ok, Icon::stop);
+    return false;
+  }
+  return true;
+}
+
+QString html_escape(const QString& s) { return s.toHtmlEscaped(); }
+
+bool print_grid(int window) {
+  State& s = state();
+  auto it = s.grid_windows.find(window);
+  if (it == s.grid_windows.end()) return false;
+  if (!ask_print_options()) return false;
+  QPrinter* p = internal::printer_for_job(it->second.title);
+  if (!p) return false;
+  const GridData& g = *it->second.grid;
+  QString html = "<html><body><h3>" + html_escape(QString::fromStdString(it->second.title)) +
+                 "</h3><table border=1 cellspacing=0 cellpadding=2><tr>";
+  for (const auto& c : g.columns) html += "<th>" + html_escape(internal::from_latin1(c.caption)) + "</th>";
+  html += "</tr>";
+  for (int r = 0; r < g.rows; ++r) {
+    html += "<tr>";
+    for (int c = 0; c < static_cast<int>(g.columns.size()); ++c) {
+      const QTableWidgetItem* item = g.table->item(r, c);
+      QString bg;
+      if (item && item->data(Qt::BackgroundRole).isValid())
+        bg = " bgcolor=\"" + item->data(Qt::BackgroundRole).value<QColor>().name() + "\"";
+      html += "<td" + bg + ">" + (item ? html_escape(item->text()) : QString()) + "</td>";
+    }
+    html += "</tr>";
+  }
+  html += "</table></body></html>";
+  QTextDocument doc;
+  doc.setHtml(html);
+  doc.setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(it->second.title));
+  doc.print(p);
+  return true;
+}
+
+}  // namespace
+
+int open_grid_window(int dialog, int grid, const std::string& title, Size size) {
+  State& s = state();
+  GridData* src = find_grid(GridRef::field(dialog, grid), "open_grid_window");
+  if (!src) return 0;
+  const int id = s.next_window_id++;
+  auto* w = new ChildWindow(id, s.main);
+  w->setObjectName(QString::number(id));
+  w->setWindowTitle(QString::fromStdString(title));
+  auto* lay = new QVBoxLayout(w);
+  auto data = std::make_shared<GridData>();
+  data->row_template = src->row_template;
+  data->columns = src->columns;
+  data->rows = src->rows;
+  data->row_colours = src->row_colours;
+  data->table = new QTableWidget(w);
+  data->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  data->table->verticalHeader()->setDefaultSectionSize(20);
+  data->table->setColumnCount(static_cast<int>(data->columns.size()));
+  data->table->setRowCount(data->rows);
+  for (int c = 1; c <= static_cast<int>(data->columns.size()); ++c) apply_column(*data, c);
+  for (int r = 0; r < data->rows; ++r)
+    for (int c = 0; c < static_cast<int>(data->columns.size()); ++c)
+      if (const QTableWidgetItem* it = src->table->item(r, c)) data->table->setItem(r, c, it->clone());
+  lay->addWidget(data->table, 1);
+  auto* buttons = new QHBoxLayout;
+  auto* save = new QPushButton(QStringLiteral("&Save..."), w);
+  auto* print = new QPushButton(QStringLiteral("&Print..."), w);
+  buttons->addStretch(1);
+  buttons->addWidget(save);
+  buttons->addWidget(print);
+  lay->addLayout(buttons);
+  QObject::connect(save, &QPushButton::clicked, w, [id] { save_grid(id); });
+  QObject::connect(print, &QPushButton::clicked, w, [id] { print_grid(id); });
+  s.grid_windows[id] = GridWindow{w, data, title};
+  set_window_geometry(id, {0, 0, std::max(1, size.width), std::max(1, size.height)});
+  w->show();
+  return id;
+}
+
+namespace testing {
+
+std::string grid_caption(GridRef grid, int column) {
+  GridData* g = find_grid(grid, "grid_caption");
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size())) return {};
+  return g->columns[static_cast<size_t>(column) - 1].caption;
+}
+
+int grid_column_width_px(GridRef grid, int column) {
+  GridData* g = find_grid(grid, "grid_column_width_px");
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size())) return 0;
+  return g->table->columnWidth(column - 1);
+}
+
+std::optional<Rgb> grid_cell_background(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_cell_background");
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size()) || row < 1 || row > g->rows) return std::nullopt;
+  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  if (!it || !it->data(Qt::BackgroundRole).isValid()) return std::nullopt;
+  const QColor c = it->data(Qt::BackgroundRole).value<QColor>();
+  return Rgb{c.red(), c.green(), c.blue()};
+}
+
+std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_cell_text_colour");
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size()) || row < 1 || row > g->rows) return std::nullopt;
+  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  if (!it || !it->data(Qt::ForegroundRole).isValid()) return std::nullopt;
+  const QColor c = it->data(Qt::ForegroundRole).value<QColor>();
+  return Rgb{c.red(), c.green(), c.blue()};
+}
+
+bool grid_window_save(int window) { return save_grid(window); }
+bool grid_window_print(int window) { return print_grid(window); }
+
+}  // namespace testing
+}  // namespace borvane::kit

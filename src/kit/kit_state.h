@@ -1,0 +1,263 @@
+#pragma once
+
+// The kit core's private state: widgets and records behind the numeric ids. Only the kit's own .cpp files
+// include this.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QImage>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QWidget>
+
+#include "kit/editor_document.h"
+#include "kit/kit.h"
+#include "kit/kit_internal.h"
+#include "kit/testing.h"
+
+namespace borvane::kit::detail {
+
+constexpr double kDuX = 1.5;    // pixels per horizontal dialog unit
+constexpr double kDuY = 1.625;  // pixels per vertical dialog unit
+
+inline int du_x(double v) { return static_cast<int>(v * kDuX + 0.5); }
+inline int du_y(double v) { return static_cast<int>(v * kDuY + 0.5); }
+
+// A drawing surface with a backing image: a window pane or a dialog picture field.
+class Surface : public QWidget {
+ public:
+  Surface(int window_id, int dialog, int field, QWidget* parent);
+  QImage image;
+  int window_id = 0;  // for a window surface
+  int dialog = 0;     // for a picture field
+  int field = 0;
+  bool drawn = false;
+  bool expose_sent = false;
+  std::optional<internal::PlotMapping> mapping;
+  void ensure_image(QSize size);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+};
+
+// Row template control of a grid: the cell kind and descriptor of the columns that name it.
+struct GridTemplate {
+  std::string caption;
+  std::string kind;  // "integer", "real", "double", "text", "check"
+  std::string format;
+};
+
+struct GridColumnState {
+  GridTemplate tmpl;
+  int width_du = 60;
+  std::string caption;
+  std::optional<Rgb> text;
+  std::optional<Rgb> background;
+};
+
+struct GridData {
+  std::vector<GridTemplate> row_template;
+  std::vector<GridColumnState> columns;
+  int rows = 0;
+  std::map<int, std::pair<std::optional<Rgb>, std::optional<Rgb>>> row_colours;  // row -> text, background
+  QPointer<QTableWidget> table;
+};
+
+struct Field {
+  int id = 0;
+  FieldKind kind = FieldKind::label;
+  QPointer<QWidget> widget;
+  int state = kEnabled;
+  std::optional<Rgb> text_colour;
+  std::optional<Rgb> background;
+  // Numeric fields: the exact value last put (or last good edit) and whether the user edited the text.
+  int int_value = 0;
+  float real_value = 0.0f;
+  double double_value = 0.0;
+  bool edited = false;
+  std::string format;  // the field's descriptor ("(F9.2)"), empty for the default
+  std::optional<double> min;
+  std::optional<double> max;
+  bool range_set = false;
+  // Radio buttons: the group's first button id and the members in order (stored on every member).
+  int radio_first = 0;
+  std::vector<int> radio_members;
+  // Tab fields: page dialog ids in order.
+  std::vector<int> pages;
+  // Grid fields.
+  std::shared_ptr<GridData> grid;
+  // Picture fields.
+  QPointer<Surface> surface;
+};
+
+class DialogWidget;
+
+struct Dialog {
+  int id = 0;
+  QJsonObject resource;
+  QPointer<DialogWidget> widget;
+  std::map<int, Field> fields;
+  int parent_dialog = 0;  // a tab page: the dialog holding its tab field
+  bool embedded = false;  // pane 1 or a tab page
+  bool fixed_layout = false;
+};
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(int id, QWidget* parent);
+  int dialog_id;
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* e) override;
+};
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+};
+
+// A grid or editor window.
+class ChildWindow : public QWidget {
+ public:
+  ChildWindow(int id, QWidget* parent);
+  int window_id;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+};
+
+struct GridWindow {
+  QPointer<ChildWindow> window;
+  std::shared_ptr<GridData> grid;
+  std::string title;
+};
+
+struct EditorWindow {
+  QPointer<ChildWindow> window;
+  QPointer<QTextEdit> view;
+  EditorDocument doc;
+  EditorOptions options;
+  Rgb background;
+};
+
+struct Command {
+  QPointer<QAction> action;
+  QPointer<QMenu> submenu;  // for a submenu (40020)
+  int window_id = 0;        // 0 main toolbar and menu, 2 pane toolbars
+};
+
+struct State {
+  Mode mode = Mode::normal;
+  bool initialised = false;
+  bool ended = false;
+  int exit_status = 0;
+  std::deque<Event> queue;
+  bool report_field_changes = false;
+  bool report_tab_changes = false;
+  bool report_double_clicks = false;
+  bool suppress_events = false;  // while the kit itself changes widgets
+
+  QPointer<MainWindow> main;
+  int menu_id = 0;
+  std::map<int, Command> commands;
+  std::map<int, std::vector<int>> toolbar_ids;
+  std::vector<QPointer<QToolBar>> main_toolbars;
+  Rgb main_background{239, 239, 239};
+  QPointer<Surface> main_surface;
+  QPointer<QSplitter> splitter;
+  QPointer<Surface> pane_surface;
+  QPointer<QWidget> pane1;
+  QPointer<QWidget> pane2;
+  int split_ratio = 0;
+  std::vector<int> status_widths;
+  std::vector<QPointer<QLabel>> status_labels;
+  int selected_window = 0;
+
+  std::map<int, Dialog> dialogs;
+  std::map<int, GridWindow> grid_windows;
+  std::map<int, EditorWindow> editor_windows;
+  int next_window_id = 1000;
+
+  // Test seam.
+  std::optional<Size> screen_override;
+  std::deque<Answer> message_answers;
+  std::deque<std::optional<Rgb>> colour_answers;
+  std::deque<std::optional<std::string>> open_answers;
+  std::deque<std::optional<std::string>> save_answers;
+  std::deque<bool> print_answers;
+  std::vector<testing::Question> questions;
+  std::function<void(const testing::Question&)> unscripted_handler;
+  int unscripted = 0;
+  std::vector<std::string> documents;
+  std::vector<std::string> urls;
+  std::vector<std::string> debug_lines;
+  std::vector<std::string> faults;
+  bool debug_override = false;
+  std::vector<testing::PrintJob> print_jobs;
+  std::string temp_root;  // test mode: settings and PDFs
+  int pdf_counter = 0;
+  std::map<int, QByteArray> test_dialogs;  // dialog resources defined by tests
+};
+
+State& state();
+
+// Queues an event unless the kit is changing widgets itself.
+void push_event(int type, int window_id, int value1 = 0, int value2 = 0, int value4 = 0, float gx = 0.0f,
+                float gy = 0.0f);
+
+// Lookups that log a fault when missing.
+Dialog* find_dialog(int dialog, const char* op);
+Field* find_field(int dialog, int field, const char* op);
+Field* find_field_of(int dialog, int field, std::initializer_list<FieldKind> kinds, const char* op);
+
+// Resources.
+std::optional<QJsonObject> load_resource(const QString& path);
+std::optional<QJsonObject> dialog_resource(int dialog);
+QString command_menu_text(int id);
+
+// Destroys every dialog, window and record (test-mode re-init).
+void reset_windows();
+
+// Builds (or re-creates) the widgets of a loaded dialog.
+bool build_dialog(Dialog& d);
+
+// Grid helpers shared by grid fields and grid windows.
+GridData* find_grid(GridRef g, const char* op);
+void grid_refresh_colours(GridData& g);
+QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
+std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent);
+
+std::string trim_left(const std::string& s);
+std::string trim_right(const std::string& s);
+
+// A question: returns the scripted answer in test mode, or records an unscripted one.
+void record_question(const testing::Question& q);
+void unscripted(const testing::Question& q);
+
+QWidget* field_focus_widget(Field& f);
+
+}  // namespace borvane::kit::detail

@@ -1,0 +1,738 @@
+// Main window, panes, surfaces, menus, toolbars, status bar and window placement.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "kit/kit_state.h"
+
+namespace borvane::kit {
+namespace detail {
+
+// ---------------------------------------------------------------------------------------------------------
+// Resources
+
+std::optional<QJsonObject> load_resource(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  QJsonParseError err;
+  const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+  if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+    internal::fault("kit: broken resource " + path.toStdString() + ": " + err.errorString().toStdString());
+    return std::nullopt;
+  }
+  return doc.object();
+}
+
+namespace {
+
+void collect_menu_texts(const QJsonArray& items, std::map<int, QString>& out) {
+  for (const auto& v : items) {
+    const QJsonObject o = v.toObject();
+    if (o.contains("id")) out[o["id"].toInt()] = o["text"].toString();
+    if (o.contains("items")) collect_menu_texts(o["items"].toArray(), out);
+  }
+}
+
+const std::map<int, QString>& menu_texts() {
+  static std::map<int, QString> texts;
+  static bool loaded = false;
+  if (!loaded) {
+    loaded = true;
+    if (auto m = load_resource(":/resources/menus/30001.json")) {
+      for (const auto& v : (*m)["menus"].toArray()) collect_menu_texts(v.toObject()["items"].toArray(), texts);
+    }
+  }
+  return texts;
+}
+
+const QJsonObject& string_table() {
+  static QJsonObject table = load_resource(":/resources/strings.json").value_or(QJsonObject());
+  return table;
+}
+
+}  // namespace
+
+QString command_menu_text(int id) {
+  const auto& m = menu_texts();
+  const auto it = m.find(id);
+  if (it != m.end()) return it->second;
+  return string_table()[QString::number(id)].toString();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Surfaces
+
+Surface::Surface(int wid, int d, int f, QWidget* parent) : QWidget(parent), window_id(wid), dialog(d), field(f) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+void Surface::ensure_image(QSize size) {
+  size = size.expandedTo(QSize(1, 1));
+  if (image.size() == size) return;
+  QImage next(size, QImage::Format_RGB32);
+  next.fill(Qt::white);
+  if (!image.isNull()) {
+    QPainter p(&next);
+    p.drawImage(0, 0, image);  // the old content stays top-left
+  }
+  image = std::move(next);
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+  ensure_image(size());
+  QPainter p(this);
+  p.drawImage(0, 0, image);
+}
+
+void Surface::resizeEvent(QResizeEvent*) {
+  const bool had = !image.isNull();
+  ensure_image(size());
+  if (had && isVisible()) push_event(kResize, dialog ? dialog : window_id, 0, 0, field);
+}
+
+void Surface::showEvent(QShowEvent*) {
+  ensure_image(size());
+  if (!drawn && !expose_sent) {
+    expose_sent = true;
+    push_event(kExpose, dialog ? dialog : window_id, 0, 0, field);
+  }
+}
+
+namespace {
+void mouse_event(Surface* s, QMouseEvent* e, int type) {
+  if (s->dialog) return;  // picture fields take no clicks
+  float x = static_cast<float>(e->position().x());
+  float y = static_cast<float>(e->position().y());
+  if (s->mapping) internal::map_to_plot(*s->mapping, s->image.width(), s->image.height(), e->position().x(),
+                                        e->position().y(), x, y);
+  push_event(type, s->window_id, 0, 0, 0, x, y);
+}
+}  // namespace
+
+void Surface::mousePressEvent(QMouseEvent* e) { mouse_event(this, e, kMouseButton); }
+void Surface::mouseDoubleClickEvent(QMouseEvent* e) { mouse_event(this, e, kDoubleClick); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Windows
+
+MainWindow::MainWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  push_event(kCloseRequest, 0);
+}
+
+ChildWindow::ChildWindow(int id, QWidget* parent) : QWidget(parent, Qt::Window), window_id(id) {}
+
+void ChildWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  push_event(kCloseRequest, window_id);
+}
+
+void reset_windows() {
+  State& s = state();
+  for (auto& [id, w] : s.grid_windows) delete w.window.data();
+  for (auto& [id, w] : s.editor_windows) delete w.window.data();
+  s.grid_windows.clear();
+  s.editor_windows.clear();
+  for (auto& [id, d] : s.dialogs)
+    if (d.widget && !d.embedded) delete d.widget.data();
+  s.dialogs.clear();
+  delete s.main.data();
+  s.main = nullptr;
+  s.commands.clear();
+  s.toolbar_ids.clear();
+  s.main_toolbars.clear();
+  s.status_widths.clear();
+  s.status_labels.clear();
+  s.split_ratio = 0;
+  s.selected_window = 0;
+  s.next_window_id = 1000;
+  s.menu_id = 0;
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QIcon toolbar_icon(const QString& name) {
+  bool ok = false;
+  const int v = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(name.toLatin1().constData(), &ok);
+  if (ok && name.startsWith("SP_")) return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(v));
+  QPixmap pm(16, 16);
+  pm.fill(QColor(230, 230, 230));
+  QPainter p(&pm);
+  QFont f = p.font();
+  f.setPixelSize(name.size() > 1 ? 8 : 12);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, name.left(2));
+  return QIcon(pm);
+}
+
+void add_menu_items(QMenu* menu, const QJsonArray& items) {
+  State& s = state();
+  for (const auto& v : items) {
+    const QJsonObject o = v.toObject();
+    if (o["separator"].toBool()) {
+      menu->addSeparator();
+      continue;
+    }
+    const int id = o["id"].toInt();
+    if (o.contains("items")) {
+      QMenu* sub = menu->addMenu(o["text"].toString());
+      sub->menuAction()->setObjectName(QString::number(id));
+      s.commands[id] = Command{sub->menuAction(), sub, 0};
+      add_menu_items(sub, o["items"].toArray());
+      continue;
+    }
+    QAction* a = menu->addAction(o["text"].toString());
+    a->setObjectName(QString::number(id));
+    QObject::connect(a, &QAction::triggered, a, [id] { push_event(kCommand, 0, id); });
+    s.commands[id] = Command{a, nullptr, 0};
+  }
+}
+
+QToolBar* build_toolbar(int toolbar, int window_id, QWidget* parent) {
+  State& s = state();
+  auto res = load_resource(QStringLiteral(":/resources/toolbars/%1.json").arg(toolbar));
+  if (!res) {
+    internal::fault("kit: unknown toolbar " + std::to_string(toolbar));
+    return nullptr;
+  }
+  auto* tb = new QToolBar(parent);
+  tb->setObjectName(QString::number(toolbar));
+  tb->setIconSize(QSize(16, 16));
+  tb->setMovable(false);
+  std::vector<int> ids;
+  for (const auto& v : (*res)["buttons"].toArray()) {
+    const QJsonObject o = v.toObject();
+    if (o["separator"].toBool()) {
+      tb->addSeparator();
+      ids.push_back(0);
+      continue;
+    }
+    const int id = o["id"].toInt();
+    QAction* a = tb->addAction(toolbar_icon(o["icon"].toString()), command_menu_text(id));
+    a->setObjectName(QString::number(id));
+    a->setToolTip(string_table()[QString::number(id)].toString());
+    QObject::connect(a, &QAction::triggered, a, [id, window_id] { push_event(kCommand, window_id, id); });
+    s.commands[id] = Command{a, nullptr, window_id};
+    ids.push_back(id);
+  }
+  s.toolbar_ids[toolbar] = ids;
+  return tb;
+}
+
+void set_background(QWidget* w, Rgb c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, qcolor(c));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+QRect clamp_to_screen(QRect r) {
+  const Size sc = screen_size();
+  if (sc.width <= 0 || sc.height <= 0) return r;
+  if (r.width() > sc.width) r.setWidth(sc.width);
+  if (r.height() > sc.height) r.setHeight(sc.height);
+  int x = std::clamp(r.x(), 0, std::max(0, sc.width - r.width()));
+  int y = std::clamp(r.y(), 0, std::max(0, sc.height - r.height()));
+  r.moveTo(x, y);
+  return r;
+}
+
+QWidget* window_widget(int window) {
+  State& s = state();
+  if (window == 0) return s.main;
+  if (window == 1) return s.pane1;
+  if (window == 2) return s.pane2;
+  if (auto it = s.grid_windows.find(window); it != s.grid_windows.end()) return it->second.window;
+  if (auto it = s.editor_windows.find(window); it != s.editor_windows.end()) return it->second.window;
+  return nullptr;
+}
+
+}  // namespace
+
+bool open_main_window(const MainWindowSpec& spec) {
+  State& s = state();
+  if (!QApplication::instance()) return false;
+  if (s.main) {
+    internal::fault("kit: main window already open");
+    return false;
+  }
+  s.main = new MainWindow();
+  s.main->setObjectName("0");
+  s.main->setWindowTitle(QString::fromStdString(spec.title));
+  s.main_background = spec.background;
+  if (spec.menu) {
+    auto res = load_resource(QStringLiteral(":/resources/menus/%1.json").arg(spec.menu));
+    if (!res) {
+      internal::fault("kit: unknown menu " + std::to_string(spec.menu));
+    } else {
+      s.menu_id = spec.menu;
+      for (const auto& v : (*res)["menus"].toArray()) {
+        const QJsonObject m = v.toObject();
+        QMenu* menu = s.main->menuBar()->addMenu(m["text"].toString());
+        add_menu_items(menu, m["items"].toArray());
+      }
+    }
+  }
+  if (spec.toolbar) {
+    if (QToolBar* tb = build_toolbar(spec.toolbar, 0, s.main)) {
+      s.main->addToolBar(tb);
+      s.main_toolbars.push_back(tb);
+    }
+  }
+  s.main_surface = new Surface(0, 0, 0, nullptr);
+  s.main_surface->drawn = true;  // the plain background needs no drawing
+  set_background(s.main_surface, spec.background);
+  s.main_surface->ensure_image(QSize(spec.size.width, spec.size.height));
+  s.main_surface->image.fill(qcolor(spec.background));
+  s.main->setCentralWidget(s.main_surface);
+  s.main->statusBar();
+  QRect r(0, 0, spec.size.width, spec.size.height);
+  const Size sc = screen_size();
+  r.moveTo((sc.width - spec.size.width) / 2, (sc.height - spec.size.height) / 2);
+  r = QRect(std::max(0, r.x()), std::max(0, r.y()), spec.size.width, spec.size.height);
+  s.main->resize(spec.size.width, spec.size.height);
+  s.main->move(r.topLeft());
+  s.main->show();
+  return true;
+}
+
+void set_window_title(int window, const std::string& title) {
+  QWidget* w = window_widget(window);
+  if (!w) {
+    internal::fault("kit: set_window_title: unknown window " + std::to_string(window));
+    return;
+  }
+  w->setWindowTitle(QString::fromStdString(title));
+  if (window == 1 || window == 2) w->setAccessibleName(QString::fromStdString(title));
+}
+
+bool split_main_window(const SplitSpec& spec) {
+  State& s = state();
+  if (!s.main) {
+    internal::fault("kit: split_main_window: no main window");
+    return false;
+  }
+  if (spec.pane1_dialog && !dialog_load(spec.pane1_dialog)) return false;
+  if (s.splitter) close_window(2);
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->setChildrenCollapsible(false);
+  auto* pane1 = new QWidget;
+  pane1->setObjectName("1");
+  pane1->setWindowTitle(QString::fromStdString(spec.pane1_title));
+  auto* l1 = new QVBoxLayout(pane1);
+  l1->setContentsMargins(0, 0, 0, 0);
+  if (spec.pane1_dialog) {
+    Dialog& d = state().dialogs[spec.pane1_dialog];
+    d.embedded = true;
+    d.widget->setWindowFlags(Qt::Widget);
+    d.widget->setWindowModality(Qt::NonModal);
+    l1->addWidget(d.widget);
+    d.widget->show();
+  }
+  auto* pane2 = new QWidget;
+  pane2->setObjectName("2");
+  pane2->setWindowTitle(QString::fromStdString(spec.pane2_title));
+  auto* l2 = new QVBoxLayout(pane2);
+  l2->setContentsMargins(0, 0, 0, 0);
+  l2->setSpacing(0);
+  auto* bars = new QHBoxLayout;
+  bars->setContentsMargins(0, 0, 0, 0);
+  for (int tb : spec.pane2_toolbars)
+    if (QToolBar* t = build_toolbar(tb, 2, pane2)) bars->addWidget(t);
+  bars->addStretch(1);
+  l2->addLayout(bars);
+  s.pane_surface = new Surface(2, 0, 0, pane2);
+  s.pane_surface->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  l2->addWidget(s.pane_surface, 1);
+  splitter->addWidget(pane1);
+  splitter->addWidget(pane2);
+  const int width = std::max(1, s.main->width());
+  const int ratio = std::clamp(spec.ratio, 0, 10000);
+  const int w1 = static_cast<int>(static_cast<long long>(width) * ratio / 10000);
+  splitter->setSizes({w1, width - w1});
+  splitter->setStretchFactor(1, 1);
+  // Take the old central surface out before installing the splitter.
+  if (s.main_surface) {
+    s.main->takeCentralWidget();
+    delete s.main_surface.data();
+  }
+  s.main->setCentralWidget(splitter);
+  s.splitter = splitter;
+  s.pane1 = pane1;
+  s.pane2 = pane2;
+  s.split_ratio = ratio;
+  QCoreApplication::sendPostedEvents();
+  return true;
+}
+
+bool is_split() { return !state().splitter.isNull(); }
+
+void close_window(int window) {
+  State& s = state();
+  if (window == 0) {
+    delete s.main.data();
+    s.main = nullptr;
+    return;
+  }
+  if (window == 1 || window == 2) {
+    if (!s.splitter) {
+      internal::fault("kit: close_window: the main window is not split");
+      return;
+    }
+    // Dialogs embedded in pane 1 go back to being loaded dialogs of their own.
+    for (auto& [id, d] : s.dialogs) {
+      if (d.embedded && d.parent_dialog == 0 && d.widget && s.pane1 && s.pane1->isAncestorOf(d.widget)) {
+        d.widget->hide();
+        d.widget->setParent(nullptr);
+        d.widget->setWindowFlags(Qt::Dialog);
+        d.embedded = false;
+      }
+    }
+    for (auto it = s.commands.begin(); it != s.commands.end();)
+      it = it->second.window_id == 2 ? s.commands.erase(it) : std::next(it);
+    s.main->takeCentralWidget();
+    delete s.splitter.data();
+    s.main_surface = new Surface(0, 0, 0, nullptr);
+    s.main_surface->drawn = true;
+    s.main_surface->ensure_image(s.main->size());
+    s.main_surface->image.fill(qcolor(s.main_background));
+    s.main->setCentralWidget(s.main_surface);
+    s.split_ratio = 0;
+    return;
+  }
+  if (auto it = s.grid_windows.find(window); it != s.grid_windows.end()) {
+    delete it->second.window.data();
+    s.grid_windows.erase(it);
+    return;
+  }
+  if (auto it = s.editor_windows.find(window); it != s.editor_windows.end()) {
+    delete it->second.window.data();
+    s.editor_windows.erase(it);
+    return;
+  }
+  internal::fault("kit: close_window: unknown window " + std::to_string(window));
+}
+
+void close_all_windows() {
+  State& s = state();
+  std::vector<int> ids;
+  for (auto& [id, w] : s.grid_windows) ids.push_back(id);
+  for (auto& [id, w] : s.editor_windows) ids.push_back(id);
+  for (int id : ids) close_window(id);
+}
+
+void select_window(int window) {
+  if (!window_widget(window)) {
+    internal::fault("kit: select_window: unknown window " + std::to_string(window));
+    return;
+  }
+  state().selected_window = window;
+}
+
+int selected_window() { return state().selected_window; }
+
+void raise_window(int window) {
+  QWidget* w = window_widget(window);
+  if (!w) {
+    internal::fault("kit: raise_window: unknown window " + std::to_string(window));
+    return;
+  }
+  w->window()->raise();
+  w->window()->activateWindow();
+}
+
+Geometry window_geometry(int window) {
+  QWidget* w = window_widget(window);
+  if (!w) {
+    internal::fault("kit: window_geometry: unknown window " + std::to_string(window));
+    return {};
+  }
+  const QPoint p = w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0));
+  return {p.x(), p.y(), w->width(), w->height()};
+}
+
+void set_window_geometry(int window, const Geometry& g) {
+  QWidget* w = window_widget(window);
+  if (!w || window == 1 || window == 2) {
+    internal::fault("kit: set_window_geometry: unknown window " + std::to_string(window));
+    return;
+  }
+  const QRect r = clamp_to_screen(QRect(g.x, g.y, std::max(1, g.width), std::max(1, g.height)));
+  w->resize(r.size());
+  w->move(r.topLeft());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands and status bar
+
+namespace {
+Command* find_command(int id, const char* op) {
+  State& s = state();
+  auto it = s.commands.find(id);
+  if (it == s.commands.end() || !it->second.action) {
+    internal::fault(std::string("kit: ") + op + ": unknown command " + std::to_string(id));
+    return nullptr;
+  }
+  return &it->second;
+}
+}  // namespace
+
+void enable_command(int id, bool on) {
+  if (Command* c = find_command(id, "enable_command")) c->action->setEnabled(on);
+}
+
+void check_command(int id, bool on) {
+  if (Command* c = find_command(id, "check_command")) {
+    c->action->setCheckable(on || c->action->isCheckable());
+    c->action->setChecked(on);
+  }
+}
+
+void set_command_text(int id, const std::string& text) {
+  if (Command* c = find_command(id, "set_command_text")) c->action->setText(QString::fromStdString(text));
+}
+
+void define_status_bar(const std::vector<int>& widths) {
+  State& s = state();
+  if (!s.main) {
+    internal::fault("kit: define_status_bar: no main window");
+    return;
+  }
+  for (auto& l : s.status_labels) delete l.data();
+  s.status_labels.clear();
+  s.status_widths = widths;
+  QStatusBar* bar = s.main->statusBar();
+  for (size_t i = 0; i < widths.size(); ++i) {
+    auto* l = new QLabel(bar);
+    l->setObjectName(QStringLiteral("status%1").arg(i + 1));
+    l->setMinimumWidth(static_cast<int>(static_cast<long long>(s.main->width()) * std::max(0, widths[i]) / 10000));
+    bar->addWidget(l, std::max(1, widths[i] / 100));
+    s.status_labels.push_back(l);
+  }
+}
+
+void set_status_text(int part, const std::string& text) {
+  State& s = state();
+  if (part < 1 || part > static_cast<int>(s.status_labels.size()) || !s.status_labels[static_cast<size_t>(part) - 1]) {
+    internal::fault("kit: set_status_text: unknown part " + std::to_string(part));
+    return;
+  }
+  s.status_labels[static_cast<size_t>(part) - 1]->setText(QString::fromStdString(text));
+}
+
+std::string resource_command_text(int id) { return command_menu_text(id).toStdString(); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Internal interface for the graphics
+
+namespace internal {
+
+namespace {
+Surface* window_surface(int window_id) {
+  State& s = state();
+  if (window_id == 2) return s.pane_surface;
+  if (window_id == 0 && !s.splitter) return s.main_surface;
+  return nullptr;
+}
+}  // namespace
+
+QImage* surface_image(int window_id) {
+  Surface* s = window_surface(window_id);
+  if (!s) return nullptr;
+  s->ensure_image(s->size());
+  return &s->image;
+}
+
+QImage* field_image(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::picture}, "field_image");
+  if (!f || !f->surface) return nullptr;
+  return &f->surface->image;
+}
+
+void surface_changed(int window_id) {
+  if (Surface* s = window_surface(window_id)) {
+    s->drawn = true;
+    s->repaint();
+  }
+}
+
+void field_image_changed(int dialog, int field) {
+  Field* f = find_field_of(dialog, field, {FieldKind::picture}, "field_image_changed");
+  if (f && f->surface) {
+    f->surface->drawn = true;
+    f->surface->update();
+    if (f->surface->isVisible()) f->surface->repaint();
+  }
+}
+
+void set_surface_mapping(int window_id, const PlotMapping& mapping) {
+  if (Surface* s = window_surface(window_id)) s->mapping = mapping;
+}
+
+void set_field_mapping(int dialog, int field, const PlotMapping& mapping) {
+  Field* f = find_field_of(dialog, field, {FieldKind::picture}, "set_field_mapping");
+  if (f && f->surface) f->surface->mapping = mapping;
+}
+
+void map_to_plot(const PlotMapping& m, int width, int height, double px, double py, float& x, float& y) {
+  x = static_cast<float>(px);
+  y = static_cast<float>(py);
+  if (width <= 0 || height <= 0) return;
+  const double aw = m.area_x1 - m.area_x0;
+  const double ah = m.area_y1 - m.area_y0;
+  if (aw == 0.0 || ah == 0.0) return;
+  const double fx = (px + 0.5) / width;
+  const double fy = 1.0 - (py + 0.5) / height;
+  x = static_cast<float>(m.x_left + (fx - m.area_x0) / aw * (m.x_right - m.x_left));
+  y = static_cast<float>(m.y_bottom + (fy - m.area_y0) / ah * (m.y_top - m.y_bottom));
+}
+
+}  // namespace internal
+
+// ---------------------------------------------------------------------------------------------------------
+// Test seam: windows and commands
+
+namespace testing {
+
+bool trigger(int command) {
+  State& s = state();
+  auto it = s.commands.find(command);
+  if (it == s.commands.end() || !it->second.action || it->second.submenu) return false;
+  if (!it->second.action->isEnabled()) return false;
+  it->second.action->trigger();
+  return true;
+}
+
+bool request_close(int window) {
+  QWidget* w = window_widget(window);
+  if (!w || window == 1 || window == 2) return false;  // panes have no close box
+  w->close();
+  return true;
+}
+
+namespace {
+Surface* surface_of(int window) {
+  State& s = state();
+  if (window == 2) return s.pane_surface;
+  if (window == 0 && !s.splitter) return s.main_surface;
+  return nullptr;
+}
+bool send_mouse(int window, int x, int y, bool dbl) {
+  Surface* sf = surface_of(window);
+  if (!sf || !sf->isVisible()) return false;
+  const QPointF local(x, y);
+  const QPointF global = sf->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(sf, &press);
+  QApplication::sendEvent(sf, &release);
+  if (dbl) {
+    QMouseEvent d(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(sf, &d);
+    QApplication::sendEvent(sf, &release);
+  }
+  return true;
+}
+}  // namespace
+
+bool press_surface(int window, int x, int y) { return send_mouse(window, x, y, false); }
+bool double_click_surface(int window, int x, int y) { return send_mouse(window, x, y, true); }
+
+bool resize_surface(int window, Size size) {
+  State& s = state();
+  if (window == 2 && s.pane_surface) {
+    // Resize the whole main window by the difference so that the layout gives the pane the new size.
+    const QSize now = s.pane_surface->size();
+    s.main->resize(s.main->size() + QSize(size.width - now.width(), size.height - now.height()));
+    QCoreApplication::sendPostedEvents();
+    if (s.pane_surface->size() != QSize(size.width, size.height)) s.pane_surface->resize(size.width, size.height);
+    return true;
+  }
+  if (window == 0 && s.main) {
+    s.main->resize(size.width, size.height);
+    QCoreApplication::sendPostedEvents();
+    return true;
+  }
+  if (QWidget* w = window_widget(window)) {
+    w->resize(size.width, size.height);
+    return true;
+  }
+  return false;
+}
+
+std::string window_title(int window) {
+  QWidget* w = window_widget(window);
+  return w ? w->windowTitle().toStdString() : std::string();
+}
+
+Size window_client_size(int window) {
+  QWidget* w = window_widget(window);
+  return w ? Size{w->width(), w->height()} : Size{};
+}
+
+bool window_exists(int window) { return window_widget(window) != nullptr; }
+
+std::vector<int> open_windows() {
+  std::vector<int> ids;
+  for (auto& [id, w] : state().grid_windows) ids.push_back(id);
+  for (auto& [id, w] : state().editor_windows) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+bool command_exists(int id) {
+  auto& c = state().commands;
+  auto it = c.find(id);
+  return it != c.end() && it->second.action;
+}
+bool command_enabled(int id) { return command_exists(id) && state().commands[id].action->isEnabled(); }
+bool command_checked(int id) { return command_exists(id) && state().commands[id].action->isChecked(); }
+std::string command_text(int id) {
+  return command_exists(id) ? state().commands[id].action->text().toStdString() : std::string();
+}
+int main_menu_id() { return state().menu_id; }
+std::vector<int> toolbar_commands(int toolbar) {
+  auto& t = state().toolbar_ids;
+  auto it = t.find(toolbar);
+  return it == t.end() ? std::vector<int>{} : it->second;
+}
+std::vector<int> status_widths() { return state().status_widths; }
+std::string status_text(int part) {
+  auto& l = state().status_labels;
+  if (part < 1 || part > static_cast<int>(l.size()) || !l[static_cast<size_t>(part) - 1]) return {};
+  return l[static_cast<size_t>(part) - 1]->text().toStdString();
+}
+Rgb main_background() { return state().main_background; }
+double split_ratio() {
+  State& s = state();
+  if (!s.splitter) return 0.0;
+  const auto sizes = s.splitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  return total > 0 ? static_cast<double>(sizes.value(0)) / total : s.split_ratio / 10000.0;
+}
+
+}  // namespace testing
+}  // namespace borvane::kit
