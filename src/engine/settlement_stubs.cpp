@@ -7,13 +7,6 @@
 
 namespace borvane::engine {
 
-SettlementResult run_fleming_method(const SettlementInput&, const FlemingOptions&,
-                                    const LoadStepProgress&) {
-  SettlementResult r;
-  r.run_status = model::RunStatus::kFlemingFailed;
-  return r;
-}
-
 SettlementResult run_kulhawy_carter_method(const SettlementInput&, const KulhawyCarterOptions&,
                                            const LoadStepProgress&) {
   SettlementResult r;
