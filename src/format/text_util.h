@@ -1,0 +1,17 @@
+#pragma once
+// Blank handling shared by the writers, the kit's conversions and the reports.
+//
+//   left_adjust("  24.00")          -> "24.00  "   (leading blanks moved to the end, length kept)
+//   trim_trailing_blanks("ab  ")    -> "ab"
+//   left_adjust(trim_trailing_blanks(field)) is how a formatted number is shown in a value text.
+// Only the blank ' ' counts as a blank.
+
+#include <string>
+#include <string_view>
+
+namespace borvane::format {
+
+std::string left_adjust(std::string_view text);
+std::string trim_trailing_blanks(std::string_view text);
+
+}  // namespace borvane::format
