@@ -20,6 +20,8 @@
 //   123.45). A value beyond the double range is an error; one below it reads as 0 or a subnormal.
 // - Any other character (a letter, an asterisk, "NaN", a second sign or point), a lone sign or point, and an
 //   exponent without digits are errors that name the column (1-based, in the line) where they stand.
+// - A zero reads as +0 whatever its sign. The conversion is exact (correctly rounded) and does not depend
+//   on the C locale.
 // - On error the value is 0 and must not be stored; the read functions never throw.
 
 #include <cstdint>

@@ -25,7 +25,8 @@
 //   real, A or T for a number): asterisks, never a wrong-looking number.
 // - A: the whole text as it is. Aw: the first w characters; a shorter text is filled with blanks on the
 //   right (texts are held unpadded in memory; the blanks are the fixed-width text's own).
-// A float argument converts to double exactly, so it is written from its own binary value.
+// A float argument converts to double exactly, so it is written from its own binary value. The output
+// does not depend on the C locale (the point is always "."); every function is pure and thread-safe.
 
 #include <cstdint>
 #include <string>
