@@ -509,7 +509,7 @@ Geometry dialog_geometry(int dialog) {
   Dialog* d = find_dialog(dialog, "dialog_geometry");
   if (!d) return {};
   QWidget* w = d->widget;
-  const QPoint p = w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->isWindow() ? w->pos() : w->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y(), w->width(), w->height()};
 }
 

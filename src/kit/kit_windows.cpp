@@ -470,7 +470,7 @@ Geometry window_geometry(int window) {
     internal::fault("kit: window_geometry: unknown window " + std::to_string(window));
     return {};
   }
-  const QPoint p = w->isWindow() ? w->geometry().topLeft() : w->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->isWindow() ? w->pos() : w->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y(), w->width(), w->height()};
 }
 
@@ -480,8 +480,10 @@ void set_window_geometry(int window, const Geometry& g) {
     internal::fault("kit: set_window_geometry: unknown window " + std::to_string(window));
     return;
   }
-  const QRect r = clamp_to_screen(QRect(g.x, g.y, std::max(1, g.width), std::max(1, g.height)));
-  w->resize(r.size());
+  // Clamp the whole frame (client area plus decorations) to the screen.
+  const QSize frame = w->frameGeometry().size() - w->size();
+  QRect r = clamp_to_screen(QRect(g.x, g.y, std::max(1, g.width) + frame.width(), std::max(1, g.height) + frame.height()));
+  w->resize(r.width() - frame.width(), r.height() - frame.height());
   w->move(r.topLeft());
 }
 

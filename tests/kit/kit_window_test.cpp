@@ -1,0 +1,110 @@
+#include "kit_fixture.h"
+
+namespace borvane::kit {
+namespace {
+
+using KitWindowTest = KitTest;
+
+MainWindowSpec main_spec() {
+  const Size sc = screen_size();
+  MainWindowSpec spec;
+  spec.size = {sc.width * 8 / 10, sc.height * 8 / 10};
+  spec.title = "Analysis for Rock Socket under Axial Loading";
+  return spec;
+}
+
+TEST_F(KitWindowTest, MainWindowTakesTheGivenSizeMenuToolbarBackgroundAndTitle) {
+  testing::set_screen_size(Size{1920, 1080});
+  EXPECT_EQ(screen_size(), (Size{1920, 1080}));
+  ASSERT_TRUE(open_main_window(main_spec()));
+  EXPECT_EQ(testing::window_client_size(0), (Size{1536, 864}));
+  EXPECT_EQ(testing::window_title(0), "Analysis for Rock Socket under Axial Loading");
+  EXPECT_EQ(testing::main_menu_id(), 30001);
+  EXPECT_EQ(testing::main_background(), (Rgb{239, 239, 239}));
+  EXPECT_EQ(testing::toolbar_commands(30101),
+            (std::vector<int>{40126, 40118, 0, 40117, 40116, 40119, 0, 40106, 40113, 40111, 0, 40108, 0, 40107}));
+  EXPECT_EQ(testing::command_text(40001), "E&xit");
+  EXPECT_EQ(testing::command_text(40126), "New File");
+  EXPECT_EQ(testing::command_text(40118), "Open");
+  EXPECT_EQ(testing::command_text(40063), "About Borvane");
+  EXPECT_TRUE(testing::kit_faults().empty());
+}
+
+TEST_F(KitWindowTest, SplitGivesPaneOneTheDialogAndPaneTwoItsToolbars) {
+  ASSERT_TRUE(testing::define_dialog(124, R"J({"id":124,"caption":"Pile","layout":"rows","rows":[
+      [{"id":1246,"kind":"button","text":"Apply"}]]})J"));
+  testing::set_screen_size(Size{1920, 1080});
+  ASSERT_TRUE(open_main_window(main_spec()));
+  EXPECT_FALSE(is_split());
+  SplitSpec split;
+  split.ratio = 2210;
+  split.pane1_dialog = 124;
+  split.pane2_toolbars = {30102, 30103};
+  ASSERT_TRUE(split_main_window(split));
+  testing::process_events();
+  EXPECT_TRUE(is_split());
+  EXPECT_NEAR(testing::split_ratio(), 0.221, 0.01);
+  EXPECT_EQ(testing::toolbar_commands(30102), (std::vector<int>{40101, 40104, 0, 40103, 40102, 40114, 40110, 40109}));
+  EXPECT_EQ(testing::toolbar_commands(30103), (std::vector<int>{40112, 40105}));
+  EXPECT_EQ(testing::command_text(40112), "Display Setting");
+  EXPECT_TRUE(dialog_is_shown(124));
+  // Panes have no close box.
+  EXPECT_FALSE(testing::request_close(1));
+  EXPECT_FALSE(testing::request_close(2));
+  // Splitting again replaces the panes.
+  ASSERT_TRUE(split_main_window(split));
+  EXPECT_TRUE(is_split());
+  close_window(2);
+  EXPECT_FALSE(is_split());
+  EXPECT_TRUE(dialog_is_loaded(124));
+}
+
+TEST_F(KitWindowTest, StatusBarPartsAndTexts) {
+  ASSERT_TRUE(open_main_window(main_spec()));
+  define_status_bar({1650, 2500, 5000});
+  set_status_text(2, "Borvane 2.1");
+  set_status_text(3, "/projects/a.BVN");
+  EXPECT_EQ(testing::status_widths(), (std::vector<int>{1650, 2500, 5000}));
+  EXPECT_EQ(testing::status_text(1), "");
+  EXPECT_EQ(testing::status_text(2), "Borvane 2.1");
+  EXPECT_EQ(testing::status_text(3), "/projects/a.BVN");
+  set_status_text(4, "x");  // no such part: a recorded no-op
+  EXPECT_EQ(testing::kit_faults().size(), 1u);
+}
+
+TEST_F(KitWindowTest, MenuItemAndToolbarTwinKeepSeparateStates) {
+  ASSERT_TRUE(open_main_window(main_spec()));
+  enable_command(40026, false);
+  EXPECT_FALSE(testing::command_enabled(40026));
+  EXPECT_TRUE(testing::command_enabled(40108));
+  check_command(40010, true);
+  EXPECT_TRUE(testing::command_checked(40010));
+  set_command_text(40010, "&1 C:\\a.BVN");
+  EXPECT_EQ(testing::command_text(40010), "&1 C:\\a.BVN");
+  enable_command(40020, false);  // the Recent Files submenu
+  EXPECT_FALSE(testing::command_enabled(40020));
+  enable_command(49999, true);  // unknown: recorded, nothing else
+  ASSERT_EQ(testing::kit_faults().size(), 1u);
+  EXPECT_NE(testing::kit_faults()[0].find("49999"), std::string::npos);
+}
+
+TEST_F(KitWindowTest, ChildWindowPlacementIsClampedToTheScreen) {
+  testing::set_screen_size(Size{1000, 700});
+  ASSERT_TRUE(testing::define_dialog(142, R"J({"id":142,"caption":"g","layout":"rows","rows":[
+      [{"id":1201,"kind":"grid","rows":3,"columns":2,"row_template":[
+        {"caption":"Y (mm)","kind":"real","format":"(F9.2)"},{"caption":"Pu (kN/m)","kind":"real","format":"(F10.2)"}]}]]})J"));
+  ASSERT_TRUE(open_main_window(main_spec()));
+  ASSERT_TRUE(dialog_load(142));
+  const int w = open_grid_window(142, 1201, "T", {640, 800});
+  ASSERT_GE(w, 1000);
+  set_window_geometry(w, {900, 500, 640, 600});
+  const Geometry g = window_geometry(w);
+  EXPECT_LE(g.x + g.width, 1000);
+  EXPECT_LE(g.y + g.height, 700);
+  EXPECT_GE(g.x, 300);  // moved only as far as needed
+  EXPECT_GE(g.x, 0);
+  EXPECT_GE(g.y, 0);
+}
+
+}  // namespace
+}  // namespace borvane::kit
