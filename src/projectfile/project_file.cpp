@@ -1,0 +1,79 @@
+#include "projectfile/project_file.h"
+
+#include <memory>
+
+#include "projectfile/byte_codec.h"
+#include "projectfile/file_io.h"
+#include "projectfile/project_file_layout.h"
+
+namespace borvane::projectfile {
+
+std::size_t max_project_file_size() {
+  using namespace model;
+  const std::size_t head = kHeaderWidth + 5 + 6 * kTitleWidth;
+  const std::size_t options = 6 + 4 + 3 * 8 + 4 + 3 * 8 + 4;  // the longest method block
+  const std::size_t pile = 4 + 4 + 4 + 4 * 8 + 4 * 8;
+  const std::size_t soil = 4 + 4 + kMaxLayers * 368;
+  const std::size_t load = 4 + 8 + 4;
+  const std::size_t gui = 3 + kMaxLayers * 20 + 4 + kMaxNodes * 4 + 4;
+  const std::size_t results = 904 * kMaxNodes + 860 + 16 * kHeadCurveCapacity;
+  return head + options + pile + soil + load + gui + results;
+}
+
+FileStatus encode_project_file(const model::Project& project, std::int32_t results_state,
+                               const model::Results& results, std::string& out) {
+  FileStatus status = layout::check_counts(project, results_state, results);
+  if (!status.ok) return status;
+  ByteWriter w;
+  w.reserve(results_state == 1 ? max_project_file_size() : 32768);
+  layout::write_input(w, project, results_state);
+  if (results_state == 1) layout::write_results(w, project.options.element_count, results);
+  out = w.take();
+  return status;
+}
+
+FileStatus write_project_file(const std::string& path, const model::Project& project,
+                              std::int32_t results_state, const model::Results& results) {
+  std::string bytes;
+  FileStatus status = encode_project_file(project, results_state, results, bytes);
+  if (!status.ok) {
+    status.message = "Cannot write \"" + path + "\": " + status.message;
+    return status;
+  }
+  return write_file_atomically(path, bytes);
+}
+
+FileStatus decode_project_file(std::span<const unsigned char> bytes, model::Project& project,
+                               std::int32_t& results_state, model::Results& results) {
+  ByteReader r(bytes);
+  auto stored = std::make_unique<layout::StoredInput>();
+  stored->project = project;
+  FileStatus status = layout::read_input(r, *stored);
+  if (!status.ok) return status;
+
+  if (stored->results_state == 1) {
+    // Only the nodes and points that the file holds are replaced; the rest keep their values.
+    auto scratch = std::make_unique<model::Results>(results);
+    status = layout::read_results(r, stored->project.options.element_count, *scratch);
+    if (!status.ok) return status;
+    results = *scratch;
+  }
+  project = std::move(stored->project);
+  results_state = stored->results_state;
+  results.capacity.analysed_pile_length = project.pile.length;
+  return status;
+}
+
+FileStatus read_project_file(const std::string& path, model::Project& project,
+                             std::int32_t& results_state, model::Results& results) {
+  std::string bytes;
+  FileStatus status = read_file_bytes(path, max_project_file_size(), bytes);
+  if (!status.ok) return status;
+  status = decode_project_file(
+      std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), project,
+      results_state, results);
+  if (!status.ok) status.message = "\"" + path + "\": " + status.message;
+  return status;
+}
+
+}  // namespace borvane::projectfile

@@ -1,0 +1,256 @@
+#pragma once
+
+// Shared helpers of the project-file tests: projects with a distinct value in every stored field,
+// bitwise comparison of the stored fields, and a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "model/new_project.h"
+#include "model/project.h"
+#include "model/results.h"
+
+namespace borvane::projectfile::test {
+
+inline const std::string kDataDir = BORVANE_SOURCE_DIR "/tests/projectfile/data";
+
+inline model::Project new_project(std::int32_t* results_state = nullptr) {
+  model::Project p;
+  std::int32_t rs = 0;
+  model::init_new_project_defaults(p, rs, model::FixedClock({2026, 3, 5}));
+  if (results_state) *results_state = rs;
+  return p;
+}
+
+inline std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// A source of distinct values: reals spread over magnitudes and signs, with -0.0 and a NaN with a
+// payload among them, so that a byte slip or a swapped pair shows.
+class Values {
+ public:
+  explicit Values(std::uint32_t seed) : rng_(seed) {}
+  double real() {
+    const auto k = rng_() % 40;
+    if (k == 0) return -0.0;
+    if (k == 1) return std::bit_cast<double>(0x7FF8000000012345ULL);  // NaN with a payload
+    std::uniform_real_distribution<double> mant(-9.0, 9.0);
+    std::uniform_int_distribution<int> exp(-12, 12);
+    return mant(rng_) * std::pow(10.0, exp(rng_));
+  }
+  std::int32_t integer() { return static_cast<std::int32_t>(rng_()); }
+  std::string text(std::size_t max) {
+    std::uniform_int_distribution<std::size_t> len(0, max);
+    std::string s(len(rng_), ' ');
+    for (char& c : s) c = static_cast<char>(33 + rng_() % 94);
+    return s;
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+// Fills every field the project file stores with distinct values, keeping the counts and codes
+// that choose the layout as given.
+inline void fill_stored_fields(model::Project& p, std::int32_t method, std::int32_t section_type,
+                               int layers, int nodes, std::uint32_t seed) {
+  Values v(seed);
+  p.title.project_title = v.text(64);
+  p.title.job_number = v.text(64);
+  p.title.design_engineer = v.text(64);
+  p.title.client = v.text(64);
+  p.title.date = v.text(64);
+  p.title.description = v.text(64);
+  auto& o = p.options;
+  o.element_count = 1 + static_cast<int>(seed % 300);
+  o.shaft_factor_compression = v.real();
+  o.base_factor_compression = v.real();
+  o.shaft_factor_tension = v.real();
+  o.socket_method = method;
+  o.fleming_ms = v.real();
+  o.fleming_ke = v.real();
+  o.interface_cohesion = v.real();
+  o.interface_friction = v.real();
+  o.interface_dilation = v.real();
+  o.units = v.integer();
+  auto& pile = p.pile;
+  pile.installation_type = v.integer();
+  pile.section_type = section_type;
+  for (double& d : pile.section_dim) d = v.real();
+  pile.youngs_modulus = v.real();
+  pile.perimeter = v.real();
+  pile.gross_area = v.real();
+  pile.inertia = v.real();
+  pile.length = v.real();
+  pile.top_level = v.real();
+  pile.head_load = v.real();
+  pile.load_direction = v.integer();
+  auto& l = p.layers;
+  l.layer_count = layers;
+  for (int i = 0; i < layers; ++i) {
+    l.name[i] = v.text(256);
+    l.water_state[i] = v.integer();
+    l.thickness[i] = v.real();
+    l.layer_type[i] = v.integer();
+    l.model_code[i] = v.integer();
+    l.strength_input_type[i] = v.integer();
+    for (double& x : l.params[i]) x = v.real();
+    l.tz_option[i] = v.integer();
+    l.qw_option[i] = v.integer();
+    l.fs_max[i] = v.real();
+    l.fb_max[i] = v.real();
+    l.colour[i] = v.integer();
+    l.default_stiffness[i] = v.integer();
+    l.default_strength[i] = v.integer();
+    l.default_py_para[i] = v.integer();
+    l.max_resistance_default[i] = v.integer();
+  }
+  p.selected_tz_nodes.node_count = nodes;
+  for (int i = 0; i < nodes; ++i) p.selected_tz_nodes.nodes[i] = 1 + (i * 7 + static_cast<int>(seed)) % 301;
+}
+
+inline std::unique_ptr<model::Results> make_results(int element_count, int point_count,
+                                                    std::uint32_t seed) {
+  auto r = std::make_unique<model::Results>();
+  Values v(seed);
+  for (int j = 0; j <= element_count; ++j) {
+    r->capacity.effective_vertical_stress[j] = v.real();
+    r->capacity.unit_shaft_resistance[j] = v.real();
+    r->capacity.tz_unit_shaft_resistance[j] = v.real();
+    r->capacity.total_shaft_resistance[j] = v.real();
+    r->capacity.end_bearing_resistance[j] = v.real();
+    r->capacity.pile_weight[j] = v.real();
+    for (auto& level : r->load_distribution.axial_force) level[j] = v.real();
+    for (int k = 0; k < model::kCurvePoints; ++k) {
+      r->tz_tables.displacement[j][k] = v.real();
+      r->tz_tables.unit_resistance[j][k] = v.real();
+    }
+  }
+  r->summary = {v.real(), v.real(), v.real(), v.real(), v.real()};
+  r->head_curve.point_count = point_count;
+  for (int k = 0; k < point_count; ++k) {
+    r->head_curve.settlement[k] = v.real();
+    r->head_curve.load[k] = v.real();
+  }
+  for (int k = 0; k < model::kCurvePoints; ++k) {
+    r->qw_table.displacement[k] = v.real();
+    r->qw_table.unit_end_bearing[k] = v.real();
+  }
+  return r;
+}
+
+inline std::string read_all(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void write_all(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::span<const unsigned char> as_bytes(const std::string& s) {
+  return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
+}
+
+// A fresh folder per test, removed afterwards.
+class ScratchDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "borvane-pf-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  // Names of the entries in the folder.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::filesystem::path dir_;
+};
+
+}  // namespace borvane::projectfile::test
+
+namespace borvane::projectfile::test {
+
+// Every field of the input records that a reader could touch, stored or not, all layer and node
+// slots included, as bytes; two projects with the same fingerprint are the same for the readers.
+inline std::string project_fingerprint(const model::Project& p) {
+  std::string out;
+  auto i4 = [&](std::int32_t v) { out.append(reinterpret_cast<const char*>(&v), 4); };
+  auto r8 = [&](double v) { out.append(reinterpret_cast<const char*>(&v), 8); };
+  auto s = [&](const std::string& v) { i4(static_cast<std::int32_t>(v.size())); out += v; };
+  const auto& t = p.title;
+  for (const auto* x : {&t.project_title, &t.job_number, &t.date, &t.design_engineer, &t.description,
+                        &t.client})
+    s(*x);
+  const auto& o = p.options;
+  for (auto v : {o.element_count, o.units, o.socket_method, o.rock_mass_default, o.toe_plugged}) i4(v);
+  for (auto v : {o.shaft_factor_compression, o.base_factor_compression, o.shaft_factor_tension,
+                 o.fleming_ms, o.fleming_ke, o.interface_cohesion, o.interface_friction,
+                 o.interface_dilation, o.inner_wall_factor})
+    r8(v);
+  const auto& pl = p.pile;
+  for (auto v : {pl.installation_type, pl.section_type, pl.load_direction}) i4(v);
+  for (double d : pl.section_dim) r8(d);
+  for (auto v : {pl.diameter, pl.length, pl.top_level, pl.youngs_modulus, pl.perimeter,
+                 pl.gross_area, pl.net_area, pl.inertia, pl.head_load})
+    r8(v);
+  const auto& l = p.layers;
+  i4(l.layer_count);
+  for (int i = 0; i < model::kMaxLayers; ++i) {
+    s(l.name[i]);
+    for (auto v : {l.colour[i], l.layer_type[i], l.water_state[i], l.strength_input_type[i],
+                   l.model_code[i], l.tz_option[i], l.qw_option[i], l.max_resistance_default[i],
+                   l.default_py_para[i], l.default_strength[i], l.default_stiffness[i]})
+      i4(v);
+    for (double v : l.params[i]) r8(v);
+    for (auto v : {l.thickness[i], l.fs_max[i], l.fb_max[i], l.p_multiplier[i]}) r8(v);
+  }
+  i4(p.selected_tz_nodes.node_count);
+  for (auto v : p.selected_tz_nodes.nodes) i4(v);
+  return out;
+}
+
+// The result records as bytes, field by field (no padding).
+inline std::string results_fingerprint(const model::Results& r) {
+  std::string out;
+  auto arr = [&](const auto& a) { out.append(reinterpret_cast<const char*>(a.data()), sizeof(a)); };
+  out.append(reinterpret_cast<const char*>(&r.capacity.analysed_pile_length), 8);
+  arr(r.capacity.unit_shaft_resistance);
+  arr(r.capacity.total_shaft_resistance);
+  arr(r.capacity.end_bearing_resistance);
+  arr(r.capacity.effective_vertical_stress);
+  arr(r.capacity.pile_weight);
+  arr(r.capacity.tz_unit_shaft_resistance);
+  out.append(reinterpret_cast<const char*>(&r.summary), sizeof(r.summary));
+  out.append(reinterpret_cast<const char*>(&r.head_curve.point_count), 4);
+  arr(r.head_curve.load);
+  arr(r.head_curve.settlement);
+  arr(r.load_distribution.axial_force);
+  arr(r.tz_tables.displacement);
+  arr(r.tz_tables.unit_resistance);
+  arr(r.qw_table.displacement);
+  arr(r.qw_table.unit_end_bearing);
+  return out;
+}
+
+}  // namespace borvane::projectfile::test
