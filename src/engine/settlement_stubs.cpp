@@ -7,13 +7,6 @@
 
 namespace borvane::engine {
 
-SettlementResult run_kulhawy_carter_method(const SettlementInput&, const KulhawyCarterOptions&,
-                                           const LoadStepProgress&) {
-  SettlementResult r;
-  r.run_status = model::RunStatus::kKulhawyCarterFailed;
-  return r;
-}
-
 SettlementResult run_load_transfer_method(const SettlementInput&, const LoadStepProgress&) {
   SettlementResult r;
   r.run_status = model::RunStatus::kLoadTransferFailed;
