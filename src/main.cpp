@@ -1,17 +1,8 @@
-#include <QApplication>
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QScreen>
-
+#include "app/main_program.h"
 #include "engine/fp_mode.h"
 
-int main(int argc, char** argv) {
+int main() {
+  // Denormal results are flushed to zero before anything else runs.
   borvane::engine::set_flush_to_zero();
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Analysis for Rock Socket under Axial Loading");
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  window.resize(screen.width() * 8 / 10, screen.height() * 8 / 10);
-  window.show();
-  return app.exec();
+  return borvane::app::run_main_program();
 }

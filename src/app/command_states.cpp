@@ -1,0 +1,79 @@
+#include "app/command_states.h"
+
+#include <algorithm>
+
+#include "app/command_ids.h"
+#include "kit/kit.h"
+#include "model/codes.h"
+
+namespace borvane::app {
+namespace {
+
+void set(std::vector<CommandState>& states, int id, bool enabled) {
+  auto it = std::find_if(states.begin(), states.end(), [id](const CommandState& s) { return s.id == id; });
+  if (it != states.end()) {
+    it->enabled = enabled;
+  } else {
+    states.push_back({id, enabled});
+  }
+}
+
+// The commands that need the load-transfer method's curves and load distribution.
+constexpr std::array<int, 3> kLoadTransferMenuItems = {cmd::kTzCurvePlot, cmd::kQwCurvePlot,
+                                                       cmd::kLoadDistribution};
+constexpr std::array<int, 3> kLoadTransferButtons = {cmd::kTbTzCurve, cmd::kTbQwCurve,
+                                                     cmd::kTbLoadDistribution};
+
+}  // namespace
+
+std::vector<CommandState> all_result_commands_grey() {
+  std::vector<CommandState> states;
+  for (int id : kResultMenuItems) states.push_back({id, false});
+  for (int id : kResultToolbarButtons) states.push_back({id, false});
+  return states;
+}
+
+std::vector<CommandState> stored_result_command_states(int results_state, int socket_method) {
+  std::vector<CommandState> states = all_result_commands_grey();
+  if (results_state != 1) return states;
+  if (socket_method == model::SocketMethod::kFleming ||
+      socket_method == model::SocketMethod::kKulhawyCarter) {
+    for (int id : kResultMenuItems) set(states, id, true);
+    for (int id : kLoadTransferMenuItems) set(states, id, false);
+    set(states, cmd::kTbResultsPlot, true);
+    set(states, cmd::kTbLoadSettlement, true);
+  } else if (socket_method == model::SocketMethod::kLoadTransfer) {
+    for (auto& s : states) s.enabled = true;
+  }
+  return states;
+}
+
+std::vector<CommandState> run_result_command_states(int run_status) {
+  std::vector<CommandState> states;
+  // Every status: the thirteen items and the first three pane buttons.
+  for (int id : kResultMenuItems) {
+    if (id != cmd::kLoadSettlement && id != cmd::kLoadDistribution) set(states, id, true);
+  }
+  set(states, cmd::kTbResultsPlot, true);
+  set(states, cmd::kTbTzCurve, true);
+  set(states, cmd::kTbQwCurve, true);
+
+  if (run_status == model::RunStatus::kFlemingDone || run_status == model::RunStatus::kKulhawyCarterDone) {
+    set(states, cmd::kLoadSettlement, true);
+    for (int id : kLoadTransferMenuItems) set(states, id, false);
+    set(states, cmd::kTbLoadSettlement, true);
+    for (int id : kLoadTransferButtons) set(states, id, false);
+  } else if (run_status == model::RunStatus::kLoadTransferDone) {
+    set(states, cmd::kLoadSettlement, true);
+    for (int id : kLoadTransferMenuItems) set(states, id, true);
+    set(states, cmd::kTbLoadSettlement, true);
+    for (int id : kLoadTransferButtons) set(states, id, true);
+  }
+  return states;
+}
+
+void apply_command_states(const std::vector<CommandState>& states) {
+  for (const auto& s : states) kit::enable_command(s.id, s.enabled);
+}
+
+}  // namespace borvane::app

@@ -1,0 +1,188 @@
+#include "app/file_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/command_ids.h"
+#include "app/project_paths.h"
+#include "app/project_store.h"
+#include "app/recent_files_menu.h"
+#include "app/result_invalidation.h"
+#include "app/workspace.h"
+#include "kit/kit.h"
+#include "projectfile/project_paths.h"
+
+namespace borvane::app {
+namespace {
+
+bool file_exists(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string current_directory() {
+  std::error_code ec;
+  const auto dir = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : dir.string();
+}
+
+void enable_save_commands() {
+  kit::enable_command(cmd::kSave, true);
+  kit::enable_command(cmd::kSaveAs, true);
+}
+
+// After a project was read from path: the workspace, Save and Save As, the title.
+void set_up_opened_project(Shell& shell, const std::string& path) {
+  shell.state.file_names.file_path = path;
+  std::string workspace_path = path;
+  init_project_workspace(shell, kOpenMode, workspace_path);
+  enable_save_commands();
+  kit::select_window(kMainWindow);
+  kit::set_window_title(kMainWindow, project_window_title(path));
+}
+
+}  // namespace
+
+bool confirm_leaving_project(Shell& shell) {
+  if (!project_is_current(shell)) return true;
+  const int code = compare_with_stored_project(shell);
+  if (code <= 0) return true;
+  const kit::Answer answer = kit::message_box("Do you want to save the changes to the input file?",
+                                              "Saving File Confirm", kit::Buttons::yes_no_cancel,
+                                              kit::Icon::question, 1);
+  if (answer == kit::Answer::no) return true;
+  if (answer != kit::Answer::yes) return false;
+  // The results no longer belong to the model: they are not stored, and their commands go grey.
+  shell.state.results_state = 0;
+  invalidate_results(shell, code);
+  const std::string path = shell.state.file_names.file_path;
+  if (!write_project_reporting(shell, path)) return false;
+  record_most_recent(shell, path);
+  return true;
+}
+
+void start_new_project(Shell& shell) {
+  std::string path = shell.state.file_names.file_path;
+  if (!init_project_workspace(shell, kNewProjectMode, path)) return;
+  enable_save_commands();
+  kit::dialog_hide(dlg::kStart);
+}
+
+void start_open_project(Shell& shell) {
+  const auto chosen = kit::open_file_dialog("Load Input File for Analysis", kProjectFilter);
+  if (!chosen || !file_exists(*chosen)) return;
+  if (!read_project_reporting(shell, *chosen)) return;
+  set_up_opened_project(shell, *chosen);
+  kit::dialog_hide(dlg::kStart);
+  kit::set_status_text(3, *chosen);
+}
+
+void new_command(Shell& shell) {
+  if (!confirm_leaving_project(shell)) return;
+  kit::select_window(kMainWindow);
+  shell.state.dialog_state = model::DialogState::kStart;
+  kit::dialog_load(dlg::kStart);
+  kit::wait_hundredths(5);
+  kit::dialog_show(dlg::kStart, kit::ShowMode::semi_modeless);
+}
+
+void open_command(Shell& shell) {
+  if (!confirm_leaving_project(shell)) return;
+  const auto chosen = kit::open_file_dialog("Input File for Axial Load Analysis", kProjectFilter);
+  if (!chosen || !file_exists(*chosen)) return;
+  kit::select_window(kMainWindow);
+  // Read first: a file that does not read leaves the current project and its workspace as they are.
+  if (!read_project_reporting(shell, *chosen)) return;
+  set_up_opened_project(shell, *chosen);
+  kit::set_status_text(3, *chosen);
+}
+
+void recent_file_command(Shell& shell, int k) {
+  if (k < 1 || k > model::kRecentFiles) return;
+  const std::string path = shell.state.recent_files.paths[static_cast<std::size_t>(k - 1)];
+  if (!file_exists(path)) return;
+  if (!confirm_leaving_project(shell)) return;
+  kit::select_window(kMainWindow);
+  if (!read_project_reporting(shell, path)) return;
+  set_up_opened_project(shell, path);
+  record_most_recent(shell, path);
+}
+
+void save_command(Shell& shell) {
+  if (!project_is_current(shell)) return;
+  auto& names = shell.state.file_names;
+  const std::string path = names.file_path;
+  names.data_file_path = projectfile::twin_path(path);
+  const int code = run_change_test(shell);
+  // Results computed for the stored input are not written with a changed model.
+  if (code > 0) shell.state.results_state = 0;
+  const bool twin_ok = write_twin_reporting(shell, names.data_file_path);
+  const bool project_ok = write_project_reporting(shell, path);
+  if (!twin_ok || !project_ok) return;
+  kit::select_window(kMainWindow);
+  kit::set_window_title(kMainWindow, project_window_title(path));
+  kit::set_status_text(3, path);
+  record_most_recent(shell, path);
+}
+
+void save_as_command(Shell& shell) {
+  if (!project_is_current(shell)) return;
+  const auto chosen = kit::save_file_dialog("Save Input File for Analysis", kProjectFilter, "BVN");
+  if (chosen) {
+    // The results go with the file only while the model still equals the file they were stored with.
+    const int code = run_change_test(shell);
+    if (code > 0) shell.state.results_state = 0;
+    const std::string path = save_as_path(*chosen);
+    const std::string twin = projectfile::twin_path(path);
+    const bool twin_ok = write_twin_reporting(shell, twin);
+    const bool project_ok = write_project_reporting(shell, path);
+    if (twin_ok && project_ok) {
+      auto& names = shell.state.file_names;
+      const projectfile::PathParts parts = projectfile::split_project_path(path);
+      names.file_path = path;
+      names.directory = parts.directory;
+      names.file_name = parts.file_name;
+      names.data_file_path = twin;
+      kit::select_window(kMainWindow);
+      kit::set_window_title(kMainWindow, project_window_title(path));
+    }
+  }
+  record_most_recent(shell, shell.state.file_names.file_path);
+}
+
+void print_command(Shell& shell) {
+  if (!project_is_current(shell)) return;
+  if (!kit::ask_print_options()) return;
+  kit::select_window(kProfilePane);
+  shell.services.profile.print_picture(0, 0, "Borvane Ground Profile");
+}
+
+void copy_graph_command(Shell& shell) {
+  if (!project_is_current(shell)) return;
+  kit::dialog_load(dlg::kCopying);
+  kit::dialog_show(dlg::kCopying, kit::ShowMode::semi_modeless);
+  kit::wait_hundredths(30);
+  kit::dialog_hide(dlg::kCopying);
+  kit::select_window(kProfilePane);
+  shell.services.profile.copy_picture(0, 0);
+}
+
+void user_manual_command(Shell&) {
+  const auto install_dir = kit::settings_get(kit::SettingsScope::system, "InstallDir");
+  kit::open_document(user_manual_path(install_dir, current_directory()));
+}
+
+void online_resources_command(Shell&) { kit::open_url(kOnlineResourcesUrl); }
+
+void exit_command(Shell& shell) {
+  if (!confirm_leaving_project(shell)) return;
+  auto& b = shell.state.plot_bitmaps;
+  shell.services.profile.destroy_bitmap(b.profile_bitmap);
+  shell.services.profile.destroy_bitmap(b.tz_plot_bitmap);
+  shell.services.profile.destroy_bitmap(b.pile_length_sketch_bitmap);
+  kit::close_all_windows();
+  kit::end_program(0);
+}
+
+}  // namespace borvane::app

@@ -1,0 +1,45 @@
+#include "app/run_analysis_command.h"
+
+#include "app/command_ids.h"
+#include "app/command_states.h"
+#include "app/project_store.h"
+#include "app/result_invalidation.h"
+#include "kit/kit.h"
+#include "model/codes.h"
+#include "results/run_messages.h"
+
+namespace borvane::app {
+
+RunCore default_run_core() {
+  return [](const model::Project& project, model::Results& results, const engine::LoadStepProgress& progress) {
+    return engine::compute_axial_analysis(project, results, progress);
+  };
+}
+
+void run_axial_analysis(Shell& shell) {
+  // The all-zero model of a program without a project cannot be analysed, nor saved anywhere.
+  if (!project_is_current(shell)) return;
+  auto& state = shell.state;
+
+  state.results_state = -1;
+  for (int id : kResultToolbarButtons) kit::enable_command(id, false);
+
+  const engine::LoadStepProgress progress = [&state](int step) {
+    results::show_load_step_progress(state, step);
+  };
+  engine::RunOutcome outcome{0, model::RunStatus::kFlemingFailed, false};
+  if (shell.services.run_core) outcome = shell.services.run_core(shell.project, *shell.results, progress);
+
+  if (outcome.capacity_computed) state.result_commands_enabled = 1;
+  results::show_axial_result_message(state, outcome.check_code, outcome.run_status);
+
+  kit::select_window(kMainWindow);
+  apply_command_states(run_result_command_states(outcome.run_status));
+  state.results_state = model::RunStatus::is_success(outcome.run_status) ? 1 : 0;
+
+  // Saved to the project's full path, whatever folder a file dialog has made current since.
+  write_project_reporting(shell, state.file_names.file_path);
+  redraw_profile(shell);
+}
+
+}  // namespace borvane::app

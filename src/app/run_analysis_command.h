@@ -1,0 +1,14 @@
+#pragma once
+
+// The Run Analysis command (menu 40026, toolbar 40108, the panel's Run button 1371).
+
+#include "app/shell.h"
+
+namespace borvane::app {
+
+// Runs the analysis core with progress in the "Analyze" dialog, shows the end message, switches the
+// result commands by the outcome, sets ResultsState, saves the project to its full path (with results
+// only after a successful run) and redraws the profile. Does nothing while no project is current.
+void run_axial_analysis(Shell& shell);
+
+}  // namespace borvane::app

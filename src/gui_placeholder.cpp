@@ -1,4 +1,0 @@
-// Keeps borvane_gui a valid library while its folders are still empty.
-namespace borvane::gui {
-int placeholder() { return 0; }
-}  // namespace borvane::gui

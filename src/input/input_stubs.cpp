@@ -1,0 +1,71 @@
+// Routines of the input dialogs that are not built yet: each writes one debug line naming itself and
+// does nothing visible, so the commands that reach them can be traced.
+
+#include "input/field_changed.h"
+#include "input/input_sketches.h"
+#include "input/layer_list_editing.h"
+#include "input/layer_page.h"
+#include "input/method_defaults.h"
+#include "input/pile_page.h"
+#include "input/title_options_pages.h"
+#include "input/tree_pages.h"
+#include "kit/kit.h"
+
+namespace borvane::input {
+namespace {
+void stub(const char* name) { kit::log_text(std::string("stub: ") + name); }
+}  // namespace
+
+void fill_title_page(const model::Project&) { stub("fill_title_page"); }
+void read_title_page(model::Project&) { stub("read_title_page"); }
+void fill_analysis_options_page(const model::Project&) { stub("fill_analysis_options_page"); }
+void read_analysis_options_page(model::Project&) { stub("read_analysis_options_page"); }
+void show_display_options(const model::DisplayFlags&) { stub("show_display_options"); }
+void read_display_options(model::DisplayFlags&) { stub("read_display_options"); }
+
+void fill_layer_page(const model::Project&, const model::ProgramState&) { stub("fill_layer_page"); }
+void read_layer_page(model::Project&, int) { stub("read_layer_page"); }
+void show_layer_on_page(const model::Project&, model::ProgramState&, int) { stub("show_layer_on_page"); }
+int selected_layer() { return kit::get_list(120, 1005); }
+
+void init_appended_layer(model::Project&, int) { stub("init_appended_layer"); }
+void insert_layer(model::Project&, int) { stub("insert_layer"); }
+void delete_layer(model::Project&, int) { stub("delete_layer"); }
+void refresh_layer_list_after_add(const model::Project&, int) { stub("refresh_layer_list_after_add"); }
+void refresh_layer_list_after_insert(const model::Project&, int) { stub("refresh_layer_list_after_insert"); }
+void refresh_layer_list_after_delete(const model::Project&, int) { stub("refresh_layer_list_after_delete"); }
+void choose_layer_colour(model::Project&, int) { stub("choose_layer_colour"); }
+
+void fill_method_panel(model::Project&, const model::ProgramState&) { stub("fill_method_panel"); }
+
+void fill_pile_page(const model::Project&) { stub("fill_pile_page"); }
+void setup_section_page(const model::Project&) { stub("setup_section_page"); }
+void read_pile_page(model::Project&) { stub("read_pile_page"); }
+void read_pile_section_dimensions(model::Project&) { stub("read_pile_section_dimensions"); }
+
+void handle_tree_selection(model::Project&, model::ProgramState&, const model::EventMessage&) {
+  stub("handle_tree_selection");
+}
+void read_pile_length_page(model::Project&) { stub("read_pile_length_page"); }
+void read_top_connection_page(model::Project&) { stub("read_top_connection_page"); }
+void read_stiffness_segments_page(model::Project&) { stub("read_stiffness_segments_page"); }
+void read_cyclic_load_page(model::Project&) { stub("read_cyclic_load_page"); }
+void read_distributed_load_page(model::Project&) { stub("read_distributed_load_page"); }
+void read_group_effect_page(model::Project&) { stub("read_group_effect_page"); }
+
+void draw_pile_length_sketch(const model::Project&) { stub("draw_pile_length_sketch"); }
+void draw_pile_head_load_sketch(const model::Project&) { stub("draw_pile_head_load_sketch"); }
+void draw_distributed_load_diagram(const model::Project&) { stub("draw_distributed_load_diagram"); }
+void draw_circular_section(const model::Project&) { stub("draw_circular_section"); }
+void draw_rectangular_section(const model::Project&) { stub("draw_rectangular_section"); }
+void draw_octagonal_section(const model::Project&) { stub("draw_octagonal_section"); }
+void draw_h_section(const model::Project&) { stub("draw_h_section"); }
+void draw_pipe_section(const model::Project&) { stub("draw_pipe_section"); }
+void draw_general_section(const model::Project&) { stub("draw_general_section"); }
+
+void handle_field_change(const model::EventMessage&, model::Project&, model::ProgramState&,
+                         const model::Results&) {
+  stub("handle_field_change");
+}
+
+}  // namespace borvane::input
