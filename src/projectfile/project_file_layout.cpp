@@ -17,8 +17,10 @@ using model::kTitleWidth;
 
 FileStatus limit_failure(const std::string& what, std::int64_t value, int low, int high,
                          std::int64_t offset) {
-  std::string text = "The project file holds " + what + " " + std::to_string(value);
-  if (offset >= 0) text += " at byte " + std::to_string(offset);
+  // offset < 0: the model is being written; otherwise the file is being read.
+  std::string text = offset < 0 ? "The project has " + what + " of " + std::to_string(value)
+                                : "The project file holds " + what + " of " + std::to_string(value) +
+                                      " at byte " + std::to_string(offset);
   text += "; it must lie between " + std::to_string(low) + " and " + std::to_string(high);
   return FileStatus::failure(FileStatus::Code::kLimit, std::move(text), offset);
 }
@@ -71,18 +73,18 @@ FileStatus check_counts(const model::Project& project, std::int32_t results_stat
                         const model::Results& results) {
   const auto& o = project.options;
   if (!in_range(o.element_count, 1, kMaxElements))
-    return limit_failure("an element count of", o.element_count, 1, kMaxElements, -1);
+    return limit_failure("an element count", o.element_count, 1, kMaxElements, -1);
   if (!in_range(project.layers.layer_count, 0, kMaxLayers))
-    return limit_failure("a layer count of", project.layers.layer_count, 0, kMaxLayers, -1);
+    return limit_failure("a layer count", project.layers.layer_count, 0, kMaxLayers, -1);
   const auto& sel = project.selected_tz_nodes;
   if (!in_range(sel.node_count, 0, kMaxNodes))
-    return limit_failure("a selected node count of", sel.node_count, 0, kMaxNodes, -1);
+    return limit_failure("a selected node count", sel.node_count, 0, kMaxNodes, -1);
   for (int i = 0; i < sel.node_count; ++i)
     if (!in_range(sel.nodes[i], 1, kMaxNodes))
-      return limit_failure("a selected node number of", sel.nodes[i], 1, kMaxNodes, -1);
+      return limit_failure("a selected node number", sel.nodes[i], 1, kMaxNodes, -1);
   if (results_state == 1 &&
       !in_range(results.head_curve.point_count, 0, model::kHeadCurveCapacity))
-    return limit_failure("a head-curve point count of", results.head_curve.point_count, 0,
+    return limit_failure("a head-curve point count", results.head_curve.point_count, 0,
                          model::kHeadCurveCapacity, -1);
   return FileStatus::success();
 }
@@ -241,7 +243,7 @@ FileStatus read_input(ByteReader& br, StoredInput& stored) {
   if (!title_ok) return r.status();
 
   bool ok = r.skip(kOptionMarker.size(), "the Option marker") &&
-            r.count(o.element_count, "an element count of", 1, kMaxElements) &&
+            r.count(o.element_count, "an element count", 1, kMaxElements) &&
             r.f64(o.shaft_factor_compression, "the shaft resistance factor in compression") &&
             r.f64(o.base_factor_compression, "the end-bearing resistance factor") &&
             r.f64(o.shaft_factor_tension, "the shaft resistance factor in tension") &&
@@ -293,7 +295,7 @@ FileStatus read_input(ByteReader& br, StoredInput& stored) {
        r.f64(p.length, "the pile length") && r.f64(p.top_level, "the pile top level");
 
   ok = ok && r.skip(kSoilMarker.size(), "the Soil marker") &&
-       r.count(l.layer_count, "a layer count of", 0, kMaxLayers);
+       r.count(l.layer_count, "a layer count", 0, kMaxLayers);
   if (!ok) return r.status();
   for (int i = 0; i < l.layer_count && ok; ++i) {
     const char* what = "a layer record";
@@ -314,9 +316,9 @@ FileStatus read_input(ByteReader& br, StoredInput& stored) {
          r.i32(l.default_strength[i], what) && r.i32(l.default_py_para[i], what) &&
          r.i32(l.max_resistance_default[i], what);
   }
-  ok = ok && r.count(sel.node_count, "a selected node count of", 0, kMaxNodes);
+  ok = ok && r.count(sel.node_count, "a selected node count", 0, kMaxNodes);
   for (int i = 0; i < sel.node_count && ok; ++i)
-    ok = r.count(sel.nodes[i], "a selected node number of", 1, kMaxNodes);
+    ok = r.count(sel.nodes[i], "a selected node number", 1, kMaxNodes);
   ok = ok && r.i32(stored.results_state, "the results state");
   return ok ? FileStatus::success() : r.status();
 }
@@ -338,7 +340,7 @@ FileStatus read_results(ByteReader& br, std::int32_t element_count, model::Resul
        r.f64(s.toe_unit_end_bearing, summary) && r.f64(s.design_load_settlement, summary) &&
        r.f64(s.pile_weight_total, summary);
   auto& h = results.head_curve;
-  ok = ok && r.count(h.point_count, "a head-curve point count of", 0, model::kHeadCurveCapacity);
+  ok = ok && r.count(h.point_count, "a head-curve point count", 0, model::kHeadCurveCapacity);
   for (int k = 0; k < h.point_count && ok; ++k)
     ok = r.f64(h.settlement[k], "the head curve") && r.f64(h.load[k], "the head curve");
   for (auto& level : results.load_distribution.axial_force)
