@@ -3,49 +3,246 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
-#include "model/codes.h"
+#include "capacity_fixtures.h"
+#include "engine/end_bearing.h"
+#include "engine/section_properties.h"
+#include "engine/shaft_resistance.h"
 
 namespace borvane::engine {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+using testing::kPi;
+using testing::LayerSpec;
+using testing::table_of;
 
-// One general-rock layer: sigma_c 2.5 MPa, alpha 0.25, beta 0.5, Ncr 2.5.
-model::LayerTable one_rock_layer(double thickness = 20.0) {
-  model::LayerTable t;
-  t.layer_count = 1;
-  t.thickness[0] = thickness;
-  t.layer_type[0] = model::LayerType::kCohesiveOrRock;
-  t.water_state[0] = 1;
-  t.model_code[0] = model::LayerModelCode::kGeneralRock;
-  t.default_py_para[0] = 1;
-  t.params[0] = {24.0, 2.5, 0.25, 0.5, 2.5, 339945.0, 0.2, 0.0};
-  t.fs_max[0] = 1000.0;
-  t.fb_max[0] = 90000.0;
-  return t;
+// General rock, sigma_c 2.5 MPa, alpha 0.25, beta 0.5, Ncr 2.5: f = 395.2847 kPa, q = 6250 kPa.
+constexpr double kF = 395.28470752104744;
+constexpr double kQ = 6250.0;
+
+model::LayerTable deep_rock() {
+  LayerSpec s;
+  s.thickness = 30.0;
+  s.water_state = 1;
+  s.params[0] = 24.0;
+  return table_of({s});
 }
 
-Section circle(double d) { return Section{model::SectionType::kCircular, {d, 0.0, 0.0, 0.0}}; }
-
 TEST(NodeResistances, UniformRockLayer) {
-  const auto layers = one_rock_layer();
   NodeResistances r;
-  ASSERT_EQ(compute_node_resistances(10, circle(0.6), 10.0, layers, r), 0);
+  ASSERT_EQ(compute_node_resistances(10, testing::circle(0.6), 10.0, deep_rock(), r), 0);
   EXPECT_EQ(r.node_count, 11);
-  const double f = 0.25 * 1000.0 * std::sqrt(2.5);  // 395.28 kPa
   const double p = 0.6 * kPi;
   for (int j = 0; j < 11; ++j) {
     SCOPED_TRACE(j);
-    EXPECT_NEAR(r.unit_shaft_resistance[j], f, 1e-9);
-    EXPECT_NEAR(r.nodes[j].tributary_length, (j == 0 || j == 10) ? 0.5 : 1.0, 1e-15);
-    EXPECT_NEAR(r.nodes[j].force, f * p * r.nodes[j].tributary_length, 1e-9);
+    EXPECT_NEAR(r.unit_shaft_resistance[j], kF, 1e-9);
+    EXPECT_EQ(r.nodes[j].tributary_length, (j == 0 || j == 10) ? 0.5 : 1.0);
+    EXPECT_NEAR(r.nodes[j].force, kF * p * r.nodes[j].tributary_length, 1e-9);
     EXPECT_EQ(r.nodes[j].model_code, model::LayerModelCode::kGeneralRock);
     EXPECT_NEAR(r.nodes[j].effective_stress, 14.0 * j, 1e-12);
   }
-  EXPECT_NEAR(r.toe_unit_end_bearing, 6250.0, 1e-9);
+  EXPECT_NEAR(r.toe_unit_end_bearing, kQ, 1e-9);
   EXPECT_NEAR(r.gross_area, 0.09 * kPi, 1e-15);
   EXPECT_NEAR(r.perimeter, p, 1e-15);
+}
+
+TEST(NodeResistances, ToeOnTheGrossAreaWhateverTheSection) {
+  // An H toe: the unit end bearing is F_g / A_g = q.
+  NodeResistances r;
+  ASSERT_EQ(compute_node_resistances(10, Section{4, {0.3, 0.3, 0.01, 0.02}}, 10.0, deep_rock(), r), 0);
+  EXPECT_NEAR(r.toe_unit_end_bearing, kQ, 1e-9);
+  EXPECT_NEAR(r.gross_area, 0.09, 1e-15);
+}
+
+TEST(NodeResistances, BadArgumentsGiveZeros) {
+  struct Row {
+    int n;
+    Section s;
+    bool layers;
+    int status;
+  } rows[] = {{0, testing::circle(0.6), true, kBadElementCount},
+              {301, testing::circle(0.6), true, kBadElementCount},
+              {10, Section{7, {0.6, 0, 0, 0}}, true, kUnknownSectionType},
+              {10, testing::circle(0.6), false, kNoLayers}};
+  for (const auto& row : rows) {
+    NodeResistances r;
+    r.node_count = 5;
+    r.unit_shaft_resistance.fill(3.0);
+    r.toe_unit_end_bearing = 3.0;
+    EXPECT_EQ(compute_node_resistances(row.n, row.s, 10.0,
+                                       row.layers ? deep_rock() : model::LayerTable{}, r),
+              row.status);
+    EXPECT_EQ(r.node_count, 0);
+    EXPECT_EQ(r.unit_shaft_resistance[0], 0.0);
+    EXPECT_EQ(r.toe_unit_end_bearing, 0.0);
+  }
+}
+
+// A pile in one general-rock layer of uniform unit resistance f: Q_s at node i is f P z_i.
+TEST(CapacityProfile, UniformRockShaftAgainstLength) {
+  CapacityProfileResult c;
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, deep_rock(), 1, 1.0, c), 0);
+  ASSERT_EQ(c.total_shaft_resistance.size(), 11u);
+  const double p = 0.6 * kPi;
+  for (int i = 0; i <= 10; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_NEAR(c.total_shaft_resistance[i], kF * p * i, 1e-9);
+    EXPECT_NEAR(c.unit_shaft_resistance[i], kF, 1e-9);
+    EXPECT_NEAR(c.end_bearing_resistance[i], kQ * 0.09 * kPi, 1e-9);
+    EXPECT_NEAR(c.effective_vertical_stress[i], 14.0 * i, 1e-12);
+  }
+  EXPECT_EQ(c.total_shaft_resistance[0], 0.0);                         // toe at the head
+  EXPECT_NEAR(c.total_shaft_resistance[10], kF * p * 10.0, 1e-9);      // f P L
+  EXPECT_NEAR(c.total_shaft_resistance[9], kF * p * (10.0 - 1.0), 1e-9);  // f P (L - L/N)
+}
+
+TEST(CapacityProfile, HeadToeTakesTheTopLayer) {
+  // Rock 2 m (sigma_c 4: q = 10000) over rock (sigma_c 2.5).
+  LayerSpec top;
+  top.thickness = 2.0;
+  top.params[1] = 4.0;
+  LayerSpec low;
+  low.thickness = 20.0;
+  CapacityProfileResult c;
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, table_of({top, low}), 1, 1.0, c), 0);
+  EXPECT_EQ(c.total_shaft_resistance[0], 0.0);
+  EXPECT_NEAR(c.end_bearing_resistance[0], 10000.0 * 0.09 * kPi, 1e-9);
+  EXPECT_NEAR(c.end_bearing_resistance[10], kQ * 0.09 * kPi, 1e-9);
+}
+
+// Shaft multiplier and toe area by section and plug condition, in one rock layer, L = 10, N = 10.
+TEST(CapacityProfile, SectionsAndPlugConditions) {
+  const double pipe_gross = 0.09 * kPi, pipe_net = 0.11 * kPi / 4.0;  // 0.6 / 0.5
+  struct Row {
+    const char* name;
+    Section s;
+    std::int32_t plug;
+    double lambda;
+    double perimeter;   // P of the unit resistance, m
+    double multiplier;  // on the shaft resistance
+    double toe_area;    // m2
+  } rows[] = {
+      {"circle", {1, {0.6, 0, 0, 0}}, 0, 1.0, 0.6 * kPi, 1.0, 0.09 * kPi},
+      {"rectangle unplugged", {2, {0.5, 0.8, 0, 0}}, 0, 1.0, 2.6, 1.0, 0.4},
+      {"octagon", {3, {1.0, 0, 0, 0}}, 2, 1.0, 8.0 / 2.414213562373095, 1.0, 0.8284271247461903},
+      {"user", {6, {0.6, 2.0, 0.4, 0.01}}, 0, 1.0, 2.0, 1.0, 0.4},
+      // Plugged H: the box perimeter 2 (B + H) and the gross area.
+      {"H plugged", {4, {0.3, 0.3, 0.01, 0.02}}, 1, 1.0, 1.2, 1.0, 0.09},
+      // Unplugged H: the steel perimeter 2 H + 4 B - 2 t = 1.78 against 1.2, the steel area.
+      {"H unplugged", {4, {0.3, 0.3, 0.01, 0.02}}, 0, 1.0, 1.2, 1.78 / 1.2, 0.0146},
+      {"H plug code 2 is unplugged", {4, {0.3, 0.3, 0.01, 0.02}}, 2, 1.0, 1.2, 1.78 / 1.2, 0.0146},
+      {"pipe plugged", {5, {0.6, 0.5, 0, 0}}, 1, 1.0, 0.6 * kPi, 1.0, pipe_gross},
+      // Unplugged pipe: 1 + 0.5 / 0.6 times the shaft, the annulus at the toe.
+      {"pipe unplugged", {5, {0.6, 0.5, 0, 0}}, 0, 1.0, 0.6 * kPi, 1.0 + 0.5 / 0.6, pipe_net},
+      {"pipe unplugged, lambda 0.5", {5, {0.6, 0.5, 0, 0}}, 0, 0.5, 0.6 * kPi, 1.0 + 0.25 / 0.6, pipe_net},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    CapacityProfileResult c;
+    ASSERT_EQ(compute_capacity_profile(10, row.s, 10.0, deep_rock(), row.plug, row.lambda, c), 0);
+    for (int i = 0; i <= 10; ++i) {
+      EXPECT_NEAR(c.unit_shaft_resistance[i], kF, 1e-9);
+      EXPECT_NEAR(c.total_shaft_resistance[i], kF * row.perimeter * i * row.multiplier, 1e-9);
+      EXPECT_NEAR(c.end_bearing_resistance[i], kQ * row.toe_area, 1e-9);
+    }
+    // The node resistances report the same unit shaft resistances.
+    NodeResistances r;
+    ASSERT_EQ(compute_node_resistances(10, row.s, 10.0, deep_rock(), r), 0);
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(r.unit_shaft_resistance[i], c.unit_shaft_resistance[i]);
+  }
+}
+
+// A layer boundary exactly on node 6: the node belongs to the lower layer in the shaft, the end
+// bearing and the weight alike.
+TEST(CapacityProfile, BoundaryOnANodeTakesTheLowerLayer) {
+  LayerSpec top;  // dry rock, sigma_c 2.5: q = 6250
+  top.thickness = 5.0;
+  top.params[0] = 22.0;
+  LayerSpec low;  // submerged user rock: fs 77, fb 1234
+  low.thickness = 10.0;
+  low.water_state = 1;
+  low.model_code = model::LayerModelCode::kUserRock;
+  low.params = {24.0, 3.0, 77.0, 1234.0, 1e5, 0.25, 0, 0};
+  const auto layers = table_of({top, low});
+  const Section s = testing::circle(0.6);
+  const double p = 0.6 * kPi, a = 0.09 * kPi;
+
+  CapacityProfileResult c;
+  ASSERT_EQ(compute_capacity_profile(10, s, 10.0, layers, 1, 1.0, c), 0);
+  EXPECT_NEAR(c.unit_shaft_resistance[4], kF, 1e-9);
+  EXPECT_NEAR(c.unit_shaft_resistance[5], 77.0, 1e-12);
+  EXPECT_NEAR(c.effective_vertical_stress[5], 110.0, 1e-12);  // 22 x 5, the lower layer's top
+  EXPECT_NEAR(c.effective_vertical_stress[6], 124.0, 1e-12);  // + 14 x 1
+  EXPECT_NEAR(c.end_bearing_resistance[4], kQ * a, 1e-9);
+  EXPECT_NEAR(c.end_bearing_resistance[5], 1234.0 * a, 1e-9);
+
+  NodeResistances r;
+  ASSERT_EQ(compute_node_resistances(10, s, 10.0, layers, r), 0);
+  EXPECT_EQ(r.nodes[5].model_code, model::LayerModelCode::kUserRock);
+  EXPECT_EQ(r.nodes[5].params[2], 77.0);
+  EXPECT_NEAR(r.nodes[5].force, 77.0 * p, 1e-12);
+
+  // Weight: 24 kN/m3 dry down to 5 m, then 14 below water.
+  std::vector<double> w(11);
+  ASSERT_EQ(compute_pile_weight(10, s.dims, 10.0, 1, layers, w), 0);
+  EXPECT_NEAR(w[5], a * 24.0 * 5.0, 1e-12);
+  EXPECT_NEAR(w[6], a * 24.0 * 5.0 + a * 14.0, 1e-12);
+  EXPECT_NEAR(w[10], a * 24.0 * 5.0 + a * 14.0 * 5.0, 1e-12);
+}
+
+// Invariants on a mixed profile: Q_s,1 = 0, Q_s,N+1 = sum of the node forces, unit x V P = F,
+// Q_s never falls while the forces are not negative.
+TEST(CapacityProfile, InvariantsOnAMixedProfile) {
+  LayerSpec clay;
+  clay.thickness = 3.3;
+  clay.model_code = model::LayerModelCode::kFhwaClay;
+  clay.params = {18.0, 60.0, 0.5, 0, 0, 0, 0, 3.0};
+  LayerSpec sand;
+  sand.thickness = 4.1;
+  sand.layer_type = model::LayerType::kGranular;
+  sand.model_code = model::LayerModelCode::kFhwaSand;
+  sand.water_state = 1;
+  sand.params = {19.0, 34.0, 0.5, 0, 0, 0, 0, 0};
+  LayerSpec rock;
+  rock.thickness = 30.0;
+  rock.water_state = 1;
+  const auto layers = table_of({clay, sand, rock});
+  for (int n : {1, 2, 7, 100, 300}) {
+    SCOPED_TRACE(n);
+    const Section s = testing::circle(0.9);
+    CapacityProfileResult c;
+    ASSERT_EQ(compute_capacity_profile(n, s, 17.3, layers, 1, 1.0, c), 0);
+    NodeResistances r;
+    ASSERT_EQ(compute_node_resistances(n, s, 17.3, layers, r), 0);
+    double sum = 0.0;
+    for (int j = 0; j <= n; ++j) {
+      sum += r.nodes[j].force;
+      EXPECT_NEAR(c.unit_shaft_resistance[j] * r.nodes[j].tributary_length * r.perimeter,
+                  r.nodes[j].force, 1e-9 * std::max(1.0, r.nodes[j].force));
+      EXPECT_EQ(c.unit_shaft_resistance[j], r.unit_shaft_resistance[j]);
+      if (j > 0) {
+        EXPECT_GE(c.total_shaft_resistance[j], c.total_shaft_resistance[j - 1]);
+      }
+    }
+    EXPECT_EQ(c.total_shaft_resistance[0], 0.0);
+    EXPECT_NEAR(c.total_shaft_resistance[n], sum, 1e-9 * sum);
+    EXPECT_NEAR(r.toe_unit_end_bearing * r.gross_area, c.end_bearing_resistance[n],
+                1e-12 * c.end_bearing_resistance[n]);
+  }
+}
+
+TEST(CapacityProfile, BadArgumentsLeaveEmptyArrays) {
+  CapacityProfileResult c;
+  c.total_shaft_resistance.assign(4, 1.0);
+  EXPECT_EQ(compute_capacity_profile(0, testing::circle(0.6), 10.0, deep_rock(), 1, 1.0, c),
+            kBadElementCount);
+  EXPECT_TRUE(c.total_shaft_resistance.empty());
+  EXPECT_EQ(compute_capacity_profile(10, Section{0, {0.6, 0, 0, 0}}, 10.0, deep_rock(), 1, 1.0, c),
+            kUnknownSectionType);
+  EXPECT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, model::LayerTable{}, 1, 1.0, c),
+            kNoLayers);
+  EXPECT_TRUE(c.unit_shaft_resistance.empty());
 }
 
 }  // namespace
