@@ -56,7 +56,8 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   kit::select_window(kMainWindow);
   kit::SplitSpec split;
   split.ratio = 2210;
-  split.pane1_dialog = dlg::kPilePanel;
+  // Pane 1 embeds the pile-and-load panel; while its resource is not there, the pane stays empty.
+  split.pane1_dialog = kit::dialog_load(dlg::kPilePanel) ? dlg::kPilePanel : 0;
   split.pane2_toolbars = {30102, 30103};
   split.pane1_title = "Analysis Input";
   split.pane2_title = "Rock layer profile with input parameters and analysis results";
