@@ -78,6 +78,7 @@ TEST_F(KitServicesTest, UnscriptedQuestionGetsTheCancellingAnswerAndIsReported) 
 
 TEST_F(KitServicesTest, FileDialogsCheckFiltersExistenceAndSetTheCurrentDirectory) {
   QTemporaryDir dir;
+  QDir::setCurrent(QDir::tempPath());  // an earlier test may have left a removed folder current
   const QString before = QDir::currentPath();
   const std::string lower = (dir.path() + "/a.bvn").toStdString();
   const std::string upper = (dir.path() + "/B.BVN").toStdString();
