@@ -721,26 +721,6 @@ void draw_marker(float x, float y, int n) {
   notify_changed(c->target);
 }
 
-bool point_in_polygon(float x, float y, std::span<const float> xs, std::span<const float> ys) {
-  const std::size_t n = std::min(xs.size(), ys.size());
-  if (n < 3) return false;
-  bool inside = false;
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
-    const double xi = xs[i], yi = ys[i], xj = xs[j], yj = ys[j];
-    // On the edge: collinear and within its bounding box.
-    const double cross = (xj - xi) * (y - yi) - (yj - yi) * (x - xi);
-    if (cross == 0.0 && x >= std::min(xi, xj) && x <= std::max(xi, xj) && y >= std::min(yi, yj) &&
-        y <= std::max(yi, yj)) {
-      return true;
-    }
-    if ((yi > y) != (yj > y)) {
-      const double xc = xi + (y - yi) * (xj - xi) / (yj - yi);
-      if (x < xc) inside = !inside;
-    }
-  }
-  return inside;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Fonts and texts
 

@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "kit/graphics_geometry.h"
 #include "kit/kit.h"
 
 namespace borvane::kit {
@@ -139,8 +140,7 @@ void draw_curve(std::span<const float> x, std::span<const float> y);
 // force; other numbers draw nothing.
 void draw_marker(float x, float y, int n);
 
-// True when (x, y) lies inside the polygon or on its boundary. Fewer than 3 vertices: false.
-bool point_in_polygon(float x, float y, std::span<const float> xs, std::span<const float> ys);
+// point_in_polygon(x, y, xs, ys): in kit/graphics_geometry.h (Qt-free).
 
 // ---------------------------------------------------------------------------------------------------------
 // Fonts and texts (texts are Latin-1)
