@@ -145,6 +145,10 @@ class ShellTest : public ::testing::Test {
   // Writes a project that differs from the current model (another title) to path.
   void write_other_project(const fs::path& path, const std::string& title = "Another project") {
     model::Project other = shell_->project;
+    if (other.options.element_count == 0) {  // no project yet: start from the new-project values
+      std::int32_t results_state = 0;
+      model::init_new_project_defaults(other, results_state, model::FixedClock({2026, 3, 5}));
+    }
     other.title.project_title = title;
     auto results = std::make_unique<model::Results>();
     ASSERT_TRUE(projectfile::write_project_file(path.string(), other, 0, *results).ok);
