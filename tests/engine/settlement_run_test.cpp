@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/axial_run.h"
+#include "engine/capacity_profile.h"
+#include "engine/fleming_method.h"
+#include "engine/head_curve_search.h"
+#include "engine/kulhawy_carter_method.h"
+#include "engine/layer_averages.h"
+#include "engine/load_transfer_method.h"
+#include "engine/section_properties.h"
+#include "engine/settlement.h"
+#include "model/codes.h"
+#include "model/new_project.h"
+#include "model/results.h"
+#include "settlement_property_support.h"
+#include "settlement_test_support.h"
+
+namespace borvane::engine {
+namespace {
+
+template <typename T, std::size_t n>
+bool same_bits(const std::array<T, n>& a, const std::array<T, n>& b) {
+  return std::memcmp(a.data(), b.data(), sizeof(T) * n) == 0;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool same_results(const model::Results& a, const model::Results& b) {
+  bool same = same_bits(a.capacity.unit_shaft_resistance, b.capacity.unit_shaft_resistance) &&
+              same_bits(a.capacity.total_shaft_resistance, b.capacity.total_shaft_resistance) &&
+              same_bits(a.capacity.end_bearing_resistance, b.capacity.end_bearing_resistance) &&
+              same_bits(a.capacity.effective_vertical_stress, b.capacity.effective_vertical_stress) &&
+              same_bits(a.capacity.pile_weight, b.capacity.pile_weight) &&
+              same_bits(a.capacity.tz_unit_shaft_resistance, b.capacity.tz_unit_shaft_resistance) &&
+              same_bits(a.summary.shaft_capacity, b.summary.shaft_capacity) &&
+              same_bits(a.summary.end_bearing_capacity, b.summary.end_bearing_capacity) &&
+              same_bits(a.summary.toe_unit_end_bearing, b.summary.toe_unit_end_bearing) &&
+              same_bits(a.summary.design_load_settlement, b.summary.design_load_settlement) &&
+              same_bits(a.summary.pile_weight_total, b.summary.pile_weight_total) &&
+              a.head_curve.point_count == b.head_curve.point_count &&
+              same_bits(a.head_curve.load, b.head_curve.load) &&
+              same_bits(a.head_curve.settlement, b.head_curve.settlement) &&
+              same_bits(a.qw_table.displacement, b.qw_table.displacement) &&
+              same_bits(a.qw_table.unit_end_bearing, b.qw_table.unit_end_bearing);
+  for (int e = 0; e < model::kLoadLevels; ++e) {
+    same = same && same_bits(a.load_distribution.axial_force[e], b.load_distribution.axial_force[e]);
+  }
+  for (int j = 0; j < model::kMaxNodes; ++j) {
+    same = same && same_bits(a.tz_tables.displacement[j], b.tz_tables.displacement[j]) &&
+           same_bits(a.tz_tables.unit_resistance[j], b.tz_tables.unit_resistance[j]);
+  }
+  return same;
+}
+
+template <typename T, std::size_t n>
+bool all_finite(const std::array<T, n>& a) {
+  for (const T& v : a) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+bool results_finite(const model::Results& r) {
+  bool ok = all_finite(r.capacity.unit_shaft_resistance) && all_finite(r.capacity.pile_weight) &&
+            all_finite(r.capacity.tz_unit_shaft_resistance) && all_finite(r.head_curve.load) &&
+            all_finite(r.head_curve.settlement) && all_finite(r.qw_table.unit_end_bearing) &&
+            std::isfinite(r.summary.shaft_capacity) && std::isfinite(r.summary.end_bearing_capacity) &&
+            std::isfinite(r.summary.design_load_settlement) &&
+            std::isfinite(r.summary.toe_unit_end_bearing);
+  for (const auto& level : r.load_distribution.axial_force) ok = ok && all_finite(level);
+  for (const auto& c : r.tz_tables.unit_resistance) ok = ok && all_finite(c);
+  return ok;
+}
+
+model::Project new_project(std::int32_t method) {
+  model::Project p;
+  std::int32_t state = 0;
+  model::init_new_project_defaults(p, state, model::FixedClock({2026, 3, 5}));
+  p.options.socket_method = method;
+  return p;
+}
+
+struct MethodCase {
+  std::int32_t method;
+  std::int32_t done;
+  int progress_calls;
+};
+constexpr MethodCase kMethods[] = {{model::SocketMethod::kFleming, 100, 50},
+                                   {model::SocketMethod::kKulhawyCarter, 200, 50},
+                                   {model::SocketMethod::kLoadTransfer, 400, 49}};
+
+// The new-project defaults run end to end with each method; the run is deterministic, with or
+// without a progress callback.
+TEST(SettlementRun, NewProjectDefaultsEndToEnd) {
+  for (const MethodCase& m : kMethods) {
+    const model::Project p = new_project(m.method);
+    auto a = std::make_unique<model::Results>();
+    auto b = std::make_unique<model::Results>();
+    auto c = std::make_unique<model::Results>();
+    int calls = 0;
+    const RunOutcome oa = compute_axial_analysis(p, *a, [&](int) { ++calls; });
+    const RunOutcome ob = compute_axial_analysis(p, *b, {});
+    const RunOutcome oc = compute_axial_analysis(p, *c, [&](int) {});
+    EXPECT_EQ(oa.check_code, 0) << m.method;
+    EXPECT_EQ(oa.run_status, m.done) << m.method;
+    EXPECT_EQ(ob.run_status, m.done) << m.method;
+    EXPECT_EQ(oc.run_status, m.done) << m.method;
+    EXPECT_EQ(calls, m.progress_calls) << m.method;
+    EXPECT_TRUE(results_finite(*a)) << m.method;
+    EXPECT_GT(a->summary.design_load_settlement, 0.0) << m.method;
+    EXPECT_LT(a->summary.design_load_settlement, 0.06) << m.method;
+    EXPECT_EQ(a->head_curve.load[0], 0.0) << m.method;
+    EXPECT_TRUE(same_results(*a, *b)) << m.method;
+    EXPECT_TRUE(same_results(*a, *c)) << m.method;
+    // The T-Z tables cover nodes 1..101 of the 100 elements, the Q-W table ends at 10 % of D.
+    EXPECT_GT(a->tz_tables.unit_resistance[100][50], 0.0) << m.method;
+    EXPECT_EQ(a->tz_tables.displacement[101][50], 0.0) << m.method;
+    EXPECT_NEAR(a->qw_table.displacement[50], 0.1 * p.pile.diameter, 1e-15) << m.method;
+  }
+}
+
+bool softening_profile(const model::LayerTable& l) {
+  for (int i = 0; i < l.layer_count; ++i) {
+    switch (l.model_code[i]) {
+      case 121: case 123: case 124: case 200: case 221: case 250: return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+// Checks the invariants of one method result; returns a description of the first violation.
+std::string check_result(const model::Project& p, const SettlementInput& in,
+                         const SettlementResult& r) {
+  std::ostringstream why;
+  const std::int32_t method = p.options.socket_method;
+  const std::int32_t done = method == 1 ? 100 : method == 2 ? 200 : 400;
+  if (r.run_status != done && r.run_status != done + 1) return "status outside the set";
+  for (int k = 0; k < 50; ++k) {
+    if (!std::isfinite(r.head_load[k]) || !std::isfinite(r.head_settlement[k])) return "not finite";
+  }
+  for (const auto& level : r.axial_force) {
+    if (!all_finite(level)) return "distribution not finite";
+  }
+  if (!std::isfinite(r.design_load_settlement) || !std::isfinite(r.shaft_capacity) ||
+      !std::isfinite(r.end_bearing_capacity) || !std::isfinite(r.pile_weight_total)) {
+    return "summary not finite";
+  }
+  const bool success = r.run_status == done;
+  if (!success && r.design_load_settlement != 0.0) return "s_H not 0 on failure";
+
+  bool zeroed = true;
+  for (int k = 0; k < 50; ++k) zeroed = zeroed && r.head_load[k] == 0.0 && r.head_settlement[k] == 0.0;
+  const bool monotone_expected = method != 3 || !softening_profile(p.layers);
+  if (!zeroed) {
+    if (r.head_load[0] != 0.0 || r.head_settlement[0] != 0.0) return "curve does not start at 0";
+    if (monotone_expected) {
+      for (int k = 1; k < 50; ++k) {
+        if (!(r.head_settlement[k] > r.head_settlement[k - 1])) {
+          why << "settlement does not increase at point " << k + 1;
+          return why.str();
+        }
+        // Kulhawy and Carter: point 40 may lie up to 1e-5 kN above the Q_ult of points 41..50.
+        // Load transfer: the bored-sand T-Z polynomial peaks about 3e-6 fs above its
+        // constant part.
+        const double allowance = method == 2 && k == 40 ? 1e-5
+                                 : method == 3          ? 1e-5 * r.head_load[k - 1]
+                                                        : 0.0;
+        if (r.head_load[k] < r.head_load[k - 1] - allowance) {
+          why << "load falls at point " << k + 1;
+          return why.str();
+        }
+      }
+    }
+  }
+  if (success) {
+    const CurveBracket b = find_curve_bracket(r.head_load, in.head_load);
+    if (!b.found()) return "success without a bracket";
+    const double lo = r.head_settlement[b.k], hi = r.head_settlement[b.k + 1];
+    const double s = r.design_load_settlement;
+    const double slack = 1e-12 + 1e-9 * hi;
+    if (monotone_expected && (s < lo - slack || s > hi + slack)) return "s_H outside its bracket";
+    if ((method != 3 || b.k == 0) &&
+        std::abs(s - interpolate_in_bracket(b, r.head_settlement)) > 1e-15 + 1e-12 * hi) {
+      return "s_H is not the interpolation";
+    }
+  }
+  const double q_ult = r.shaft_capacity + r.end_bearing_capacity;
+
+  if (method == 1 && !zeroed) {
+    const double h0 = null_layer_thickness(p.layers);
+    NodeResistances nodes;
+    compute_node_resistances(in.element_count, Section{1, in.section.dims}, in.length, p.layers,
+                             nodes);
+    const double eb = fleming_base_modulus(nodes.nodes[in.element_count]);
+    for (int i = 1; i < 50; ++i) {
+      const double pi_load = r.head_load[i];
+      const double s_r = r.head_settlement[i] -
+                         fleming_elastic_shortening(pi_load, r.shaft_capacity, in.length, h0,
+                                                    p.options.fleming_ke, in.diameter,
+                                                    in.youngs_modulus);
+      const double msd = p.options.fleming_ms * in.diameter;
+      const double ub = r.end_bearing_capacity;
+      const double back = r.shaft_capacity * s_r / (msd + s_r) +
+                          (ub > 0.0 ? ub * eb * in.diameter * s_r / (0.6 * ub + eb * in.diameter * s_r)
+                                    : 0.0);
+      if (std::abs(back - pi_load) > 1e-7 * pi_load + 1e-9) {
+        why << "Fleming laws miss P_" << i + 1 << ": " << back << " vs " << pi_load;
+        return why.str();
+      }
+    }
+  }
+
+  if (method == 2 && !zeroed) {
+    for (int k = 0; k < 50; ++k) {
+      if (r.head_load[k] > q_ult + 1e-5) return "a point above Q_ult";
+    }
+    // Rebuild the socket the method analysed.
+    const LayerAverages avg = average_layer_properties(in.length, p.layers);
+    SocketModel m;
+    m.pile_modulus = in.youngs_modulus;
+    m.rock_modulus = avg.average_modulus;
+    m.rock_poisson = avg.average_poisson;
+    m.base_modulus = avg.modulus_at_depth;
+    m.base_poisson = avg.poisson_at_depth;
+    if (p.options.rock_mass_default == 1) {
+      const InterfaceStrength s = compute_default_interface_strength(p.layers, in.length);
+      m.cohesion = s.cohesion;
+      m.friction = s.friction;
+      m.dilation = s.dilation;
+    } else {
+      m.cohesion = p.options.interface_cohesion;
+      m.friction = p.options.interface_friction;
+      m.dilation = p.options.interface_dilation;
+    }
+    const double h0 = null_layer_thickness(p.layers);
+    m.socket_length = in.length - h0;
+    m.diameter = in.diameter;
+    const double area = 0.7853981633974483 * in.section.dims[0] * in.section.dims[0];
+    const double w10 = r.head_settlement[9] - r.head_load[9] * h0 / (in.youngs_modulus * area);
+    const double qe = compute_elastic_head_load(w10, m);
+    const double qs = compute_socket_slip_load(w10, m);
+    const bool slip_branch = r.head_load[40] == q_ult && r.head_load[10] != r.head_load[9] &&
+                             std::abs(qs - qe) <= 1e-6 * (1.0 + std::abs(qe));
+    if (slip_branch) {
+      if (std::abs(r.head_load[9] - qe) > 1e-6 * (1.0 + qe)) return "point 10 off the elastic line";
+      for (int k = 40; k < 50; ++k) {
+        if (r.head_load[k] != q_ult) return "plunging point below Q_ult";
+      }
+    }
+  }
+
+  if (method == 3 && !zeroed) {
+    NodeResistances nodes;
+    compute_node_resistances(in.element_count, in.section, in.length, p.layers, nodes);
+    SectionProperties props;
+    compute_section_properties(in.section.type, in.section.dims, props);
+    const LoadTransferPile pile = make_load_transfer_pile(
+        nodes, in.element_count, in.length, in.diameter, r.toe_unit_end_bearing,
+        nodes.gross_area, props.perimeter, in.youngs_modulus * props.net_area);
+    const auto toe_w = load_transfer_toe_displacements(in.diameter);
+    for (int k = 1; k < 50; k += 7) {
+      const PileIntegration g = integrate_pile_from_toe(pile, toe_w[k]);
+      double shaft = 0.0;
+      for (int j = 0; j <= in.element_count; ++j) shaft += g.shaft_force[j];
+      if (g.head_force != r.head_load[k]) return "head-curve point is not its integration";
+      if (std::abs(g.head_force - (g.toe_force + shaft)) > 1e-9 * (1.0 + g.head_force)) {
+        return "head force is not toe plus shaft";
+      }
+      if (g.node_force[in.element_count] != g.toe_force || g.node_force[0] != g.head_force) {
+        return "end node forces";
+      }
+    }
+    for (int e = 0; e < 5; ++e) {
+      for (int j = in.element_count + 1; j < model::kMaxNodes; ++j) {
+        if (r.axial_force[e][j] != 0.0) return "distribution beyond the toe";
+      }
+    }
+  }
+  return "";
+}
+
+TEST(SettlementRun, RandomizedProperties) {
+  constexpr std::uint64_t kSeed = 20260305;
+  test::SettlementProjectGenerator gen(kSeed);
+  int successes[4] = {0, 0, 0, 0};
+  int failures[4] = {0, 0, 0, 0};
+  for (int trial = 0; trial < 600; ++trial) {
+    const std::int32_t method = 1 + trial % 3;
+    model::Project p = gen.project(method);
+    SettlementInput in = test::settlement_input(p);
+    auto run = [&](const SettlementInput& input) {
+      switch (method) {
+        case 1: return run_fleming_method(input, test::fleming_options(p), {});
+        case 2: return run_kulhawy_carter_method(input, test::kulhawy_carter_options(p), {});
+        default: return run_load_transfer_method(input, {});
+      }
+    };
+    const SettlementResult probe = run(in);
+    p.pile.head_load = gen.design_load(probe.shaft_capacity + probe.end_bearing_capacity);
+    in.head_load = p.pile.head_load;
+    const SettlementResult r = run(in);
+    const std::string problem = check_result(p, in, r);
+    if (!problem.empty()) {
+      for (int i = 0; i < p.layers.layer_count; ++i) {
+        std::printf("layer %d code %d t %g params", i, p.layers.model_code[i], p.layers.thickness[i]);
+        for (double v : p.layers.params[i]) std::printf(" %g", v);
+        std::printf(" fsmax %g\n", p.layers.fs_max[i]);
+      }
+      std::printf("L %g D %g dir %d\n", p.pile.length, p.pile.diameter, p.pile.load_direction);
+      for (int k = 35; k < 45; ++k) std::printf("%d %.17g %.17g\n", k + 1, r.head_load[k], r.head_settlement[k]);
+    }
+    ASSERT_EQ(problem, "") << "seed " << kSeed << " trial " << trial << " method " << method
+                           << " N " << p.options.element_count << " H " << in.head_load;
+    (model::RunStatus::is_success(r.run_status) ? successes : failures)[method]++;
+
+    if (trial % 6 == 0) {  // through the run core as well
+      auto results = std::make_unique<model::Results>();
+      const RunOutcome o = compute_axial_analysis(p, *results, {});
+      ASSERT_EQ(o.check_code, 0) << "seed " << kSeed << " trial " << trial;
+      ASSERT_TRUE(results_finite(*results)) << "seed " << kSeed << " trial " << trial;
+      ASSERT_EQ(o.run_status, r.run_status) << "seed " << kSeed << " trial " << trial;
+    }
+  }
+  // The generator reaches both outcomes of every method.
+  for (int m = 1; m <= 3; ++m) {
+    EXPECT_GT(successes[m], 20) << m;
+    EXPECT_GT(failures[m], 5) << m;
+  }
+}
+
+}  // namespace
+}  // namespace borvane::engine
