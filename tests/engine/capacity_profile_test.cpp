@@ -123,10 +123,15 @@ TEST(CapacityProfile, SectionsAndPlugConditions) {
     double multiplier;  // on the shaft resistance
     double toe_area;    // m2
   } rows[] = {
-      {"circle", {1, {0.6, 0, 0, 0}}, 0, 1.0, 0.6 * kPi, 1.0, 0.09 * kPi},
+      // Solid sections ignore the plug condition.
+      {"circle plugged", {1, {0.6, 0, 0, 0}}, 1, 1.0, 0.6 * kPi, 1.0, 0.09 * kPi},
+      {"circle unplugged", {1, {0.6, 0, 0, 0}}, 0, 1.0, 0.6 * kPi, 1.0, 0.09 * kPi},
+      {"rectangle plugged", {2, {0.5, 0.8, 0, 0}}, 1, 1.0, 2.6, 1.0, 0.4},
       {"rectangle unplugged", {2, {0.5, 0.8, 0, 0}}, 0, 1.0, 2.6, 1.0, 0.4},
-      {"octagon", {3, {1.0, 0, 0, 0}}, 2, 1.0, 8.0 / 2.414213562373095, 1.0, 0.8284271247461903},
-      {"user", {6, {0.6, 2.0, 0.4, 0.01}}, 0, 1.0, 2.0, 1.0, 0.4},
+      {"octagon plugged", {3, {1.0, 0, 0, 0}}, 1, 1.0, 8.0 / 2.414213562373095, 1.0, 0.8284271247461903},
+      {"octagon unplugged", {3, {1.0, 0, 0, 0}}, 2, 1.0, 8.0 / 2.414213562373095, 1.0, 0.8284271247461903},
+      {"user plugged", {6, {0.6, 2.0, 0.4, 0.01}}, 1, 1.0, 2.0, 1.0, 0.4},
+      {"user unplugged", {6, {0.6, 2.0, 0.4, 0.01}}, 0, 1.0, 2.0, 1.0, 0.4},
       // Plugged H: the box perimeter 2 (B + H) and the gross area.
       {"H plugged", {4, {0.3, 0.3, 0.01, 0.02}}, 1, 1.0, 1.2, 1.0, 0.09},
       // Unplugged H: the steel perimeter 2 H + 4 B - 2 t = 1.78 against 1.2, the steel area.
