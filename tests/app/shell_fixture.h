@@ -10,12 +10,16 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/command_ids.h"
 #include "app/dispatch_tables.h"
 #include "app/main_program.h"
+#include "app/command_states.h"
+#include "app/result_invalidation.h"
+#include "results/run_messages.h"
 #include "app/shell.h"
 #include "kit/kit.h"
 #include "kit/testing.h"

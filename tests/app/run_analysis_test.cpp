@@ -1,0 +1,160 @@
+// Run Analysis with a scripted core: progress, end message, command states, ResultsState, the saved file.
+
+#include "shell_fixture.h"
+
+namespace borvane::app {
+namespace {
+
+using namespace test_support;
+
+class RunAnalysis : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start_new_project();
+  }
+};
+
+TEST_F(RunAnalysis, StatusesAndCheckCodes) {
+  const std::set<int> load_transfer_only = {40030, 40036, 40046, 40102, 40114, 40109};
+  struct Case {
+    int check;
+    int status;
+    bool computed;
+    bool success;
+    const char* first_label;
+  };
+  const Case cases[] = {
+      {0, 100, true, true, "Analysis:"},   {0, 200, true, true, "Analysis:"},   {0, 400, true, true, "Analysis:"},
+      {0, 101, true, false, "Warning:"},   {0, 201, true, false, "Warning:"},   {0, 401, true, false, "Warning:"},
+      {21, 101, false, false, "Warning:"}, {22, 101, false, false, "Warning:"}, {23, 101, false, false, "Warning:"},
+      {24, 101, false, false, "Warning:"}, {25, 101, false, false, "Warning:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.check) + "/" + std::to_string(c.status));
+    // Each case starts from a project whose result commands are grey.
+    std::string p = new_file();
+    apply_command_states(all_result_commands_grey());
+    shell_->state.result_commands_enabled = 0;
+    outcome_ = {c.check, c.status, c.computed};
+    progress_texts_.clear();
+    progress_steps_ = c.computed ? 3 : 0;
+    draws_.clear();
+    trigger(cmd::kRunAnalysis);
+
+    EXPECT_TRUE(kit::dialog_is_shown(dlg::kAnalyze));
+    EXPECT_EQ(shell_->state.dialog_state, model::DialogState::kAnalyze);
+    const auto expected = results::axial_result_message(c.check, c.status);
+    EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225), expected.line1 + "\r\n" + expected.line2);
+    EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225).rfind(c.first_label, 0), 0u);
+    EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), c.success ? results::kMessageBlue : results::kMessageRed);
+    if (c.computed) {
+      EXPECT_EQ(progress_texts_, (std::vector<std::string>{"Calculating.....Load Step 1",
+                                                           "Calculating.....Load Step 2",
+                                                           "Calculating.....Load Step 3"}));
+    }
+    EXPECT_EQ(shell_->state.results_state, c.success ? 1 : 0);
+    EXPECT_EQ(shell_->state.result_commands_enabled, c.computed ? 1 : 0);
+
+    // Command states.
+    for (int id : kResultMenuItems) {
+      bool on = true;
+      if (id == 40062) on = c.success;
+      if (id == 40046) on = c.status == 400;
+      if ((id == 40030 || id == 40036) && (c.status == 100 || c.status == 200)) on = false;
+      EXPECT_EQ(kt::command_enabled(id), on) << id;
+    }
+    EXPECT_TRUE(kt::command_enabled(40103));
+    EXPECT_EQ(kt::command_enabled(40102), c.status != 100 && c.status != 200);
+    EXPECT_EQ(kt::command_enabled(40114), c.status != 100 && c.status != 200);
+    EXPECT_EQ(kt::command_enabled(40110), c.success);
+    EXPECT_EQ(kt::command_enabled(40109), c.status == 400);
+
+    // The file at the project's path, with results only after a success.
+    EXPECT_EQ(read_file(p).size(), c.success ? 1570u + 92964u : 1570u);
+    // One redraw by the rule at the end.
+    EXPECT_EQ(draws_.plain + draws_.curves, 1);
+    EXPECT_EQ(draws_.last_with_curves, c.computed);
+    click(dlg::kAnalyze, 1032);
+    EXPECT_FALSE(kit::dialog_is_shown(dlg::kAnalyze));
+  }
+}
+
+TEST_F(RunAnalysis, ProgressBarIsClampedAndTheCloseBoxHidesTheDialog) {
+  progress_steps_ = 60;
+  trigger(cmd::kTbRun);
+  EXPECT_EQ(progress_values_[9], 10);
+  EXPECT_EQ(progress_values_.back(), 50);
+  EXPECT_EQ(progress_texts_.back(), "Calculating.....Load Step 60");
+  ASSERT_TRUE(kt::close_box(dlg::kAnalyze));
+  pump();
+  EXPECT_FALSE(kit::dialog_is_shown(dlg::kAnalyze));
+}
+
+TEST_F(RunAnalysis, SavesToTheFullPathAfterAFileDialogMovedTheFolder) {
+  // Save As into another folder makes that folder current; then open the first project again from a third.
+  fs::create_directories(path("one"));
+  fs::create_directories(path("two"));
+  kt::answer_save_file((path("one") / "P.BVN").string());
+  trigger(cmd::kSaveAs);
+  kt::answer_save_file((path("two") / "Q.BVN").string());
+  trigger(cmd::kSaveAs);
+  kt::answer_open_file((path("one") / "P.BVN").string());
+  trigger(cmd::kOpen);
+  fs::current_path(path("two"));
+  outcome_ = {0, 100, true};
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(read_file(path("one") / "P.BVN").size(), 1570u + 92964u);
+  EXPECT_EQ(read_file(path("two") / "Q.BVN").size(), 1570u);
+  EXPECT_FALSE(fs::exists(path("two") / "P.BVN"));
+  click(dlg::kAnalyze, 1032);
+
+  // Reopening enables the same commands as the run did (Fleming: not the load-transfer ones).
+  kt::answer_open_file((path("one") / "P.BVN").string());
+  trigger(cmd::kOpen);
+  EXPECT_TRUE(kt::command_enabled(40062));
+  EXPECT_TRUE(kt::command_enabled(40110));
+  for (int id : {40030, 40036, 40046, 40102, 40114, 40109}) EXPECT_FALSE(kt::command_enabled(id)) << id;
+}
+
+TEST_F(RunAnalysis, EditAfterARunGreysAndAClickFollowsTheRedrawRule) {
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  ASSERT_EQ(shell_->state.result_commands_enabled, 1);
+  pick_layer_ = 2;
+  draws_.clear();
+  kit::Event press;
+  press.type = kit::kMouseButton;
+  press.message.window_id = kProfilePane;
+  kt::inject_event(press);
+  pump();
+  EXPECT_EQ(draws_.curves, 1);
+  EXPECT_EQ(draws_.last_layer, 2);
+
+  // An edit that departs from the file: the change test greys, and a click draws no curves.
+  shell_->project.pile.length = 3.0;
+  EXPECT_GT(run_change_test(*shell_), 0);
+  for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
+  for (int id : kResultToolbarButtons) EXPECT_FALSE(kt::command_enabled(id)) << id;
+  draws_.clear();
+  kt::inject_event(press);
+  pump();
+  EXPECT_EQ(draws_.curves, 0);
+  EXPECT_EQ(draws_.plain, 1);
+  EXPECT_EQ(draws_.last_layer, 2);
+  EXPECT_EQ(shell_->state.results_state, 1);  // the edit leaves ResultsState alone
+}
+
+TEST_F(RunAnalysis, ResizeOfThePaneKeepsValidCurves) {
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  draws_.clear();
+  inject(kit::kResize, kProfilePane, 0);
+  EXPECT_EQ(draws_.curves, 1);
+  inject(kit::kExpose, kProfilePane, 0);
+  EXPECT_EQ(draws_.curves, 2);
+  EXPECT_EQ(draws_.plain, 0);
+}
+
+}  // namespace
+}  // namespace borvane::app
