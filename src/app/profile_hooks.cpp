@@ -3,6 +3,8 @@
 #include "app/command_ids.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
+#include "results/profile_bands.h"
+#include "results/profile_picture.h"
 
 namespace borvane::app {
 namespace {
@@ -15,10 +17,19 @@ kit::Target picture_target(int dialog, int field) {
 
 ProfileHooks default_profile_hooks() {
   ProfileHooks hooks;
-  hooks.draw_profile = [](model::Project&, const model::DisplayFlags&, int) {};
-  hooks.draw_profile_with_capacity = [](model::Project&, const model::Results&, const model::DisplayFlags&,
-                                        int) {};
-  hooks.find_layer_at_point = [](const model::Project&, float, float) { return 0; };
+  // The picture's write-backs into the model come first, as a step of their own.
+  hooks.draw_profile = [](model::Project& project, const model::DisplayFlags& flags, int layer) {
+    results::normalise_for_profile(project, flags);
+    results::draw_profile(project, flags, layer);
+  };
+  hooks.draw_profile_with_capacity = [](model::Project& project, const model::Results& results,
+                                        const model::DisplayFlags& flags, int layer) {
+    results::normalise_for_profile(project, flags);
+    results::draw_profile_with_capacity(project, results, flags, layer);
+  };
+  hooks.find_layer_at_point = [](const model::Project& project, float x, float y) {
+    return results::find_layer_at_point(project, x, y);
+  };
   hooks.recreate_bitmap = [](int dialog, int field, std::int32_t& handle) {
     if (handle > 0) kit::destroy_bitmap(handle);
     handle = -1;
