@@ -288,6 +288,60 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
   return "";
 }
 
+// Inputs that the run's precondition refuses, given to the methods directly: a defined status,
+// finite outputs, nothing read out of bounds (the sanitizer build checks the last).
+TEST(SettlementRun, RefusedInputsCalledDirectly) {
+  struct Row {
+    const char* name;
+    void (*change)(model::Project&, SettlementInput&);
+    bool must_fail;
+  };
+  const Row rows[] = {
+      {"N 0", [](model::Project&, SettlementInput& in) { in.element_count = 0; }, true},
+      {"N 301", [](model::Project&, SettlementInput& in) { in.element_count = 301; }, true},
+      {"no layer table", [](model::Project&, SettlementInput& in) { in.layers = nullptr; }, true},
+      {"no layers", [](model::Project& p, SettlementInput&) { p.layers.layer_count = 0; }, true},
+      {"51 layers", [](model::Project& p, SettlementInput&) { p.layers.layer_count = 51; }, false},
+      {"width 0", [](model::Project&, SettlementInput& in) { in.diameter = 0.0; }, false},
+      {"modulus 0", [](model::Project&, SettlementInput& in) { in.youngs_modulus = 0.0; }, true},
+      {"length 0", [](model::Project&, SettlementInput& in) { in.length = 0.0; }, false},
+      {"section 0", [](model::Project&, SettlementInput& in) { in.section.dims[0] = 0.0; }, false},
+      {"N 300", [](model::Project&, SettlementInput& in) { in.element_count = 300; }, false},
+  };
+  for (const Row& row : rows) {
+    for (const MethodCase& m : kMethods) {
+      model::Project p = test::one_rock_layer_project();
+      SettlementInput in = test::settlement_input(p);
+      row.change(p, in);
+      SettlementResult r;
+      switch (m.method) {
+        case 1: r = run_fleming_method(in, test::fleming_options(p), {}); break;
+        case 2: r = run_kulhawy_carter_method(in, test::kulhawy_carter_options(p), {}); break;
+        default: r = run_load_transfer_method(in, {}); break;
+      }
+      EXPECT_TRUE(r.run_status == m.done || r.run_status == m.done + 1) << row.name << " " << m.method;
+      if (row.must_fail) {
+        EXPECT_EQ(r.run_status, m.done + 1) << row.name << " " << m.method;
+      }
+      EXPECT_TRUE(all_finite(r.head_load) && all_finite(r.head_settlement) &&
+                  std::isfinite(r.design_load_settlement) && std::isfinite(r.shaft_capacity))
+          << row.name << " " << m.method;
+      for (const auto& level : r.axial_force) EXPECT_TRUE(all_finite(level)) << row.name;
+    }
+  }
+  // The tables of a project with N outside 1..300 are cleared.
+  model::Project p = test::one_rock_layer_project();
+  p.options.element_count = 301;
+  auto results = std::make_unique<model::Results>();
+  results->qw_table.unit_end_bearing.fill(3.0);
+  results->tz_tables.unit_resistance[0].fill(3.0);
+  model::NodeArray<double> f{};
+  f.fill(100.0);
+  build_load_transfer_curves(p, f, 6250.0, results->tz_tables, results->qw_table);
+  EXPECT_EQ(results->qw_table.unit_end_bearing[5], 0.0);
+  EXPECT_EQ(results->tz_tables.unit_resistance[0][5], 0.0);
+}
+
 TEST(SettlementRun, RandomizedProperties) {
   constexpr std::uint64_t kSeed = 20260305;
   test::SettlementProjectGenerator gen(kSeed);
