@@ -326,12 +326,13 @@ void draw_profile(const model::Project& project, const model::DisplayFlags& flag
 
 float resistance_tick_spacing(float fmax) {
   if (!std::isfinite(fmax)) return 50.0f;
-  const float tenth = fmax / 10.0f;
+  // The distances are taken exactly (in double) from the single-precision Fmax / 10.
+  const double tenth = fmax / 10.0f;
   float best = 50.0f;
-  float best_distance = std::abs(best - tenth);
+  double best_distance = std::abs(best - tenth);
   for (int k = 2; k <= 1000; ++k) {
     const float candidate = 50.0f * static_cast<float>(k);
-    const float distance = std::abs(candidate - tenth);
+    const double distance = std::abs(candidate - tenth);
     if (distance < best_distance) {
       best = candidate;
       best_distance = distance;
