@@ -158,3 +158,48 @@ TEST_F(RunAnalysis, ResizeOfThePaneKeepsValidCurves) {
 
 }  // namespace
 }  // namespace borvane::app
+
+namespace borvane::app {
+namespace {
+
+using namespace test_support;
+
+// The real analysis core behind the command.
+class RunWithRealCore : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell_->services.run_core = default_run_core();
+    start_new_project();
+  }
+};
+
+TEST_F(RunWithRealCore, NewProjectRunsAndSavesItsResults) {
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageBlue);
+  EXPECT_EQ(shell_->state.results_state, 1);
+  EXPECT_EQ(read_file(new_file()).size(), 1570u + 92964u);
+  EXPECT_TRUE(kt::command_enabled(40062));
+  EXPECT_FALSE(kt::command_enabled(40046));
+}
+
+TEST_F(RunWithRealCore, PileLongerThanItsLayersShowsTheCheckMessage) {
+  shell_->project.pile.length = 25.0;  // the two default layers are 10 m thick together
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225),
+            "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
+            "Solution:\tReview the pile length and soil layer input file data.");
+  EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageRed);
+  EXPECT_EQ(shell_->state.results_state, 0);
+  EXPECT_EQ(read_file(new_file()).size(), 1570u);
+}
+
+TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
+  shell_->project.layers.layer_count = 0;
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225).rfind("Warning:\tOnly null-material layers are present.", 0), 0u);
+  EXPECT_EQ(shell_->state.results_state, 0);
+}
+
+}  // namespace
+}  // namespace borvane::app

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs the program under Xvfb (1920 x 1080) in an empty folder with fresh settings and saves screenshots
+# of the start dialog and of a new project's workspace into the build folder, for review by eye.
+# Not a test. Needs the Debian packages xvfb, xdotool, x11-apps (xwd) and imagemagick.
+#
+#   scripts/screenshots.sh [build-folder]      (default: build/app)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build/app}" && pwd)
+program="$build/borvane"
+convert_bin=/usr/bin/convert
+for tool in Xvfb xdotool xwd "$convert_bin"; do
+  command -v "$tool" > /dev/null || { echo "missing: $tool (apt-get install xvfb xdotool x11-apps imagemagick)" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "no program at $program: build the borvane target first" >&2; exit 1; }
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+cleanup() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2> /dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done 2> /dev/null || sleep 1
+
+# Fresh settings and an empty current folder.
+mkdir -p "$work/home" "$work/project"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
+(cd "$work/project" && exec "$program") > "$work/app.log" 2>&1 &
+app_pid=$!
+
+shot() { xwd -root -silent | "$convert_bin" xwd:- "$build/$1"; echo "saved $build/$1"; }
+
+# The start dialog appears half a second after the main window.
+start_window=""
+for _ in $(seq 100); do
+  start_window=$(xdotool search --name "^New Model Initialization$" 2> /dev/null | head -1 || true)
+  [ -n "$start_window" ] && break
+  sleep 0.1
+done
+[ -n "$start_window" ] || { echo "the start dialog did not appear" >&2; cat "$work/app.log" >&2; exit 1; }
+sleep 1
+shot screenshot_start_dialog.png
+
+# "Start a new project" is the dialog's first button: click it where it lies.
+eval "$(xdotool getwindowgeometry --shell "$start_window")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 7 / 10)) click 1
+for _ in $(seq 50); do [ -f "$work/project/NewFile.BVN" ] && break; sleep 0.1; done
+sleep 1
+shot screenshot_new_project.png
+main_window=$(xdotool search --name "^Borvane  -  " 2> /dev/null | head -1 || true)
+[ -n "$main_window" ] && echo "main window title: $(xdotool getwindowname "$main_window")"
+ls -l "$work/project"
