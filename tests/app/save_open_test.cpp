@@ -256,3 +256,28 @@ TEST_F(SaveAndOpen, AmpersandInARecentPathIsShownAsItIs) {
 
 }  // namespace
 }  // namespace borvane::app
+
+namespace borvane::app {
+namespace {
+
+using namespace test_support;
+
+class PrintAndCopy : public ShellTest {};
+
+TEST_F(PrintAndCopy, PrintAsksThenPrintsTheProfileAndCopyShowsNoQuestion) {
+  start_new_project();
+  kt::answer_print_options(false);
+  trigger(cmd::kPrint);
+  EXPECT_TRUE(kt::print_jobs().empty());
+  kt::answer_print_options(true);
+  trigger(cmd::kTbPrint);
+  ASSERT_EQ(kt::print_jobs().size(), 1u);
+  EXPECT_EQ(kt::print_jobs()[0].title, "Borvane Ground Profile");
+  kt::clear_questions();
+  trigger(cmd::kCopyGraph);
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_FALSE(kit::dialog_is_shown(dlg::kCopying));
+}
+
+}  // namespace
+}  // namespace borvane::app
