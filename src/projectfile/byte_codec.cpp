@@ -1,6 +1,7 @@
 #include "projectfile/byte_codec.h"
 
 #include <bit>
+#include <cstring>
 
 namespace borvane::projectfile {
 
@@ -23,21 +24,33 @@ void ByteWriter::text(std::string_view value, std::size_t width) {
   }
 }
 
+namespace {
+
+// An unsigned integer from its little-endian bytes, whatever the byte order of the machine.
+template <typename U>
+U load_little_endian(const unsigned char* p) {
+  U u = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&u, p, sizeof u);
+  } else {
+    for (std::size_t i = 0; i < sizeof u; ++i) u |= static_cast<U>(p[i]) << (8 * i);
+  }
+  return u;
+}
+
+}  // namespace
+
 bool ByteReader::int32(std::int32_t& v) {
   if (remaining() < 4) return false;
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes_[pos_ + i]) << (8 * i);
+  v = static_cast<std::int32_t>(load_little_endian<std::uint32_t>(bytes_.data() + pos_));
   pos_ += 4;
-  v = static_cast<std::int32_t>(u);
   return true;
 }
 
 bool ByteReader::real(double& v) {
   if (remaining() < 8) return false;
-  std::uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u |= static_cast<std::uint64_t>(bytes_[pos_ + i]) << (8 * i);
+  v = std::bit_cast<double>(load_little_endian<std::uint64_t>(bytes_.data() + pos_));
   pos_ += 8;
-  v = std::bit_cast<double>(u);
   return true;
 }
 
@@ -56,8 +69,17 @@ bool ByteReader::skip(std::size_t n) {
 }
 
 std::string_view trim_trailing_blanks(std::string_view value) {
+  // Layer names are mostly padding: skip the blanks eight at a time.
+  constexpr std::uint64_t kEightBlanks = 0x2020202020202020ULL;
+  const char* p = value.data();
   std::size_t n = value.size();
-  while (n > 0 && value[n - 1] == ' ') --n;
+  while (n >= 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p + n - 8, 8);
+    if (w != kEightBlanks) break;
+    n -= 8;
+  }
+  while (n > 0 && p[n - 1] == ' ') --n;
   return value.substr(0, n);
 }
 

@@ -51,12 +51,14 @@ FileStatus decode_project_file(std::span<const unsigned char> bytes, model::Proj
   FileStatus status = layout::read_input(r, *stored);
   if (!status.ok) return status;
 
+  const std::int32_t element_count = stored->project.options.element_count;
   if (stored->results_state == 1) {
+    // Check the whole block first, so that reading it into the live results cannot fail halfway.
     // Only the nodes and points that the file holds are replaced; the rest keep their values.
-    auto scratch = std::make_unique<model::Results>(results);
-    status = layout::read_results(r, stored->project.options.element_count, *scratch);
+    status = layout::check_results(r, element_count);
     if (!status.ok) return status;
-    results = *scratch;
+    status = layout::read_results(r, element_count, results);
+    if (!status.ok) return status;  // not reached: the block was checked
   }
   project = std::move(stored->project);
   results_state = stored->results_state;

@@ -323,6 +323,20 @@ FileStatus read_input(ByteReader& br, StoredInput& stored) {
   return ok ? FileStatus::success() : r.status();
 }
 
+FileStatus check_results(ByteReader br, std::int32_t element_count) {
+  Reader r(br);
+  const auto nodes = static_cast<std::size_t>(element_count) + 1;  // checked against 1..300
+  std::int32_t points = 0;
+  const bool ok = r.skip(48 * nodes, "the capacity results") &&
+                  r.skip(40, "the results summary") &&
+                  r.count(points, "a head-curve point count", 0, model::kHeadCurveCapacity) &&
+                  r.skip(16 * static_cast<std::size_t>(points), "the head curve") &&
+                  r.skip(8 * model::kLoadLevels * nodes, "the load distribution") &&
+                  r.skip(16 * model::kCurvePoints * nodes, "the T-Z tables") &&
+                  r.skip(16 * model::kCurvePoints, "the Q-W table");
+  return ok ? FileStatus::success() : r.status();
+}
+
 FileStatus read_results(ByteReader& br, std::int32_t element_count, model::Results& results) {
   Reader r(br);
   const int nodes = element_count + 1;  // element_count was checked against 1..300

@@ -42,6 +42,10 @@ void write_results(ByteWriter& w, std::int32_t element_count, const model::Resul
 // moment of PileData; the pile width is set to the stored first dimension.
 FileStatus read_input(ByteReader& r, StoredInput& stored);
 
+// Checks that a whole results block for nodes 1..element_count+1 follows, with its head-curve point
+// count within 0..500, without storing anything; r is left where it was.
+FileStatus check_results(ByteReader r, std::int32_t element_count);
+
 // Reads the results block for nodes 1..element_count+1 into results.
 FileStatus read_results(ByteReader& r, std::int32_t element_count, model::Results& results);
 
