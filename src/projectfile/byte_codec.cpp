@@ -7,12 +7,16 @@ namespace borvane::projectfile {
 
 void ByteWriter::int32(std::int32_t v) {
   const auto u = static_cast<std::uint32_t>(v);
-  for (int i = 0; i < 4; ++i) out_.push_back(static_cast<char>((u >> (8 * i)) & 0xFFu));
+  char b[4];
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+  out_.append(b, 4);
 }
 
 void ByteWriter::real(double v) {
   const auto u = std::bit_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) out_.push_back(static_cast<char>((u >> (8 * i)) & 0xFFu));
+  char b[8];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+  out_.append(b, 8);
 }
 
 void ByteWriter::text(std::string_view value, std::size_t width) {

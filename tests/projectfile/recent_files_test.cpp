@@ -98,8 +98,8 @@ TEST(RecentFiles, PartlyStoredListShowsOnlyTheValuesThatExist) {
 TEST(RecentFiles, AmpersandsAreDoubledAndLongPathsKeptWhole) {
   MemoryStore store;
   model::RecentFiles recent;
-  const std::string long_path = "/" + std::string(290, 'p') + "/job.BVN";
-  ASSERT_GT(long_path.size(), 256u);
+  const std::string long_path = "/" + std::string(291, 'p') + "/job.BVN";
+  ASSERT_EQ(long_path.size(), 300u);  // longer than the 256 characters of the old slots
   update_recent_files(recent, long_path, store);
   update_recent_files(recent, "/work/R&D/a&b.BVN", store);
   read_recent_files(recent, store);
