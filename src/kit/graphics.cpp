@@ -336,7 +336,7 @@ QFont make_font(int pixels) {
   QFont f(QString::fromStdString(d.face));
   f.setPixelSize(pixels);
   f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferFullHinting);
+  f.setHintingPreference(QFont::PreferNoHinting);
   f.setBold(d.font_style == 1);
   f.setItalic(d.font_style == 8);
   f.setKerning(false);
