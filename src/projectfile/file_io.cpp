@@ -43,12 +43,15 @@ bool write_all(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Creates a new temporary file beside target; the name is unique for this process and checked
-// against existing files by O_EXCL.
+// Creates a new temporary file in the target's folder (so that the rename stays on one file
+// system); the name is short whatever the target's, unique for this process and checked against
+// existing files by O_EXCL.
 int create_temporary(const std::string& target, std::string& temp_path) {
   static unsigned counter = 0;
+  std::string folder = folder_of(target);
+  if (folder.back() != '/') folder += '/';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    temp_path = folder + ".borvane-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
     const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -412,6 +412,14 @@ TEST_F(ProjectFileOnDisk, WritesAndReadsBack) {
   EXPECT_EQ(rs, 1);
 }
 
+TEST_F(ProjectFileOnDisk, TargetNameAtTheLengthLimitIsWritten) {
+  const std::string file = path(std::string(251, 'n') + ".BVN");  // 255 bytes, the longest name
+  const auto results = std::make_unique<Results>();
+  ASSERT_TRUE(write_project_file(file, new_project(), -1, *results).ok);
+  EXPECT_EQ(read_all(file), read_all(kDataDir + "/new_project_2026-03-05.bvn"));
+  EXPECT_EQ(entries().size(), 1u);
+}
+
 TEST_F(ProjectFileOnDisk, NewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   const std::string file = path("perm.BVN");
