@@ -476,6 +476,15 @@ bool dialog_show(int dialog, ShowMode mode) {
     if (w->isVisible()) w->hide();
     w->setWindowModality(want);
   }
+  if (!d.placed && s.main) {
+    // The kit's default position: centred over the main window, kept on the screen.
+    w->adjustSize();
+    const QRect main = s.main->frameGeometry();
+    QRect r(QPoint(0, 0), w->size());
+    r.moveCenter(main.center());
+    w->move(clamp_to_screen(r).topLeft());
+  }
+  d.placed = true;
   w->show();
   w->raise();
   w->activateWindow();

@@ -120,6 +120,7 @@ struct Dialog {
   int parent_dialog = 0;  // a tab page: the dialog holding its tab field
   bool embedded = false;  // pane 1 or a tab page
   bool fixed_layout = false;
+  bool placed = false;    // shown at least once: later showings keep the position the user left it at
 };
 
 class DialogWidget : public QDialog {
@@ -241,6 +242,8 @@ QString command_menu_text(int id);
 
 // Destroys every dialog, window and record (test-mode re-init).
 void reset_windows();
+// r moved (and cut) so that it lies on the available screen.
+QRect clamp_to_screen(QRect r);
 
 // Builds (or re-creates) the widgets of a loaded dialog.
 bool build_dialog(Dialog& d);

@@ -249,7 +249,9 @@ void set_background(QWidget* w, Rgb c) {
   w->setAutoFillBackground(true);
 }
 
-QRect clamp_to_screen(QRect r) {
+}  // namespace
+
+QRect detail::clamp_to_screen(QRect r) {
   const Size sc = screen_size();
   if (sc.width <= 0 || sc.height <= 0) return r;
   if (r.width() > sc.width) r.setWidth(sc.width);
@@ -259,6 +261,8 @@ QRect clamp_to_screen(QRect r) {
   r.moveTo(x, y);
   return r;
 }
+
+namespace {
 
 QWidget* window_widget(int window) {
   State& s = state();
@@ -326,8 +330,26 @@ void set_window_title(int window, const std::string& title) {
     return;
   }
   w->setWindowTitle(QString::fromStdString(title));
-  if (window == 1 || window == 2) w->setAccessibleName(QString::fromStdString(title));
+  if (window == 1 || window == 2) {
+    w->setAccessibleName(QString::fromStdString(title));
+    if (auto* caption = w->findChild<QLabel*>("pane_title", Qt::FindDirectChildrenOnly))
+      caption->setText(QString::fromStdString(title));
+  }
 }
+
+namespace {
+// A pane of the split main window shows its title in a caption strip, as a child window's title bar.
+void add_pane_caption(QWidget* pane, QVBoxLayout* layout, const std::string& title) {
+  auto* caption = new QLabel(QString::fromStdString(title), pane);
+  caption->setObjectName("pane_title");
+  caption->setAccessibleName(QString::fromStdString(title));
+  caption->setContentsMargins(6, 2, 6, 2);
+  caption->setFrameShape(QFrame::StyledPanel);
+  caption->setBackgroundRole(QPalette::Mid);
+  caption->setAutoFillBackground(true);
+  layout->addWidget(caption);
+}
+}  // namespace
 
 bool split_main_window(const SplitSpec& spec) {
   State& s = state();
@@ -344,13 +366,17 @@ bool split_main_window(const SplitSpec& spec) {
   pane1->setWindowTitle(QString::fromStdString(spec.pane1_title));
   auto* l1 = new QVBoxLayout(pane1);
   l1->setContentsMargins(0, 0, 0, 0);
+  l1->setSpacing(0);
+  add_pane_caption(pane1, l1, spec.pane1_title);
   if (spec.pane1_dialog) {
     Dialog& d = state().dialogs[spec.pane1_dialog];
     d.embedded = true;
     d.widget->setWindowFlags(Qt::Widget);
     d.widget->setWindowModality(Qt::NonModal);
-    l1->addWidget(d.widget);
+    l1->addWidget(d.widget, 1);
     d.widget->show();
+  } else {
+    l1->addStretch(1);
   }
   auto* pane2 = new QWidget;
   pane2->setObjectName("2");
@@ -358,6 +384,7 @@ bool split_main_window(const SplitSpec& spec) {
   auto* l2 = new QVBoxLayout(pane2);
   l2->setContentsMargins(0, 0, 0, 0);
   l2->setSpacing(0);
+  add_pane_caption(pane2, l2, spec.pane2_title);
   auto* bars = new QHBoxLayout;
   bars->setContentsMargins(0, 0, 0, 0);
   for (int tb : spec.pane2_toolbars)
