@@ -67,22 +67,9 @@ model::Project fifty_layer_project(int element_count, std::int32_t method) {
   return p;
 }
 
-engine::SettlementInput input_of(const model::Project& p) {
-  engine::SettlementInput in;
-  in.element_count = p.options.element_count;
-  in.length = p.pile.length;
-  in.diameter = p.pile.diameter;
-  in.youngs_modulus = p.pile.youngs_modulus;
-  in.section = engine::Section{1, p.pile.section_dim};
-  in.layers = &p.layers;
-  in.head_load = p.pile.head_load;
-  in.load_direction = p.pile.load_direction;
-  return in;
-}
-
 void BM_FlemingMethod(benchmark::State& state) {
   const model::Project p = fifty_layer_project(static_cast<int>(state.range(0)), 1);
-  const engine::SettlementInput in = input_of(p);
+  const engine::SettlementInput in = engine::settlement_input_of(p);
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::run_fleming_method(in, {0.005, 0.5}, {}));
   }
@@ -91,7 +78,7 @@ BENCHMARK(BM_FlemingMethod)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_KulhawyCarterMethod(benchmark::State& state) {
   const model::Project p = fifty_layer_project(static_cast<int>(state.range(0)), 2);
-  const engine::SettlementInput in = input_of(p);
+  const engine::SettlementInput in = engine::settlement_input_of(p);
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::run_kulhawy_carter_method(in, {1, 0.0, 0.0, 0.0}, {}));
   }
@@ -100,7 +87,7 @@ BENCHMARK(BM_KulhawyCarterMethod)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosec
 
 void BM_LoadTransferMethod(benchmark::State& state) {
   const model::Project p = fifty_layer_project(static_cast<int>(state.range(0)), 3);
-  const engine::SettlementInput in = input_of(p);
+  const engine::SettlementInput in = engine::settlement_input_of(p);
   for (auto _ : state) {
     benchmark::DoNotOptimize(engine::run_load_transfer_method(in, {}));
   }
@@ -109,7 +96,7 @@ BENCHMARK(BM_LoadTransferMethod)->Arg(100)->Arg(300)->Unit(benchmark::kMicroseco
 
 void BM_BuildLoadTransferCurves(benchmark::State& state) {
   const model::Project p = fifty_layer_project(static_cast<int>(state.range(0)), 3);
-  const engine::SettlementResult r = engine::run_load_transfer_method(input_of(p), {});
+  const engine::SettlementResult r = engine::run_load_transfer_method(engine::settlement_input_of(p), {});
   auto results = std::make_unique<model::Results>();
   for (auto _ : state) {
     engine::build_load_transfer_curves(p, r.tz_unit_shaft_resistance, r.toe_unit_end_bearing,

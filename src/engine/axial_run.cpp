@@ -88,12 +88,12 @@ std::int32_t failed_status(std::int32_t method) {
   }
 }
 
-SettlementResult run_settlement_method(const model::Project& project,
-                                       const LoadStepProgress& progress) {
+}  // namespace
+
+SettlementInput settlement_input_of(const model::Project& project) {
   const auto& pile = project.pile;
-  const auto& options = project.options;
   SettlementInput in;
-  in.element_count = options.element_count;
+  in.element_count = project.options.element_count;
   in.length = pile.length;
   in.diameter = pile.diameter;
   in.youngs_modulus = pile.youngs_modulus;
@@ -102,6 +102,16 @@ SettlementResult run_settlement_method(const model::Project& project,
   in.layers = &project.layers;
   in.head_load = pile.head_load;
   in.load_direction = pile.load_direction;
+  return in;
+}
+
+namespace {
+
+SettlementResult run_settlement_method(const model::Project& project,
+                                       const LoadStepProgress& progress) {
+  const auto& pile = project.pile;
+  const auto& options = project.options;
+  const SettlementInput in = settlement_input_of(project);
 
   SettlementResult none;
   none.run_status = failed_status(options.socket_method);

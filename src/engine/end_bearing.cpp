@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/api_limit_table.h"
 #include "engine/layer_lookup.h"
 #include "engine/section_properties.h"
 #include "engine/shaft_resistance.h"
@@ -14,16 +15,7 @@ namespace code = model::LayerModelCode;
 
 double api_sand_end_bearing_limit(double phi) {
   // API RP 2A limit unit end bearing (kPa) against the friction angle (degrees).
-  static constexpr double kPhi[] = {20.0, 25.0, 30.0, 35.0, 40.0};
-  static constexpr double kLimit[] = {1900.0, 2900.0, 4800.0, 9600.0, 12000.0};
-  if (phi <= kPhi[0]) return kLimit[0];
-  if (phi > kPhi[4]) return kLimit[4];
-  for (int k = 0; k < 4; ++k) {
-    if (phi <= kPhi[k + 1]) {
-      return kLimit[k] + (kLimit[k + 1] - kLimit[k]) * (phi - kPhi[k]) / (kPhi[k + 1] - kPhi[k]);
-    }
-  }
-  return kLimit[4];  // not reached for a number; a NaN angle ends here
+  return interpolate_api_limit(phi, {1900.0, 2900.0, 4800.0, 9600.0, 12000.0});
 }
 
 ToeForces compute_toe_end_bearing(const Section& section, double toe_depth,

@@ -84,15 +84,7 @@ SettlementResult run_fleming_method(const SettlementInput& in, const FlemingOpti
     if (progress) progress(i);
   }
 
-  const CurveBracket bracket = find_curve_bracket(out.head_load, in.head_load);
-  if (bracket.found()) {
-    out.design_load_settlement = interpolate_in_bracket(bracket, out.head_settlement);
-    out.run_status = model::RunStatus::kFlemingDone;
-  }
-  if (!settlement_outputs_finite(out)) {
-    clear_settlement_outputs(out);
-    out.run_status = model::RunStatus::kFlemingFailed;
-  }
+  settle_design_load(out, in.head_load, model::RunStatus::kFlemingDone, model::RunStatus::kFlemingFailed);
   return out;
 }
 

@@ -95,4 +95,17 @@ void clear_settlement_outputs(SettlementResult& r) {
   r.design_load_settlement = 0.0;
 }
 
+void settle_design_load(SettlementResult& r, double design_load, std::int32_t done_status,
+                        std::int32_t failed_status) {
+  const CurveBracket bracket = find_curve_bracket(r.head_load, design_load);
+  if (bracket.found()) {
+    r.design_load_settlement = interpolate_in_bracket(bracket, r.head_settlement);
+    r.run_status = done_status;
+  }
+  if (!settlement_outputs_finite(r)) {
+    clear_settlement_outputs(r);
+    r.run_status = failed_status;
+  }
+}
+
 }  // namespace borvane::engine

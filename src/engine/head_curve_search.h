@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "engine/capacity_profile.h"
@@ -95,5 +96,11 @@ bool settlement_outputs_finite(const SettlementResult& r);
 
 // Zeroes the head curve, the load distribution and s_H, keeping the capacities.
 void clear_settlement_outputs(SettlementResult& r);
+
+// Ends a method whose head curve interpolates the settlement directly: s_H from the first bracket
+// of the design load on the curve (status done_status), and the backstop that zeroes every output
+// that is not finite (status failed_status). Without a bracket the status stays as it was.
+void settle_design_load(SettlementResult& r, double design_load, std::int32_t done_status,
+                        std::int32_t failed_status);
 
 }  // namespace borvane::engine

@@ -79,6 +79,32 @@ double compute_socket_slip_load(double w, const SocketModel& m) {
          e * d / (omega * d * (r2 * t1 - r1 * t2) / (t2 - t1) - 4.0 * c);
 }
 
+std::optional<SocketModel> build_socket_model(const SettlementInput& in,
+                                              const KulhawyCarterOptions& options) {
+  const LayerAverages avg = average_layer_properties(in.length, *in.layers);
+  if (!avg.valid) return std::nullopt;
+  SocketModel m;
+  m.pile_modulus = in.youngs_modulus;
+  m.rock_modulus = avg.average_modulus;
+  m.rock_poisson = avg.average_poisson;
+  m.base_modulus = avg.modulus_at_depth;
+  m.base_poisson = avg.poisson_at_depth;
+  if (options.rock_mass_default == 1) {
+    const InterfaceStrength is = compute_default_interface_strength(*in.layers, in.length);
+    if (!is.valid) return std::nullopt;
+    m.cohesion = is.cohesion;
+    m.friction = is.friction;
+    m.dilation = is.dilation;
+  } else {
+    m.cohesion = options.interface_cohesion;
+    m.friction = options.interface_friction;
+    m.dilation = options.interface_dilation;
+  }
+  m.socket_length = in.length - null_layer_thickness(*in.layers);
+  m.diameter = in.diameter;
+  return m;
+}
+
 SettlementResult run_kulhawy_carter_method(const SettlementInput& in,
                                            const KulhawyCarterOptions& options,
                                            const LoadStepProgress& progress) {
@@ -92,30 +118,10 @@ SettlementResult run_kulhawy_carter_method(const SettlementInput& in,
   if (!prepare_settlement_capacities(in, circle, nodes, caps, out)) return out;
   const double q_ult = out.shaft_capacity + out.end_bearing_capacity;
 
-  const LayerAverages avg = average_layer_properties(in.length, *in.layers);
-  if (!avg.valid) return out;
-
-  SocketModel m;
-  m.pile_modulus = in.youngs_modulus;
-  m.rock_modulus = avg.average_modulus;
-  m.rock_poisson = avg.average_poisson;
-  m.base_modulus = avg.modulus_at_depth;
-  m.base_poisson = avg.poisson_at_depth;
-  if (options.rock_mass_default == 1) {
-    const InterfaceStrength is = compute_default_interface_strength(*in.layers, in.length);
-    if (!is.valid) return out;
-    m.cohesion = is.cohesion;
-    m.friction = is.friction;
-    m.dilation = is.dilation;
-  } else {
-    m.cohesion = options.interface_cohesion;
-    m.friction = options.interface_friction;
-    m.dilation = options.interface_dilation;
-  }
+  const std::optional<SocketModel> socket = build_socket_model(in, options);
+  if (!socket || !socket_model_defined(*socket)) return out;
+  const SocketModel& m = *socket;
   const double h0 = null_layer_thickness(*in.layers);
-  m.socket_length = in.length - h0;
-  m.diameter = in.diameter;
-  if (!socket_model_defined(m)) return out;
 
   // Slip onset w1, where the elastic and slip lines meet, and the displacement w2 at which the
   // slip line reaches the ultimate capacity.
@@ -160,15 +166,7 @@ SettlementResult run_kulhawy_carter_method(const SettlementInput& in,
     if (progress) progress(k);
   }
 
-  const CurveBracket bracket = find_curve_bracket(out.head_load, in.head_load);
-  if (bracket.found()) {
-    out.design_load_settlement = interpolate_in_bracket(bracket, out.head_settlement);
-    out.run_status = model::RunStatus::kKulhawyCarterDone;
-  }
-  if (!settlement_outputs_finite(out)) {
-    clear_settlement_outputs(out);
-    out.run_status = model::RunStatus::kKulhawyCarterFailed;
-  }
+  settle_design_load(out, in.head_load, model::RunStatus::kKulhawyCarterDone, model::RunStatus::kKulhawyCarterFailed);
   return out;
 }
 

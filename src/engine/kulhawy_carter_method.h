@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/settlement.h"
+
 // Kulhawy and Carter (1992): closed-form elastic and slip solutions of a rock socket, with a
 // plunging phase at the ultimate capacity.
 namespace borvane::engine {
@@ -18,6 +22,12 @@ struct SocketModel {
   double socket_length = 0.0;  // L_s, m
   double diameter = 0.0;       // D, m
 };
+
+// The socket of a run: the rock averaged along the pile, the interface strengths from the layers
+// (rock_mass_default 1) or the options, and the socket below the null layers. Empty when the rock
+// averages or the interface defaults are not valid (no rock above the toe).
+std::optional<SocketModel> build_socket_model(const SettlementInput& in,
+                                              const KulhawyCarterOptions& options);
 
 // True when both solutions are defined: D > 0, E_p > 0, average and base moduli > 0,
 // tan phi_j > 0, tan psi_j > 0 and zeta = ln(5 L_s (1 - nu) / D) > 0.

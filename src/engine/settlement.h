@@ -61,6 +61,11 @@ struct SettlementResult {
   std::int32_t run_status = 0;          // model::RunStatus
 };
 
+// The settlement input the run passes for a project: the pile as a circle of d1 (section type 1
+// with the pile's dimensions), its length, width D, modulus, design load and direction, and its layers
+// (the result points into project.layers).
+SettlementInput settlement_input_of(const model::Project& project);
+
 SettlementResult run_fleming_method(const SettlementInput& in, const FlemingOptions& options,
                                     const LoadStepProgress& progress);
 SettlementResult run_kulhawy_carter_method(const SettlementInput& in,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/api_limit_table.h"
 #include "engine/layer_lookup.h"
 #include "engine/section_properties.h"
 #include "model/codes.h"
@@ -20,16 +21,7 @@ double usace_critical_depth(double phi, double diameter) {
 
 double api_sand_shaft_limit(double phi) {
   // API RP 2A limit skin friction (kPa) against the friction angle (degrees).
-  static constexpr double kPhi[] = {20.0, 25.0, 30.0, 35.0, 40.0};
-  static constexpr double kLimit[] = {47.8, 67.0, 83.1, 95.5, 114.8};
-  if (phi <= kPhi[0]) return kLimit[0];
-  if (phi > kPhi[4]) return kLimit[4];
-  for (int k = 0; k < 4; ++k) {
-    if (phi <= kPhi[k + 1]) {
-      return kLimit[k] + (kLimit[k + 1] - kLimit[k]) * (phi - kPhi[k]) / (kPhi[k + 1] - kPhi[k]);
-    }
-  }
-  return kLimit[4];  // not reached for a number; a NaN angle ends here
+  return interpolate_api_limit(phi, {47.8, 67.0, 83.1, 95.5, 114.8});
 }
 
 double icp_equivalent_radius(const Section& section) {

@@ -186,20 +186,23 @@ RecordResult read_record(std::string_view line, std::span<const EditDescriptor> 
   line = without_carriage_return(line);
   RecordResult result;
   int cursor = 1;
+  // Stores a numeric field and moves past it; on a bad field records where and why.
+  auto take = [&](const auto& field, const EditDescriptor& d) {
+    if (!field.ok()) {
+      result.status = field.status;
+      result.column = field.column;
+      return false;
+    }
+    result.values.emplace_back(field.value);
+    cursor += d.width;
+    return true;
+  };
   for (const EditDescriptor& d : descriptors) {
     switch (d.kind) {
       case DescriptorKind::tab: cursor = d.width; break;
-      case DescriptorKind::integer: {
-        IntegerField r = read_integer(line, cursor, d);
-        if (!r.ok()) {
-          result.status = r.status;
-          result.column = r.column;
-          return result;
-        }
-        result.values.emplace_back(r.value);
-        cursor += d.width;
+      case DescriptorKind::integer:
+        if (!take(read_integer(line, cursor, d), d)) return result;
         break;
-      }
       case DescriptorKind::text:
         if (d.width > 0) {
           result.values.emplace_back(read_text(line, cursor, d.width));
@@ -210,17 +213,9 @@ RecordResult read_record(std::string_view line, std::span<const EditDescriptor> 
           cursor = static_cast<int>(line.size()) + 1 > cursor ? static_cast<int>(line.size()) + 1 : cursor;
         }
         break;
-      default: {
-        RealField r = read_real(line, cursor, d);
-        if (!r.ok()) {
-          result.status = r.status;
-          result.column = r.column;
-          return result;
-        }
-        result.values.emplace_back(r.value);
-        cursor += d.width;
+      default:
+        if (!take(read_real(line, cursor, d), d)) return result;
         break;
-      }
     }
   }
   return result;

@@ -252,6 +252,22 @@ void stroke(const Context& c, const std::vector<PointD>& pts, bool closed, Rgb c
   raster::stroke_polyline(canvas, pts, closed, to_qrgb(colour), line_pattern(type), width);
 }
 
+// The fill pattern of the current fill style (1 hatch, 2 cross-hatch, 3 mixed, else solid) in colour.
+FillPattern current_fill_pattern(Rgb colour) {
+  const DrawingState& d = gs().draw;
+  FillPattern pattern;
+  pattern.colour = to_qrgb(colour);
+  pattern.spacing = density_spacing(d.fill_density);
+  pattern.angle = d.fill_angle;
+  switch (std::abs(d.fill_style)) {
+    case 1: pattern.kind = FillPattern::Kind::hatch; break;
+    case 2: pattern.kind = FillPattern::Kind::cross_hatch; break;
+    case 3: pattern.kind = FillPattern::Kind::mixed; break;
+    default: pattern.kind = FillPattern::Kind::solid; break;
+  }
+  return pattern;
+}
+
 // A shape in pixel coordinates in the current fill style. Vertices rounded to pixels when `snap`.
 void fill_shape(const Context& c, std::vector<PointD> pts) {
   if (pts.size() < 3) return;
@@ -260,19 +276,7 @@ void fill_shape(const Context& c, std::vector<PointD> pts) {
   const int style = std::abs(d.fill_style);
   const bool outline = d.fill_style >= 0 && style != 4;
   Canvas canvas = c.canvas();
-  if (style != 0) {
-    FillPattern pattern;
-    pattern.colour = to_qrgb(colour);
-    pattern.spacing = density_spacing(d.fill_density);
-    pattern.angle = d.fill_angle;
-    switch (style) {
-      case 1: pattern.kind = FillPattern::Kind::hatch; break;
-      case 2: pattern.kind = FillPattern::Kind::cross_hatch; break;
-      case 3: pattern.kind = FillPattern::Kind::mixed; break;
-      default: pattern.kind = FillPattern::Kind::solid; break;
-    }
-    raster::fill_polygon(canvas, pts, pattern);
-  }
+  if (style != 0) raster::fill_polygon(canvas, pts, current_fill_pattern(colour));
   if (outline) raster::stroke_polyline(canvas, pts, true, to_qrgb(colour), line_pattern(d.line_type), d.line_width);
 }
 
@@ -302,17 +306,7 @@ void draw_ellipse_px(const Context& c, PointD centre, double rx, double ry) {
   const int style = std::abs(d.fill_style);
   const Rgb colour = resolve(d.colour);
   Canvas canvas = c.canvas();
-  if (style != 0) {
-    FillPattern pattern;
-    pattern.colour = to_qrgb(colour);
-    pattern.spacing = density_spacing(d.fill_density);
-    pattern.angle = d.fill_angle;
-    pattern.kind = style == 1   ? FillPattern::Kind::hatch
-                   : style == 2 ? FillPattern::Kind::cross_hatch
-                   : style == 3 ? FillPattern::Kind::mixed
-                                : FillPattern::Kind::solid;
-    raster::fill_polygon(canvas, exact, pattern);
-  }
+  if (style != 0) raster::fill_polygon(canvas, exact, current_fill_pattern(colour));
   if (d.fill_style >= 0 && style != 4) {
     raster::stroke_polyline(canvas, snapped(exact), true, to_qrgb(colour), line_pattern(d.line_type), d.line_width);
   }

@@ -223,27 +223,13 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
     for (int k = 0; k < 50; ++k) {
       if (r.head_load[k] > q_ult + 1e-5) return "a point above Q_ult";
     }
-    // Rebuild the socket the method analysed.
-    const LayerAverages avg = average_layer_properties(in.length, p.layers);
-    SocketModel m;
-    m.pile_modulus = in.youngs_modulus;
-    m.rock_modulus = avg.average_modulus;
-    m.rock_poisson = avg.average_poisson;
-    m.base_modulus = avg.modulus_at_depth;
-    m.base_poisson = avg.poisson_at_depth;
-    if (p.options.rock_mass_default == 1) {
-      const InterfaceStrength s = compute_default_interface_strength(p.layers, in.length);
-      m.cohesion = s.cohesion;
-      m.friction = s.friction;
-      m.dilation = s.dilation;
-    } else {
-      m.cohesion = p.options.interface_cohesion;
-      m.friction = p.options.interface_friction;
-      m.dilation = p.options.interface_dilation;
-    }
+    // The socket the method analysed.
+    const KulhawyCarterOptions kc{p.options.rock_mass_default, p.options.interface_cohesion,
+                                  p.options.interface_friction, p.options.interface_dilation};
+    const std::optional<SocketModel> socket = build_socket_model(in, kc);
+    if (!socket) return "a curve without a socket model";
+    const SocketModel& m = *socket;
     const double h0 = null_layer_thickness(p.layers);
-    m.socket_length = in.length - h0;
-    m.diameter = in.diameter;
     const double area = 0.7853981633974483 * in.section.dims[0] * in.section.dims[0];
     const double w10 = r.head_settlement[9] - r.head_load[9] * h0 / (in.youngs_modulus * area);
     const double qe = compute_elastic_head_load(w10, m);

@@ -75,19 +75,7 @@ inline void add_free_length(model::Project& p, double h) {
 }
 
 // The settlement input the run passes for the project (section type 1 of the pile's dimensions).
-inline SettlementInput settlement_input(const model::Project& p) {
-  SettlementInput in;
-  in.element_count = p.options.element_count;
-  in.length = p.pile.length;
-  in.diameter = p.pile.diameter;
-  in.youngs_modulus = p.pile.youngs_modulus;
-  in.section.type = model::SectionType::kCircular;
-  in.section.dims = p.pile.section_dim;
-  in.layers = &p.layers;
-  in.head_load = p.pile.head_load;
-  in.load_direction = p.pile.load_direction;
-  return in;
-}
+inline SettlementInput settlement_input(const model::Project& p) { return settlement_input_of(p); }
 
 inline FlemingOptions fleming_options(const model::Project& p) {
   return FlemingOptions{p.options.fleming_ms, p.options.fleming_ke};
