@@ -62,6 +62,11 @@ void BM_CapacityProfile(benchmark::State& state) {
   const auto p = mixed_project(static_cast<int>(state.range(0)));
   const engine::Section s{p.pile.section_type, p.pile.section_dim};
   engine::CapacityProfileResult out;
+  if (engine::compute_capacity_profile(p.options.element_count, s, p.pile.length, p.layers,
+                                       p.options.toe_plugged, 1.0, out) != 0) {
+    state.SkipWithError("the benchmark project has no capacity profile");
+    return;
+  }
   for (auto _ : state) {
     engine::compute_capacity_profile(p.options.element_count, s, p.pile.length, p.layers,
                                      p.options.toe_plugged, 1.0, out);
@@ -73,6 +78,11 @@ BENCHMARK(BM_CapacityProfile)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond)
 void BM_AxialRun(benchmark::State& state) {
   const auto p = mixed_project(static_cast<int>(state.range(0)));
   auto results = std::make_unique<model::Results>();
+  // Measure a run that computes, not one that stops at the input check.
+  if (!engine::compute_axial_analysis(p, *results, {}).capacity_computed) {
+    state.SkipWithError("the benchmark project does not pass the input check");
+    return;
+  }
   for (auto _ : state) {
     const auto outcome = engine::compute_axial_analysis(p, *results, {});
     benchmark::DoNotOptimize(outcome);

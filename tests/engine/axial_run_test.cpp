@@ -15,6 +15,7 @@
 #include "capacity_fixtures.h"
 #include "engine/capacity_profile.h"
 #include "engine/section_properties.h"
+#include "model/new_project.h"
 
 namespace borvane::engine {
 namespace {
@@ -117,6 +118,54 @@ TEST(AxialRun, CapacityOfTheRockSocket) {
   EXPECT_NEAR(c.unit_shaft_resistance[49], 395.28470752104744, 1e-9);
   EXPECT_NEAR(c.unit_shaft_resistance[50], 559.0169943749474, 1e-9);
   EXPECT_NEAR(c.effective_vertical_stress[100], 140.0, 1e-10);
+}
+
+// The run of a new project, from the new-project defaults themselves, worked by hand at the head,
+// on both sides of the layer boundary at 5 m (node 51 lies on it and belongs to the lower layer)
+// and at the toe. D = 0.6000000238418579: P = pi D = 1.8849556670552816 m,
+// A = 0.7853981633974483 D^2 = 0.2827433612935035 m2. Node j at z = (j - 1) / 10 m with V = 0.1 m
+// (0.05 m at nodes 1 and 101). f1 = 0.25 x 1000 x 2.5^0.5 = 395.2847 kPa above 5 m,
+// f2 = 0.25 x 1000 x 5^0.5 = 559.0170 kPa below. Q_s by the trapezoid rule: node 2: P f1 0.1;
+// node 50: P f1 4.9; node 51: P (4.95 f1 + 0.05 f2); node 52: P (4.95 f1 + 0.15 f2);
+// node 101: P (4.95 f1 + 5.05 f2). End bearing 1000 x 2.5 x sigma_c on A: 6250 or 12500 kPa.
+// Both layers submerged: sigma'v = 14 z kPa; concrete below water: weight = 14 A z kN.
+TEST(AxialRun, NewProjectDefaultsByHand) {
+  model::Project project;
+  std::int32_t results_state = 0;
+  model::init_new_project_defaults(project, results_state, model::FixedClock({2026, 1, 2}));
+  auto results = make_results();
+  const RunOutcome out = compute_axial_analysis(project, *results, {});
+  ASSERT_EQ(out.check_code, 0);
+  ASSERT_TRUE(out.capacity_computed);
+
+  const double p = 1.8849556670552816, a = 0.2827433612935035;
+  const double f1 = 395.28470752104744, f2 = 559.0169943749474;
+  struct Row {
+    int node;
+    double unit, shaft, bearing, stress, weight;
+  } rows[] = {
+      {1, f1, 0.0, 1767.146008084397, 0.0, 0.0},
+      {2, f1, 74.50941495420878, 1767.146008084397, 1.4, 14.0 * a * 0.1},
+      {50, f1, 3650.9613327562292, 1767.146008084397, 68.6, 14.0 * a * 4.9},
+      {51, f2, 3740.9021528096987, 3534.292016168794, 70.0, 14.0 * a * 5.0},
+      {52, f2, 3846.2743779624243, 3534.292016168794, 71.4, 14.0 * a * 5.1},
+      {101, f2, 9009.513410446036, 3534.292016168794, 140.0, 39.584070581090494},
+  };
+  const auto& c = results->capacity;
+  EXPECT_EQ(c.analysed_pile_length, 10.0);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.node);
+    const int j = row.node - 1;
+    EXPECT_NEAR(c.unit_shaft_resistance[j], row.unit, 1e-9);
+    EXPECT_NEAR(c.total_shaft_resistance[j], row.shaft, 1e-8);
+    EXPECT_NEAR(c.end_bearing_resistance[j], row.bearing, 1e-9);
+    EXPECT_NEAR(c.effective_vertical_stress[j], row.stress, 1e-10);
+    EXPECT_NEAR(c.pile_weight[j], row.weight, 1e-10);
+  }
+  // The hand sums written out: P f1 4.9 and P (4.95 f1 + 5.05 f2).
+  EXPECT_NEAR(rows[2].shaft, p * f1 * 4.9, 1e-8);
+  EXPECT_NEAR(rows[5].shaft, p * (4.95 * f1 + 5.05 * f2), 1e-8);
+  EXPECT_NEAR(rows[5].bearing, 12500.0 * a, 1e-9);
 }
 
 TEST(AxialRun, AllNullProfile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -234,6 +235,65 @@ TEST(CapacityProfile, InvariantsOnAMixedProfile) {
     EXPECT_NEAR(c.total_shaft_resistance[n], sum, 1e-9 * sum);
     EXPECT_NEAR(r.toe_unit_end_bearing * r.gross_area, c.end_bearing_resistance[n],
                 1e-12 * c.end_bearing_resistance[n]);
+  }
+}
+
+// The ICP models measure h = L - z from the toe of the whole pile, also for the shorter piles
+// of the capacity profile: the one shaft pass serves every toe. One dry layer (gamma 20), D = 1
+// (R* = 0.5), L = 10, N = 10; node j at z = j - 1 with sigma' = 20 z.
+// ICP clay (YSR 2, St 5, delta_f 25): F_j = 0.8 pi V_j tan 25 K_j 20 z_j with
+// K_j = (2.2 + 0.032 - 0.87 log 5) 2^0.42 max(2 (10 - z_j), 8)^-0.2. Q_s at node 5 (z = 4):
+// 239.1495 kN (h from the 4 m toe instead would give 268.7851). ICP sand (phi 30, delta_cv 29):
+// 59.7856 kN (71.6818 from the 4 m toe).
+TEST(CapacityProfile, IcpHeightFromTheFullPileForEveryToe) {
+  struct Row {
+    const char* name;
+    std::int32_t code;
+    std::int32_t type;
+    std::array<double, 8> params;
+    double shaft_at_node5;
+  } rows[] = {
+      {"ICP clay", model::LayerModelCode::kIcpClay, model::LayerType::kCohesiveOrRock,
+       {20.0, 50.0, 2.0, 5.0, 25.0, 0, 0, 0}, 239.14950891823645},
+      {"ICP sand", model::LayerModelCode::kIcpSand, model::LayerType::kGranular,
+       {20.0, 30.0, 29.0, 0, 0, 0, 0, 0}, 59.78560099564193},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    LayerSpec s;
+    s.thickness = 20.0;
+    s.model_code = row.code;
+    s.layer_type = row.type;
+    s.params = row.params;
+    CapacityProfileResult c;
+    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, table_of({s}), 1, 1.0, c), 0);
+    EXPECT_NEAR(c.total_shaft_resistance[4], row.shaft_at_node5, 1e-9);
+  }
+}
+
+// Every strength is read as the direct value of slots 2 and 8, whatever StrengthInputType says:
+// an SPT or cone input type gives the same capacity as a direct value.
+TEST(CapacityProfile, StrengthInputTypeIsNotRead) {
+  LayerSpec clay;
+  clay.thickness = 20.0;
+  clay.model_code = model::LayerModelCode::kFhwaClay;
+  clay.params = {20.0, 40.0, 0.5, 0, 0, 0, 0, 2.0};
+  const auto direct = table_of({clay});
+  CapacityProfileResult expected;
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, direct, 1, 1.0, expected), 0);
+  // FHWA clay, node 6 (z = 5): su = 40 + 2 x 5 = 50, alpha 0.55: 27.5 kPa; toe 10 m:
+  // min(6 (1 + 2), 9) x su(10) = 9 x 60 = 540 kPa on pi / 4.
+  EXPECT_NEAR(expected.unit_shaft_resistance[5], 27.5, 1e-12);
+  EXPECT_NEAR(expected.end_bearing_resistance[10], 540.0 * kPi / 4.0, 1e-9);
+  for (std::int32_t input : {model::StrengthInputType::kSpt, model::StrengthInputType::kCone}) {
+    SCOPED_TRACE(input);
+    auto layers = direct;
+    layers.strength_input_type[0] = input;
+    CapacityProfileResult c;
+    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, layers, 1, 1.0, c), 0);
+    EXPECT_EQ(c.unit_shaft_resistance, expected.unit_shaft_resistance);
+    EXPECT_EQ(c.total_shaft_resistance, expected.total_shaft_resistance);
+    EXPECT_EQ(c.end_bearing_resistance, expected.end_bearing_resistance);
   }
 }
 

@@ -30,6 +30,14 @@ LayerSpec null_layer(double thickness) {
   return s;
 }
 
+LayerSpec api_clay(double thickness, double su, double modulus, double poisson) {
+  LayerSpec s;
+  s.thickness = thickness;
+  s.model_code = mc::kApiClay;
+  s.params = {18.0, su, 0.5, 0, modulus, poisson, 7.0, 0.0};
+  return s;
+}
+
 TEST(LayerAverages, Cases) {
   const double e1 = 3e5, e2 = 5e5;
   struct Row {
@@ -56,6 +64,11 @@ TEST(LayerAverages, Cases) {
       // A null last layer: the values at depth stay those of the rock above.
       {"null below", table_of({rock(10, 2.5, 0, e1, 0.2), null_layer(3)}), 12.0, 2.5, e1, 0.2, e1,
        0.2},
+      // A soil layer counts as if it were rock: its strength (su in kPa here) and slots 5 and 6
+      // enter the averages. 4 m of clay (100, 2e4, 0.35) over rock, z = 8:
+      // (4 x 100 + 4 x 2.5) / 8 = 51.25.
+      {"soil averaged as rock", table_of({api_clay(4, 100, 2e4, 0.35), rock(10, 2.5, 0, e1, 0.2)}),
+       8.0, 51.25, (4 * 2e4 + 4 * e1) / 8.0, (4 * 0.35 + 4 * 0.2) / 8.0, e1, 0.2},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
