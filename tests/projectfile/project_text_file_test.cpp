@@ -31,8 +31,9 @@ std::string format_text(const Project& p) {
 
 TEST(ProjectTextFile, NewProjectEqualsGoldenFile) {
   const std::string golden = read_all(kDataDir + "/new_project_2026-03-05.dat");
-  const std::string text = format_text(new_project());
+  const std::string text = format_text(golden_project());
   EXPECT_EQ(text, golden);
+  EXPECT_EQ(format_text(new_project()), golden);  // 15 digits hide the last bit of the inertia
   const auto lines = lines_of(text);
   ASSERT_EQ(lines.size(), 54u);  // 8 + 8 + 8 + 20 + 3 + 7
   EXPECT_EQ(text.back(), '\n');
@@ -167,6 +168,161 @@ std::string with_line(const std::string& text, int n, const std::string& line) {
   std::string out;
   for (const auto& l : lines) out += l + "\n";
   return out;
+}
+
+// Every record on its line in its field width, with a distinct value in each, written out by hand;
+// the twin reader puts each value back in its own field. Kulhawy and Carter method, H section, one
+// layer, two selected nodes.
+TEST(ProjectTextFile, EveryRecordOnItsLine) {
+  Project p;
+  p.title = {"TITLE", "JOB", "DATE", "ENGINEER", "DESCRIPTION", "CLIENT"};
+  p.options.element_count = 2;
+  p.options.shaft_factor_compression = 0.11;
+  p.options.base_factor_compression = 0.12;
+  p.options.shaft_factor_tension = 0.13;
+  p.options.socket_method = 2;
+  p.options.rock_mass_default = 1;
+  p.options.interface_cohesion = 201.0;
+  p.options.interface_friction = 202.0;
+  p.options.interface_dilation = 203.0;
+  p.options.units = 7;  // not in the twin
+  p.pile.installation_type = 2;
+  p.pile.section_type = 4;
+  p.pile.section_dim = {1.1, 1.2, 1.3, 1.4};
+  p.pile.youngs_modulus = 2.1;
+  p.pile.inertia = 2.2;
+  p.pile.length = 2.3;
+  p.pile.top_level = -2.4;
+  p.pile.head_load = 5.1;
+  p.pile.load_direction = -1;
+  auto& l = p.layers;
+  l.layer_count = 1;
+  l.name[0] = "LAYER";
+  l.water_state[0] = 1;
+  l.thickness[0] = 3.1;
+  l.layer_type[0] = 2;
+  l.model_code[0] = 241;
+  l.strength_input_type[0] = 3;
+  l.params[0] = {3.21, 3.22, 3.23, 3.24, 3.25, 3.26, 3.27, 3.28};
+  l.tz_option[0] = 1;
+  l.qw_option[0] = 2;
+  l.fs_max[0] = 3.3;
+  l.fb_max[0] = 3.4;
+  l.colour[0] = 16761281;
+  l.default_stiffness[0] = 4;
+  l.default_strength[0] = 5;
+  l.default_py_para[0] = 6;
+  l.max_resistance_default[0] = 7;
+  p.selected_tz_nodes.node_count = 2;
+  p.selected_tz_nodes.nodes[0] = 2;
+  p.selected_tz_nodes.nodes[1] = 301;
+
+  auto pad = [](const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); };
+  const std::vector<std::string> expected = {
+      "Borvane 2015.03.08",
+      "Title",
+      pad("TITLE", 64),
+      pad("JOB", 64),
+      pad("ENGINEER", 64),
+      pad("CLIENT", 64),
+      pad("DATE", 64),
+      pad("DESCRIPTION", 64),
+      "Option",
+      "  2",
+      "    1.10000000000000E-01",
+      "    1.20000000000000E-01",
+      "    1.30000000000000E-01",
+      "  2",
+      "  1",
+      "    2.01000000000000E+02",
+      "    2.02000000000000E+02",
+      "    2.03000000000000E+02",
+      "Pile",
+      "2",
+      "4",
+      "    1.10000000000000E+00    1.20000000000000E+00    1.30000000000000E+00    1.40000000000000E+00",
+      "    2.10000000000000E+00",
+      "    2.20000000000000E+00",
+      "    2.30000000000000E+00",
+      "   -2.40000000000000E+00",
+      "Soil",
+      " 1",
+      pad("LAYER", 256),
+      " 1",
+      "    3.10000000000000E+00",
+      " 2",
+      "241",
+      " 3",
+      "    3.21000000000000E+00    3.22000000000000E+00    3.23000000000000E+00    3.24000000000000E+00"
+      "    3.25000000000000E+00    3.26000000000000E+00    3.27000000000000E+00    3.28000000000000E+00",
+      " 1 2",
+      "    3.30000000000000E+00    3.40000000000000E+00",
+      "Load",
+      "    5.10000000000000E+00",
+      "-1",
+      "GUI",
+      "  16761281",
+      "  4  5  6  7",
+      "  2",
+      "  2",
+      "301",
+  };
+  std::string text;
+  for (const auto& line : expected) text += line + "\n";
+  EXPECT_EQ(format_text(p), text);
+
+  Project read;
+  fill_twin_fields(read, 1, 1, 3, 5, 1234);
+  read.options.units = 9;
+  ASSERT_TRUE(parse_project_text(text, read).ok);
+  p.options.units = 9;
+  // The fields the twin holds, and the slots beyond its counts, as the model with the values above.
+  Project expected_model = read;
+  expected_model.title = p.title;
+  expected_model.options = p.options;
+  expected_model.options.fleming_ms = read.options.fleming_ms;  // not in a method-2 twin
+  expected_model.options.fleming_ke = read.options.fleming_ke;
+  expected_model.options.toe_plugged = read.options.toe_plugged;
+  expected_model.options.inner_wall_factor = read.options.inner_wall_factor;
+  auto& ep = expected_model.pile;
+  ep.installation_type = 2;
+  ep.section_type = 4;
+  ep.section_dim = p.pile.section_dim;
+  ep.diameter = 1.1;
+  ep.youngs_modulus = 2.1;
+  ep.inertia = 2.2;
+  ep.length = 2.3;
+  ep.top_level = -2.4;
+  ep.head_load = 5.1;
+  ep.load_direction = -1;
+  auto& el = expected_model.layers;
+  el.layer_count = 1;
+  el.name[0] = "LAYER";
+  el.water_state[0] = 1;
+  el.thickness[0] = 3.1;
+  el.layer_type[0] = 2;
+  el.model_code[0] = 241;
+  el.strength_input_type[0] = 3;
+  el.params[0] = l.params[0];
+  el.tz_option[0] = 1;
+  el.qw_option[0] = 2;
+  el.fs_max[0] = 3.3;
+  el.fb_max[0] = 3.4;
+  el.colour[0] = 16761281;
+  el.default_stiffness[0] = 4;
+  el.default_strength[0] = 5;
+  el.default_py_para[0] = 6;
+  el.max_resistance_default[0] = 7;
+  expected_model.selected_tz_nodes.node_count = 2;
+  expected_model.selected_tz_nodes.nodes[0] = 2;
+  expected_model.selected_tz_nodes.nodes[1] = 301;
+  EXPECT_TRUE(project_fingerprint(read) == project_fingerprint(expected_model));
+  EXPECT_EQ(read.options.units, 9);
+  EXPECT_EQ(read.options.rock_mass_default, 1);
+  EXPECT_EQ(read.pile.top_level, -2.4);
+  EXPECT_EQ(read.layers.strength_input_type[0], 3);
+  EXPECT_EQ(read.layers.max_resistance_default[0], 7);
+  EXPECT_EQ(read.selected_tz_nodes.nodes[1], 301);
 }
 
 TEST(ProjectTextFile, KulhawyCarterRestoresTheRockMassSwitchAndUnitsAreKept) {

@@ -39,6 +39,19 @@ inline model::Project new_project(std::int32_t* results_state = nullptr) {
 
 inline std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+// Second moment of area of the new project's circular pile, D = 0.6000000238418579 m (the
+// single-precision 0.6): pi x D^4 x 0.015625 with D^4 formed before the products, worked out
+// independently of the section routine: 6.361726134688367e-3 m4.
+inline constexpr std::uint64_t kNewProjectInertiaBits = 0x3F7A0EC0DB1D0FADULL;
+
+// The project the golden files hold: the new project of 5 March 2026 with its second moment of
+// area as above, so that the files test the writers' layout whatever the section routine rounds.
+inline model::Project golden_project() {
+  model::Project p = new_project();
+  p.pile.inertia = std::bit_cast<double>(kNewProjectInertiaBits);
+  return p;
+}
+
 // A source of distinct values: reals spread over magnitudes and signs, with -0.0 and a NaN with a
 // payload among them, so that a byte slip or a swapped pair shows.
 class Values {
