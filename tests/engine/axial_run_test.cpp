@@ -10,6 +10,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "capacity_fixtures.h"
@@ -166,6 +167,26 @@ TEST(AxialRun, NewProjectDefaultsByHand) {
   EXPECT_NEAR(rows[2].shaft, p * f1 * 4.9, 1e-8);
   EXPECT_NEAR(rows[5].shaft, p * (4.95 * f1 + 5.05 * f2), 1e-8);
   EXPECT_NEAR(rows[5].bearing, 12500.0 * a, 1e-9);
+}
+
+// Only the load-transfer method gives an axial load distribution: a Fleming or Kulhawy and Carter
+// run after a load-transfer run stores zeros at nodes 1..N+1 of every level.
+TEST(AxialRun, OtherMethodsStoreZeroLoadDistribution) {
+  for (const auto& [method, done] : {std::pair{model::SocketMethod::kFleming, rs::kFlemingDone},
+                                     std::pair{model::SocketMethod::kKulhawyCarter,
+                                               rs::kKulhawyCarterDone}}) {
+    SCOPED_TRACE(method);
+    auto project = rock_socket_project();
+    project.options.socket_method = model::SocketMethod::kLoadTransfer;
+    auto results = make_results();
+    ASSERT_EQ(compute_axial_analysis(project, *results, {}).run_status, rs::kLoadTransferDone);
+    ASSERT_NE(results->load_distribution.axial_force[4][0], 0.0);
+    project.options.socket_method = method;
+    ASSERT_EQ(compute_axial_analysis(project, *results, {}).run_status, done);
+    for (const auto& level : results->load_distribution.axial_force) {
+      for (int j = 0; j <= 100; ++j) ASSERT_EQ(level[j], 0.0) << "node " << j + 1;
+    }
+  }
 }
 
 TEST(AxialRun, AllNullProfile) {
