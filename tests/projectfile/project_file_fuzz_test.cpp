@@ -28,6 +28,8 @@ struct Sample {
   const char* name;
   std::string bvn;
   std::string dat;
+  Project project;
+  std::size_t input_size = 0;  // bytes up to and including the stored ResultsState
 };
 
 // The valid files the damage starts from: the default project, a Kulhawy and Carter project with a
@@ -36,8 +38,11 @@ std::vector<Sample> samples() {
   std::vector<Sample> out;
   const auto no_results = std::make_unique<Results>();
   auto add = [&](const char* name, const Project& p, std::int32_t rs, const Results& r) {
-    Sample s{name, {}, {}};
+    Sample s{name, {}, {}, p, 0};
     EXPECT_TRUE(encode_project_file(p, rs, r, s.bvn).ok);
+    std::string input;
+    EXPECT_TRUE(encode_project_file(p, -1, r, input).ok);
+    s.input_size = input.size();
     EXPECT_TRUE(format_project_text(p, s.dat).ok);
     out.push_back(std::move(s));
   };
@@ -130,29 +135,14 @@ class Live {
   int failures() const { return failures_; }
 
  private:
-  // Every failure checks the fields a half-done read would change first; every 16th failure
-  // compares the whole project and the whole results byte for byte (kept to a few seconds under the
-  // sanitizers).
+  // Every failure compares the whole project and the whole results byte for byte with the snapshot.
   void expect_project_unchanged(const char* name, std::size_t variant) {
-    EXPECT_EQ(project_.title.project_title, saved_.title.project_title) << name << " " << variant;
-    EXPECT_EQ(project_.options.element_count, saved_.options.element_count) << name << " " << variant;
-    EXPECT_EQ(project_.layers.layer_count, saved_.layers.layer_count) << name << " " << variant;
-    EXPECT_EQ(project_.layers.name[0], saved_.layers.name[0]) << name << " " << variant;
-    EXPECT_EQ(project_.selected_tz_nodes.node_count, saved_.selected_tz_nodes.node_count)
-        << name << " " << variant;
-    if (failures_ % 16 == 0) {
-      EXPECT_TRUE(project_fingerprint(project_) == project_fingerprint_) << name << " " << variant;
-    }
+    EXPECT_TRUE(project_fingerprint(project_) == project_fingerprint_) << name << " " << variant;
   }
   void expect_unchanged(const char* name, std::size_t variant) {
     expect_project_unchanged(name, variant);
-    const Results& ref = reference_results();
-    EXPECT_EQ(results_->capacity.analysed_pile_length, ref.capacity.analysed_pile_length) << name << " " << variant;
-    EXPECT_EQ(results_->head_curve.point_count, ref.head_curve.point_count) << name << " " << variant;
-    EXPECT_EQ(bits(results_->capacity.pile_weight[0]), bits(ref.capacity.pile_weight[0])) << name << " " << variant;
-    if (failures_ % 16 == 0) {
-      EXPECT_EQ(std::memcmp(results_bytes_.data(), results_.get(), sizeof(Results)), 0) << name << " " << variant;
-    }
+    EXPECT_EQ(std::memcmp(results_bytes_.data(), results_.get(), sizeof(Results)), 0)
+        << name << " " << variant;
   }
   const Results& reference_results() const {
     return *reinterpret_cast<const Results*>(results_bytes_.data());
@@ -203,6 +193,11 @@ TEST(ProjectFileFuzz, EveryTruncationOfTheBinaryFile) {
       const auto cut = as_bytes(s.bvn).first(n);
       live.read_binary(cut, s.name, n);
       live.compare(cut, s.name);
+      // Against the project the file was written from: unreadable while the input part is cut,
+      // equal once it is whole, whatever is missing of the results block.
+      EXPECT_EQ(compare_with_project_bytes(cut, s.project),
+                n < s.input_size ? model::ProjectFileCheck::kUnreadable : model::ProjectFileCheck::kEqual)
+          << s.name << " " << n;
       ++cases;
     }
   }
@@ -296,28 +291,43 @@ TEST(ProjectFileFuzz, CountsAtAndBeyondTheirLimits) {
   }
 }
 
+// Each field of each line (a run of characters between blanks: a number in its columns, or a word of
+// a text) replaced by letters or by asterisks, one field at a time.
 TEST(ProjectFileFuzz, TwinFieldsOfLettersAndAsterisks) {
   Live live;
+  int cases = 0;
   for (const Sample& s : samples()) {
     const std::vector<std::string> lines = split(s.dat);
     const std::vector<bool> repeated = repeated_twin_lines(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (repeated[i]) continue;  // the same fields as layers 1 to 3
-      for (char fill : {'*', 'x'}) {
-        std::string text;
-        for (std::size_t j = 0; j < lines.size(); ++j) {
-          std::string l = lines[j];
-          if (j == i) {
-            for (char& c : l)
-              if (c != ' ') c = fill;  // the field's characters, its blanks kept
+      const bool numeric = lines[i].find_first_of("0123456789") != std::string::npos &&
+                           lines[i].find_first_not_of(" 0123456789.E+-") == std::string::npos;
+      for (std::size_t at = lines[i].find_first_not_of(' '); at != std::string::npos;) {
+        const std::size_t end = std::min(lines[i].find(' ', at), lines[i].size());
+        for (char fill : {'*', 'x'}) {
+          std::string text;
+          for (std::size_t j = 0; j < lines.size(); ++j) {
+            std::string l = lines[j];
+            if (j == i) std::fill(l.begin() + static_cast<std::ptrdiff_t>(at),
+                                  l.begin() + static_cast<std::ptrdiff_t>(end), fill);
+            text += l + "\n";
           }
-          text += l + "\n";
+          const std::string label = std::string(s.name) + " line " + std::to_string(i + 1) +
+                                    " column " + std::to_string(at + 1) + " of " + fill;
+          const int failures_before = live.failures();
+          live.read_text(text, label);
+          // A number made of letters or asterisks never reads.
+          if (numeric) {
+            EXPECT_EQ(live.failures(), failures_before + 1) << label;
+          }
+          ++cases;
         }
-        live.read_text(text, std::string(s.name) + " line " + std::to_string(i + 1) + " of " + fill);
+        at = lines[i].find_first_not_of(' ', end);
       }
     }
   }
-  EXPECT_GT(live.failures(), 0);
+  EXPECT_GT(live.failures(), cases / 2);
 }
 
 TEST(ProjectFileFuzz, RandomByteChanges) {
