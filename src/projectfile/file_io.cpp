@@ -115,7 +115,9 @@ FileStatus read_file_bytes(const std::string& path, std::size_t max_bytes, std::
                                "Cannot open \"" + path + "\": " + reason(error));
   };
   if (path.empty()) return open_failure(ENOENT);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe or a terminal chosen by mistake is refused below instead of
+  // waiting for a writer that never comes.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return open_failure(errno);
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
@@ -126,6 +128,11 @@ FileStatus read_file_bytes(const std::string& path, std::size_t max_bytes, std::
   if (S_ISDIR(info.st_mode)) {
     ::close(fd);
     return open_failure(EISDIR);
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return FileStatus::failure(FileStatus::Code::kOpen,
+                               "Cannot open \"" + path + "\": not a regular file");
   }
   std::string buffer;
   char chunk[65536];

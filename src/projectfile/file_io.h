@@ -16,7 +16,8 @@ namespace borvane::projectfile {
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
 
 // Reads at most max_bytes from the start of the file at path (read-only; bytes beyond are never
-// read). A missing file, a folder or a file without read permission gives a kOpen status.
+// read). A missing file, a folder, anything but a regular file (a named pipe, a device) or a file
+// without read permission gives a kOpen status.
 FileStatus read_file_bytes(const std::string& path, std::size_t max_bytes, std::string& out);
 
 // Test seam: makes the following atomic writes fail at a chosen stage, as a full disk or a failing

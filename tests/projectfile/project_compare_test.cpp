@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+
 #include "model/codes.h"
 #include "projectfile/project_file.h"
 #include "test_support.h"
@@ -197,6 +199,7 @@ TEST_F(CompareOnDisk, UnreadableFilesGiveOneAndADamagedResultsBlockDoesNotMatter
   const std::size_t input_size = encode(p).size();
 
   std::filesystem::create_directory(path("folder.BVN"));
+  ASSERT_EQ(::mkfifo(path("pipe.BVN").c_str(), 0600), 0);
   write_all(path("short.BVN"), bytes.substr(0, input_size - 1));
   std::string over = bytes;
   const std::int32_t layers = 51;
@@ -212,6 +215,7 @@ TEST_F(CompareOnDisk, UnreadableFilesGiveOneAndADamagedResultsBlockDoesNotMatter
   const std::string before = project_fingerprint(p);
   EXPECT_EQ(compare_with_project_file(path("missing.BVN"), p), Check::kUnreadable);
   EXPECT_EQ(compare_with_project_file(path("folder.BVN"), p), Check::kUnreadable);
+  EXPECT_EQ(compare_with_project_file(path("pipe.BVN"), p), Check::kUnreadable);
   EXPECT_EQ(compare_with_project_file(path("short.BVN"), p), Check::kUnreadable);
   EXPECT_EQ(compare_with_project_file(path("over.BVN"), p), Check::kUnreadable);
   EXPECT_EQ(compare_with_project_file(path("a.BVN"), p), Check::kEqual);

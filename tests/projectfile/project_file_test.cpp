@@ -658,6 +658,7 @@ TEST_F(ProjectFileOnDisk, MissingFolderAndFolderAsTargetAreReported) {
 
 TEST_F(ProjectFileOnDisk, UnopenableFilesLeaveTheProjectAsItWas) {
   std::filesystem::create_directory(path("folder.BVN"));
+  ASSERT_EQ(::mkfifo(path("pipe.BVN").c_str(), 0600), 0);  // no writer: a blocking read would hang
   write_all(path("empty.BVN"), "");
   const std::string golden = read_all(kDataDir + "/new_project_2026-03-05.bvn");
   write_all(path("short.BVN"), golden.substr(0, 1000));
@@ -669,6 +670,8 @@ TEST_F(ProjectFileOnDisk, UnopenableFilesLeaveTheProjectAsItWas) {
   const Case cases[] = {
       {path("missing.BVN"), FileStatus::Code::kOpen, std::strerror(ENOENT)},
       {path("folder.BVN"), FileStatus::Code::kOpen, std::strerror(EISDIR)},
+      {path("pipe.BVN"), FileStatus::Code::kOpen, "not a regular file"},
+      {"/dev/null", FileStatus::Code::kOpen, "not a regular file"},
       {path("empty.BVN"), FileStatus::Code::kEndOfFile, "byte 0"},
       {path("short.BVN"), FileStatus::Code::kEndOfFile, "a layer record at byte 763"},
   };

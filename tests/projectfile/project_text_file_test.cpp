@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "model/codes.h"
 #include "projectfile/file_io.h"
 #include "projectfile/project_file.h"
@@ -466,6 +468,8 @@ TEST_F(ProjectTextOnDisk, WritesReadsAndReportsFailures) {
 
   const FileStatus missing = read_project_text_file(path("none.DAT"), read);
   EXPECT_EQ(missing.code, FileStatus::Code::kOpen);
+  ASSERT_EQ(::mkfifo(path("pipe.DAT").c_str(), 0600), 0);
+  EXPECT_EQ(read_project_text_file(path("pipe.DAT"), read).code, FileStatus::Code::kOpen);
   EXPECT_FALSE(write_project_text_file(path("none/x.DAT"), other).ok);
 }
 
