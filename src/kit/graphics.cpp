@@ -330,7 +330,10 @@ QFont make_font(int pixels) {
   QFont f(QString::fromStdString(d.face));
   f.setPixelSize(pixels);
   f.setStyleStrategy(QFont::NoAntialias);
-  f.setHintingPreference(QFont::PreferNoHinting);
+  // Without antialiasing, unhinted glyphs of 10 px and less lose strokes ("r" vanishes, "Water" reads
+  // "Watei"), while full hinting from 11 px up squeezes the zeros of numbers out of shape. A profile pane
+  // of about 600 px height or less gives such small label fonts.
+  f.setHintingPreference(pixels <= 10 ? QFont::PreferFullHinting : QFont::PreferNoHinting);
   f.setBold(d.font_style == 1);
   f.setItalic(d.font_style == 8);
   f.setKerning(false);

@@ -47,10 +47,15 @@ class ProfilePicture : public ::testing::Test {
   }
   void TearDown() override { kit::graphics_testing::reset(); }
 
-  // Pixel of plot point (x, y) for the plot range of geometry g, by the mapping rule.
+  // Pixel of plot point (x, y) by the mapping rule, for the plot range worked out by hand for the default
+  // project and the variants below that keep H = 15: T0 = 0, B = -15, Y1 = T0 + 0.2 H = 3, Y0 = B - 0.05 H
+  // = -15.75, R = 18.75.
+  static constexpr double kYTop = 3.0;
+  static constexpr double kYBottom = -15.75;
+  static constexpr float kRange = 18.75f;
   static int col(float x) { return static_cast<int>(std::floor((x + 50.0) * (kW - 1) / 100.0 + 0.5)); }
-  static int row(const ProfileGeometry& g, float y) {
-    return static_cast<int>(std::floor((g.y_top - static_cast<double>(y)) * (kH - 1) / (g.y_top - g.y_bottom) + 0.5));
+  static int row(float y) {
+    return static_cast<int>(std::floor((kYTop - static_cast<double>(y)) * (kH - 1) / (kYTop - kYBottom) + 0.5));
   }
   Rgb at(int x, int y) const { return kit::graphics_testing::pixel(target_, x, y).value_or(Rgb{-1, -1, -1}); }
   std::vector<Primitive> rec() const { return kit::graphics_testing::recorded(target_); }
@@ -100,22 +105,21 @@ TEST_F(ProfilePicture, DefaultProjectPixelsAndTexts) {
   const model::DisplayFlags f = fixtures::all_flags();
   normalise_for_profile(p, f);
   draw_profile(p, f, 0, target_);
-  const ProfileGeometry g = profile_bands(p);
 
   // Band colours at points free of lines and texts, also below the toe (-10).
-  EXPECT_EQ(at(col(15), row(g, -3)), kLayer1);
-  EXPECT_EQ(at(col(-30), row(g, -4.5f)), kLayer1);
-  EXPECT_EQ(at(col(15), row(g, -7)), kLayer2);
-  EXPECT_EQ(at(col(15), row(g, -12.5f)), kLayer2);
-  EXPECT_EQ(at(col(-20), row(g, -14.5f)), kLayer2);
+  EXPECT_EQ(at(col(15), row(-3)), kLayer1);
+  EXPECT_EQ(at(col(-30), row(-4.5f)), kLayer1);
+  EXPECT_EQ(at(col(15), row(-7)), kLayer2);
+  EXPECT_EQ(at(col(15), row(-12.5f)), kLayer2);
+  EXPECT_EQ(at(col(-20), row(-14.5f)), kLayer2);
   // Outside the column: background.
-  EXPECT_EQ(at(col(47), row(g, -7)), kWhite);
+  EXPECT_EQ(at(col(47), row(-7)), kWhite);
   // The pile: its fill inside, its dot-dot-dash outline on its left edge.
-  EXPECT_EQ(at(col(0), row(g, -6)), kPile);
+  EXPECT_EQ(at(col(0), row(-6)), kPile);
   int outline = 0;
-  for (int y = row(g, -1); y < row(g, -9); ++y) outline += at(col(-0.625f), y) == kPileOutline;
+  for (int y = row(-1); y < row(-9); ++y) outline += at(col(-0.625f), y) == kPileOutline;
   EXPECT_GT(outline, 10);
-  EXPECT_LT(outline, row(g, -9) - row(g, -1));  // broken, not solid
+  EXPECT_LT(outline, row(-9) - row(-1));  // broken, not solid
   // The outer frame on the first and last pixel rows and columns; the column frame.
   for (int y : {5, 300, 790}) {
     EXPECT_EQ(at(0, y), kFrame);
@@ -125,13 +129,13 @@ TEST_F(ProfilePicture, DefaultProjectPixelsAndTexts) {
     EXPECT_EQ(at(x, 0), kFrame);
     EXPECT_EQ(at(x, kH - 1), kFrame);
   }
-  EXPECT_EQ(at(col(-42.5f), row(g, -7)), kFrame);
-  EXPECT_EQ(at(col(45), row(g, -7)), kFrame);
-  EXPECT_EQ(at(col(15), row(g, -15)), kFrame);
-  EXPECT_EQ(at(col(15), row(g, -5)), kFrame);  // boundary between the layers
+  EXPECT_EQ(at(col(-42.5f), row(-7)), kFrame);
+  EXPECT_EQ(at(col(45), row(-7)), kFrame);
+  EXPECT_EQ(at(col(15), row(-15)), kFrame);
+  EXPECT_EQ(at(col(15), row(-5)), kFrame);  // boundary between the layers
 
   // The dashed water line on the top of layer 1 (width 2): dashes of the water colour with gaps between.
-  const int yw = row(g, 0);
+  const int yw = row(0);
   int water = 0, gaps = 0;
   for (int x = col(-40); x < col(-25); ++x) {
     const bool w = at(x, yw) == kWater;
@@ -144,7 +148,7 @@ TEST_F(ProfilePicture, DefaultProjectPixelsAndTexts) {
 
   // Hatch of the ground strips beside the pile: rows below the water line, above the strip bottom.
   int hatch = 0, between = 0;
-  for (int y = yw + 3; y <= row(g, -0.0075f * g.range) - 1; ++y) {
+  for (int y = yw + 3; y <= row(-0.0075f * kRange) - 1; ++y) {
     for (int x = col(-40); x < col(-20); ++x) {
       hatch += at(x, y) == kFrame;
       between += at(x, y) == kLayer1;
@@ -254,9 +258,8 @@ TEST_F(ProfilePicture, ThinLayersSingleLayerAndTheSelectedBand) {
   EXPECT_EQ(bands[0].fill_style, 4);
   EXPECT_EQ(bands[1].fill_style, 3);
   EXPECT_EQ(bands[1].fill_density, 5);
-  const ProfileGeometry g = profile_bands(p);
   std::set<std::pair<int, int>> colours;
-  for (int y = row(g, -12); y < row(g, -12) + 4; ++y)
+  for (int y = row(-12); y < row(-12) + 4; ++y)
     for (int x = col(15); x < col(15) + 4; ++x) colours.insert({at(x, y).r, at(x, y).b});
   EXPECT_EQ(colours.size(), 2u);  // the layer colour and its half intensity
   // Layer 1 shows 3.0; layer 2 holds the toe (-10) and shows its part above it: 4 + 10 - 7 = 7.0.
@@ -284,8 +287,7 @@ TEST_F(ProfilePicture, NullLayerIsWhiteAndStoredWhiteByTheModelStep) {
   const model::DisplayFlags f = fixtures::all_flags();
   const model::Project before = p;
   draw_profile(before, f, 0, target_);
-  const ProfileGeometry g = profile_bands(p);
-  EXPECT_EQ(at(col(15), row(g, -3)), kWhite);
+  EXPECT_EQ(at(col(15), row(-3)), kWhite);
   normalise_for_profile(p, f);
   EXPECT_EQ(p.layers.colour[0], 0xFFFFFF);
   EXPECT_EQ(p.layers.colour[1], before.layers.colour[1]);
@@ -343,16 +345,63 @@ TEST_F(ProfilePicture, NoGroundMarkWithoutSoilAndNoWaterSymbolWithoutWater) {
   EXPECT_EQ(dashed, 1);
 }
 
-TEST_F(ProfilePicture, TensionArrowPointsUp) {
-  model::Project p = fixtures::default_project();
-  p.pile.load_direction = 2;
-  draw_profile(p, fixtures::all_flags(), 0, target_);
-  const ProfileGeometry g = profile_bands(p);
-  for (const auto& r : rec()) {
-    if (r.kind != Kind::triangle || r.colour != kBlack) continue;
-    EXPECT_FLOAT_EQ(r.points[0].y, 0.11f * g.range);
-    EXPECT_GT(r.points[0].y, r.points[1].y);
+TEST_F(ProfilePicture, LoadArrowPointsDownForCompressionAndUpOtherwise) {
+  // R = 18.75: the compression head spans 0.1875 (apex) to 0.5625, the tension head 1.6875 to 2.0625 (apex).
+  struct Case {
+    int direction;
+    float apex, base;
+  };
+  for (const Case& c : {Case{1, 0.1875f, 0.5625f}, Case{2, 2.0625f, 1.6875f}, Case{0, 2.0625f, 1.6875f}}) {
+    model::Project p = fixtures::default_project();
+    p.pile.load_direction = c.direction;
+    draw_profile(p, fixtures::all_flags(), 0, target_);
+    int heads = 0;
+    for (const auto& r : rec()) {
+      if (r.kind != Kind::triangle || r.colour != kBlack) continue;
+      ++heads;
+      EXPECT_NEAR(r.points[0].y, c.apex, 1e-5) << c.direction;
+      EXPECT_NEAR(r.points[1].y, c.base, 1e-5) << c.direction;
+      EXPECT_FLOAT_EQ(r.points[1].x, -0.3375f);
+      EXPECT_FLOAT_EQ(r.points[2].x, 0.3375f);
+      EXPECT_EQ(r.fill_style, 4);  // the pile's solid fill is still in force: a filled head
+    }
+    EXPECT_EQ(heads, 1) << c.direction;
+    // Filled: a pixel one column right of the shaft inside the head is black, the other end's is white.
+    const bool down = c.direction == 1;
+    EXPECT_EQ(at(col(0.15f), row(0.5f)), down ? kBlack : kWhite) << c.direction;
+    EXPECT_EQ(at(col(0.15f), row(1.8f)), down ? kWhite : kBlack) << c.direction;
+    const Primitive* load = find_text(std::string("Axial Force = ") + "2500.00" + " (kN)");
+    ASSERT_NE(load, nullptr);
+    EXPECT_FLOAT_EQ(load->points[0].y, 0.135f * kRange);
+    EXPECT_EQ(load->justify, 0);
   }
+}
+
+TEST_F(ProfilePicture, ThicknessNumbersStopAtTheToe) {
+  // Layers 4, 4, 2, 5 and 5 m under a 10 m pile from level 0: layer 3 ends at the toe (-10) and shows its
+  // whole thickness; layer 4 starts at the toe, so it holds it and shows the 5 + 10 - 15 = 0 m above it;
+  // layer 5 lies wholly below the toe and shows nothing.
+  model::Project p = fixtures::default_project();
+  p.layers.layer_count = 5;
+  const double thickness[] = {4, 4, 2, 5, 5};
+  for (int i = 0; i < 5; ++i) {
+    p.layers.thickness[i] = thickness[i];
+    p.layers.layer_type[i] = p.layers.layer_type[0];
+    p.layers.colour[i] = p.layers.colour[0];
+  }
+  draw_profile(p, fixtures::all_flags(), 0, target_);
+  std::vector<std::pair<float, std::string>> thick;
+  for (const auto& t : texts())
+    if (t.angle == 90.0f && t.points[0].x == 31.75f) thick.push_back({t.points[0].y, t.text});
+  const std::vector<std::pair<float, std::string>> expected{
+      {-2.0f, "4.0"}, {-6.0f, "4.0"}, {-9.0f, "2.0"}, {-10.0f, "0.0"}};
+  EXPECT_EQ(thick, expected);
+  // Dimension ticks: the head, the lower edges of layers 1 to 3, the upper edge of layer 4 (these two at
+  // the toe) and the closing tick at the toe; none for layer 5.
+  int ticks = 0;
+  for (const auto& r : rec())
+    ticks += r.kind == Kind::line && r.points[0].x == 31.75f && r.points[1].x == 33.25f;
+  EXPECT_EQ(ticks, 6);
 }
 
 }  // namespace
