@@ -132,6 +132,13 @@ SettlementResult run_kulhawy_carter_method(const SettlementInput& in,
   if (onset.zero_slope || ultimate.zero_slope) return out;
   const double w1 = onset.root;
   const double w2 = ultimate.root;
+  // The phases exist only when the slip line meets the elastic line at a displacement of 0 or
+  // more and, where the slip phase is used, rises towards Q_ult. A slip line steeper than the
+  // elastic line (an interface friction angle near 90 degrees, a pile much softer than the rock)
+  // meets it at a negative displacement, and a falling slip line would start above Q_ult: either
+  // layout would give points at negative loads and settlements, or above the capacity.
+  if (!(w1 >= 0.0)) return out;
+  if (w2 > w1 && !(compute_socket_slip_load(w2, m) > compute_socket_slip_load(w1, m))) return out;
 
   // Elastic shortening of the free length above the socket per kN of head load (m/kN).
   const double free_compliance = h0 / (in.youngs_modulus * caps.gross_area);

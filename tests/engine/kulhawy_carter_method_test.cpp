@@ -262,6 +262,53 @@ TEST(KulhawyCarterMethod, UndefinedCasesFailWithoutNaN) {
   }
 }
 
+// A slip line steeper than the elastic line meets it at a negative displacement (w1 < 0): an
+// interface friction angle of 89 degrees on the worked socket (slip line 1.552e6 kN/m against the
+// elastic 1.337e6 kN/m, Q_s(0) = 149.9 kN, so w1 = -0.70 mm), or 80 degrees with a soft pile of
+// 1 GPa (3.613e5 against 2.448e5 kN/m). The phases do not exist: the curve would run through
+// negative loads and settlements, so the method fails with the curve zeroed.
+TEST(KulhawyCarterMethod, SlipLineSteeperThanElasticLineFails) {
+  struct Row {
+    const char* name;
+    double friction, pile_modulus, head_load;
+  };
+  const Row rows[] = {{"phi 89", 89.0, 3.5e7, 2500.0},
+                      {"phi 89, small load", 89.0, 3.5e7, 1.0},
+                      {"phi 80, soft pile", 80.0, 1e6, 2500.0}};
+  for (const Row& row : rows) {
+    model::Project p = test::one_rock_layer_project();
+    p.options.interface_cohesion = 100.0;
+    p.options.interface_friction = row.friction;
+    p.pile.youngs_modulus = row.pile_modulus;
+    p.pile.head_load = row.head_load;
+    SocketModel m = *build_socket_model(test::settlement_input(p), test::kulhawy_carter_options(p));
+    const double q_s0 = compute_socket_slip_load(0.0, m);
+    ASSERT_GT(compute_socket_slip_load(1.0, m) - q_s0, compute_elastic_head_load(1.0, m))
+        << row.name;
+    ASSERT_GT(q_s0, 0.0) << row.name;
+    const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
+                                                         test::kulhawy_carter_options(p), {});
+    EXPECT_EQ(r.run_status, model::RunStatus::kKulhawyCarterFailed) << row.name;
+    for (int k = 0; k < 50; ++k) {
+      EXPECT_EQ(r.head_load[k], 0.0) << row.name;
+      EXPECT_EQ(r.head_settlement[k], 0.0) << row.name;
+    }
+    EXPECT_EQ(r.design_load_settlement, 0.0) << row.name;
+    EXPECT_GT(r.shaft_capacity, 7000.0) << row.name;  // capacities kept
+  }
+  // Just below the turn (phi 85 degrees on the stiff pile) the phases exist and the curve rises.
+  model::Project p = test::one_rock_layer_project();
+  p.options.interface_cohesion = 100.0;
+  p.options.interface_friction = 85.0;
+  const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
+                                                       test::kulhawy_carter_options(p), {});
+  ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
+  for (int k = 1; k < 50; ++k) {
+    EXPECT_GT(r.head_settlement[k], r.head_settlement[k - 1]) << k + 1;
+    EXPECT_GE(r.head_load[k], r.head_load[k - 1] - 1e-5) << k + 1;
+  }
+}
+
 TEST(KulhawyCarterMethod, DesignLoadAboveUltimateFails) {
   model::Project p = test::one_rock_layer_project();
   p.pile.head_load = 9300.0;

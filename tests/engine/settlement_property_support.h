@@ -31,9 +31,15 @@ class SettlementProjectGenerator {
     o.fleming_ms = uniform(0.001, 0.01);
     o.fleming_ke = uniform(0.3, 0.7);
     o.rock_mass_default = chance(0.5) ? 1 : 0;
-    o.interface_cohesion = uniform(10.0, 300.0);
-    o.interface_friction = uniform(20.0, 40.0);
-    o.interface_dilation = uniform(0.5, 10.0);
+    if (chance(0.75)) {  // the usual interface strengths
+      o.interface_cohesion = uniform(10.0, 300.0);
+      o.interface_friction = uniform(20.0, 40.0);
+      o.interface_dilation = uniform(0.5, 10.0);
+    } else {  // anywhere in the options dialog's ranges (0 to 10000 kPa, 0 to 100 degrees)
+      o.interface_cohesion = uniform(1.0, 10000.0);
+      o.interface_friction = uniform(0.0, 100.0);
+      o.interface_dilation = uniform(0.0, 100.0);
+    }
     o.toe_plugged = 1;
     o.inner_wall_factor = 1.0;
 
@@ -72,7 +78,7 @@ class SettlementProjectGenerator {
     pile.diameter = d;
     const double free = l.layer_type[0] == model::LayerType::kNull ? l.thickness[0] : 0.0;
     pile.length = free + uniform(0.3, 1.0) * (depth - free);
-    pile.youngs_modulus = uniform(2e7, 4e7);
+    pile.youngs_modulus = chance(0.8) ? uniform(2e7, 4e7) : std::pow(10.0, uniform(5.0, 8.5));
     pile.load_direction = chance(0.5) ? 1 : 2;
     pile.head_load = 1.0;
     return p;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,134 @@ TEST(SettlementRun, NewProjectDefaultsEndToEnd) {
   }
 }
 
+// The new-project defaults (two submerged general-rock layers of 5 and 10 m, UCS 2.5 and 5 MPa,
+// alpha 0.25, beta 0.5, Ncr 2.5, Er-m 215000 sqrt(UCS), Mu-m 0.2f; a pile of 0.6f m, 10 m, 35 GPa,
+// 2500 kN in compression, 100 elements) through the run core, against values worked out
+// independently from the formulas of each method:
+//   f = 250 sqrt(2.5) = 395.28 kPa above 5 m (4.95 m of tributary length), 250 sqrt(5) = 559.02 kPa
+//   below (5.05 m); Us = pi D (395.28 x 4.95 + 559.02 x 5.05) = 9009.51 kN; q_b = 2.5 x 5 x 1000 =
+//   12500 kPa, Ub = 12500 x 0.7854 D^2 = 3534.29 kN; W = 0.7854 D^2 x 14 x 10 = 39.58 kN.
+struct DefaultPoint {
+  int k;
+  double load, settlement;
+};
+
+void expect_points(const model::Results& r, std::initializer_list<DefaultPoint> points,
+                   const char* name) {
+  for (const DefaultPoint& pt : points) {
+    EXPECT_NEAR(r.head_curve.load[pt.k - 1], pt.load, 1e-10 * pt.load) << name << " " << pt.k;
+    EXPECT_NEAR(r.head_curve.settlement[pt.k - 1], pt.settlement, 1e-10 * pt.settlement)
+        << name << " " << pt.k;
+  }
+}
+
+void expect_default_capacities(const model::Results& r, const char* name) {
+  EXPECT_NEAR(r.summary.shaft_capacity, 9009.513410446045, 1e-8) << name;
+  EXPECT_NEAR(r.summary.end_bearing_capacity, 3534.292016168794, 1e-8) << name;
+  EXPECT_NEAR(r.summary.toe_unit_end_bearing, 12500.0, 1e-9) << name;
+  EXPECT_NEAR(r.summary.pile_weight_total, 39.584070581090494, 1e-10) << name;
+  EXPECT_NEAR(r.capacity.tz_unit_shaft_resistance[0], 395.28470752104744, 1e-10) << name;
+  EXPECT_NEAR(r.capacity.tz_unit_shaft_resistance[50], 559.01699437494744, 1e-10) << name;
+}
+
+TEST(SettlementRun, NewProjectDefaultsByHand) {
+  {
+    // Fleming, Eb = 215000 sqrt(5) kPa, no free length: P_i = 0.95f x 12543.81 (i - 1)/49,
+    // s_i = the larger quadratic root + 4 P Ke L / (pi D^2 E) (above Us the second shortening law).
+    const model::Project p = new_project(model::SocketMethod::kFleming);
+    auto r = std::make_unique<model::Results>();
+    EXPECT_EQ(compute_axial_analysis(p, *r, {}).run_status, model::RunStatus::kFlemingDone);
+    expect_default_capacities(*r, "Fleming");
+    expect_points(*r,
+                  {{2, 243.19622460714865, 0.0001942035246660532},
+                   {25, 5836.709390571567, 0.006273795614539339},
+                   {40, 9484.652759678796, 0.0174956791910589},
+                   {50, 11916.615005750282, 0.08693427764791364}},
+                  "Fleming");
+    // 2500 kN between points 11 (2431.96 kN) and 12.
+    EXPECT_NEAR(r->summary.design_load_settlement, 0.0021802019943715644, 1e-15);
+  }
+  {
+    // Kulhawy and Carter with the interface from the layers: the average UCS down to 10 m is
+    // 3.75 MPa, x = (3750/103.3)^(2/3), c = 113.254 kPa, phi = 32.133 degrees, psi = 1 degree;
+    // E = 410349.7 kPa (average), E_b = 480754.6 kPa, nu = 0.2f, L_s = 10 m.
+    // C_e = 0.0340544, elastic line 1.50623e6 kN/m, Q_s(0) = 1682.63 kN, slip line 4.09057e5 kN/m,
+    // w1 = 1.53361 mm, w2 = 26.5517 mm, Q_ult = 12543.81 kN.
+    const model::Project p = new_project(model::SocketMethod::kKulhawyCarter);
+    auto r = std::make_unique<model::Results>();
+    EXPECT_EQ(compute_axial_analysis(p, *r, {}).run_status, model::RunStatus::kKulhawyCarterDone);
+    expect_default_capacities(*r, "Kulhawy-Carter");
+    expect_points(*r,
+                  {{2, 256.66306535729495, 0.00017040096779655692},
+                   {10, 2309.9675882156544, 0.0015336087101690122},
+                   {11, 2651.0955161623356, 0.002367546144551641},
+                   {25, 7426.886507415908, 0.014042670225908441},
+                   {41, 12543.80542661484, 0.027385669176030497},
+                   {50, 12543.80542661484, 0.034891106085474154}},
+                  "Kulhawy-Carter");
+    EXPECT_NEAR(r->summary.design_load_settlement, 0.001998170913817581, 1e-15);
+  }
+  {
+    // The stored interface of a new project: c = 100 kPa, phi = 30 degrees, psi = 1 degree.
+    // Q_s(0) = 1498.74 kN, slip line 3.96060e5 kN/m, w1 = 1.35001 mm, w2 = 27.8874 mm.
+    model::Project p = new_project(model::SocketMethod::kKulhawyCarter);
+    p.options.rock_mass_default = 0;
+    auto r = std::make_unique<model::Results>();
+    EXPECT_EQ(compute_axial_analysis(p, *r, {}).run_status, model::RunStatus::kKulhawyCarterDone);
+    expect_points(*r,
+                  {{2, 225.93632878766246, 0.0001500012050125876},
+                   {10, 2033.4269590889623, 0.0013500108451132886},
+                   {25, 7288.616192852182, 0.014618687291656442},
+                   {50, 12543.80542661484, 0.03673314803589503}},
+                  "Kulhawy-Carter stored");
+    EXPECT_NEAR(r->summary.design_load_settlement, 0.0025280477231677976, 1e-15);
+  }
+  {
+    // Load transfer, integrated from the toe independently: O'Neill and Hassan T-Z curves with
+    // Er-m of each layer, the rock Q-W curve of the toe layer, EA = 35 GPa x 0.7854 D^2.
+    const model::Project p = new_project(model::SocketMethod::kLoadTransfer);
+    auto r = std::make_unique<model::Results>();
+    EXPECT_EQ(compute_axial_analysis(p, *r, {}).run_status, model::RunStatus::kLoadTransferDone);
+    expect_default_capacities(*r, "load transfer");
+    expect_points(*r,
+                  {{2, 2.2532617170179132, 1.0899732933435957e-06},
+                   {25, 1441.1850143112756, 0.0007946615195513381},
+                   {40, 8281.570869265952, 0.009477060494063185},
+                   {50, 12201.22876498221, 0.04950071065726431}},
+                  "load transfer");
+    // Level e found between points 19, 22, 25, 26 and 28 and their neighbours; forces at nodes
+    // 1 (head), 26, 51 (5 m, the layer boundary), 76 and 101 (toe).
+    const int nodes[] = {1, 26, 51, 76, 101};
+    const double force[5][5] = {
+        {500.4935903000794, 309.95961077641596, 190.0169197284971, 85.98761665277641,
+         13.461796146564383},
+        {1000.0793065901634, 639.4829217032977, 399.9021918076923, 183.74344933085564,
+         29.608516657076333},
+        {1502.2734648797225, 989.1207818531702, 630.9274128529385, 294.68073825089056,
+         49.08979780127975},
+        {2000.5822033758475, 1352.3995407127372, 879.4204179686104, 417.8631396138704,
+         72.26897689357688},
+        {2506.0775444596597, 1735.6769216373627, 1150.2169692509829, 556.6006308518802,
+         100.48414218525554}};
+    for (int e = 0; e < 5; ++e) {
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(r->load_distribution.axial_force[e][nodes[i] - 1], force[e][i],
+                    1e-10 * force[e][i])
+            << "level " << e + 1 << " node " << nodes[i];
+      }
+    }
+    EXPECT_NEAR(r->summary.design_load_settlement, 0.0015201727588483838, 1e-15);
+    // Tables: node 1 (Er-m 339945 kPa, f 395.28 kPa) and node 101 (480755 kPa, 559.02 kPa) at
+    // entries 2 and 51 (0.6 mm and 30 mm); Q-W of the toe at 1.2 mm and capped from 11.8 mm.
+    EXPECT_NEAR(r->tz_tables.unit_resistance[0][1], 101.17406204407763, 1e-10);
+    EXPECT_NEAR(r->tz_tables.unit_resistance[0][50], 373.56576754736346, 1e-10);
+    EXPECT_NEAR(r->tz_tables.unit_resistance[100][1], 143.08173070311156, 1e-10);
+    EXPECT_NEAR(r->tz_tables.unit_resistance[100][50], 528.3017749037965, 1e-10);
+    EXPECT_NEAR(r->qw_table.unit_end_bearing[1], 1275.2412252059903, 1e-10);
+    EXPECT_EQ(r->qw_table.unit_end_bearing[25], 12500.0);
+  }
+}
+
 bool softening_profile(const model::LayerTable& l) {
   for (int i = 0; i < l.layer_count; ++i) {
     switch (l.model_code[i]) {
@@ -229,17 +358,35 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
     const std::optional<SocketModel> socket = build_socket_model(in, kc);
     if (!socket) return "a curve without a socket model";
     const SocketModel& m = *socket;
+    // The phase breakpoints, found again by the same search as the method.
+    const NewtonResult onset = newton_from_zero(
+        [&](double w) { return compute_socket_slip_load(w, m) - compute_elastic_head_load(w, m); });
+    const NewtonResult ultimate =
+        newton_from_zero([&](double w) { return q_ult - compute_socket_slip_load(w, m); });
+    const double w1 = onset.root, w2 = ultimate.root;
+    if (w1 < 0.0) return "a curve with slip onset at a negative displacement";
     const double h0 = null_layer_thickness(p.layers);
     const double area = 0.7853981633974483 * in.section.dims[0] * in.section.dims[0];
-    const double w10 = r.head_settlement[9] - r.head_load[9] * h0 / (in.youngs_modulus * area);
-    const double qe = compute_elastic_head_load(w10, m);
-    const double qs = compute_socket_slip_load(w10, m);
-    const bool slip_branch = r.head_load[40] == q_ult && r.head_load[10] != r.head_load[9] &&
-                             std::abs(qs - qe) <= 1e-6 * (1.0 + std::abs(qe));
-    if (slip_branch) {
-      if (std::abs(r.head_load[9] - qe) > 1e-6 * (1.0 + qe)) return "point 10 off the elastic line";
+    const double free = h0 / (in.youngs_modulus * area);
+    if (w2 > w1) {
+      // Point 10 at w1 lies on both lines; points 41..50 carry exactly Q_ult.
+      const double qe = compute_elastic_head_load(w1, m);
+      const double qs = compute_socket_slip_load(w1, m);
+      if (std::abs(r.head_load[9] - qe) > 1e-9 * (1.0 + qe)) return "point 10 off the elastic line";
+      if (std::abs(r.head_load[9] - qs) > 1e-5 + 1e-9 * qs) return "point 10 off the slip line";
+      if (std::abs(r.head_settlement[9] - (w1 + qe * free)) > 1e-12 * (1.0 + w1)) {
+        return "point 10 settlement";
+      }
+      if (std::abs(r.head_load[39] - q_ult) > 1e-5 + 1e-12 * q_ult) return "point 40 not at Q_ult";
       for (int k = 40; k < 50; ++k) {
-        if (r.head_load[k] != q_ult) return "plunging point below Q_ult";
+        if (r.head_load[k] != q_ult) return "plunging point not at Q_ult";
+      }
+    } else {
+      // Elastic throughout, capped at Q_ult.
+      for (int k = 0; k < 50; ++k) {
+        const double w = w1 * static_cast<double>(k) / 49.0;
+        const double f = std::min(compute_elastic_head_load(w, m), q_ult);
+        if (std::abs(r.head_load[k] - f) > 1e-9 * (1.0 + f)) return "capped elastic point";
       }
     }
   }
@@ -268,6 +415,22 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
     for (int e = 0; e < 5; ++e) {
       for (int j = in.element_count + 1; j < model::kMaxNodes; ++j) {
         if (r.axial_force[e][j] != 0.0) return "distribution beyond the toe";
+      }
+      // Every level found is the integration at its toe displacement, and balances.
+      const CurveBracket b = find_curve_bracket(r.head_load, (e + 1) * (in.head_load / 5.0));
+      if (!b.found()) continue;
+      const double w_e = b.k == 0 ? toe_w[1] : interpolate_in_bracket(b, toe_w);
+      const PileIntegration g = integrate_pile_from_toe(pile, w_e);
+      double shaft = 0.0;
+      for (int j = 0; j <= in.element_count; ++j) {
+        shaft += g.shaft_force[j];
+        if (r.axial_force[e][j] != g.node_force[j]) return "level is not its integration";
+      }
+      if (std::abs(g.head_force - (g.toe_force + shaft)) > 1e-9 * (1.0 + g.head_force)) {
+        return "level head force is not toe plus shaft";
+      }
+      if (r.axial_force[e][0] != g.head_force || r.axial_force[e][in.element_count] != g.toe_force) {
+        return "level end node forces";
       }
     }
   }
