@@ -419,7 +419,8 @@ void set_area(float x1, float y1, float x2, float y2) {
   i.ay1 = y1;
   i.ax2 = x2;
   i.ay2 = y2;
-  publish_mapping(gs().current);
+  // The click mapping of a window or field changes only with set_units: Copy and Print narrow the area
+  // of a picture without redrawing it, and later clicks must still map through the picture on screen.
 }
 
 void clear_area() {

@@ -11,7 +11,8 @@
 // - Plot units: x1 maps to the area's first pixel column, x2 to its last; y2 to its first row, y1 to its
 //   last; a point lands on the nearest pixel. The two scales are independent.
 // - Colour, line, fill, font, justification, current point and palette form one drawing state that carries
-//   over between calls and between targets. Each target remembers its own area and units.
+//   over between calls and between targets. Each target remembers its own area and units; the clicks
+//   in a window or picture field convert through its last set_units with the area then in force.
 // - An operation without a usable target does nothing and records a kit fault (never a crash).
 
 #include <optional>

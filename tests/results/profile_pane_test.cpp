@@ -84,6 +84,27 @@ TEST_F(ProfilePane, PressConvertsBackToPlotUnitsInsideTheBandItHit) {
   }
 }
 
+TEST_F(ProfilePane, ClicksAfterACopyStillMapThroughThePictureOnScreen) {
+  // Copy and Print narrow the pane's area to 1 %-99 % without redrawing; the picture on screen keeps the
+  // mapping it was drawn with, and so must the clicks.
+  const Target pane = Target::window(2);
+  const kit::Size size = kit::target_size(pane);
+  kit::select_target(pane);
+  const kit::PixelPoint px = kit::to_pixels(10.0f, -4.9f);
+  kit::set_area(0.01f, 0.01f, 0.99f, 0.99f);
+  ASSERT_TRUE(kit::save_area_image(""));
+  drain();
+  ASSERT_TRUE(kit::testing::press_surface(2, static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y))));
+  const auto events = drain();
+  ASSERT_FALSE(events.empty());
+  const kit::Event& e = events.back();
+  ASSERT_EQ(e.type, kit::kMouseButton);
+  // T0 = 0, B = -15: the plot range is 3 down to -15.75 over the pane's height.
+  EXPECT_NEAR(e.message.graphics_x, 10.0f, 0.5 * 100.0 / (size.width - 1) + 1e-4);
+  EXPECT_NEAR(e.message.graphics_y, -4.9f, 0.5 * 18.75 / (size.height - 1) + 1e-4);
+  EXPECT_EQ(find_layer_at_point(project_, e.message.graphics_x, e.message.graphics_y), 1);
+}
+
 TEST_F(ProfilePane, PrintGoesToAPdfTitledBorvaneGroundProfile) {
   kit::testing::answer_print_options(true);
   ASSERT_TRUE(kit::ask_print_options());
