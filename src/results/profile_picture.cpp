@@ -421,6 +421,7 @@ void draw_profile_with_capacity(const model::Project& project, const model::Resu
   if (scale_ok) {
     for (int k = 0; k <= 10; k += 2) {
       const float xk = 25.0f * static_cast<float>(k) * s / fmax;
+      if (!std::isfinite(xk)) continue;  // a tiny Fmax puts the upper ticks beyond every coordinate
       kit::move_to(xk, toe);
       kit::line_to_relative(0.0f, 0.05f * gap);
       kit::set_text_justify(1, 0.0f, 0);

@@ -170,7 +170,8 @@ TEST_F(ProfileCapacity, DamagedInputsRenderWithoutNaN) {
   for (const Case& c : {Case{"Fmax 0", 0.0, 100, 10.0, 2}, Case{"N 0", 4000.0, 0, 10.0, 2},
                         Case{"N 301", 4000.0, 301, 10.0, 2}, Case{"N -5", 4000.0, -5, 10.0, 2},
                         Case{"H 0", 4000.0, 100, 0.0, 0}, Case{"length 1e6", 4000.0, 100, 1e6, 2},
-                        Case{"Fmax inf", inf, 100, 10.0, 2}}) {
+                        Case{"Fmax inf", inf, 100, 10.0, 2}, Case{"Fmax subnormal", 1e-40, 100, 10.0, 2},
+                        Case{"Fmax tiny", 1e-37, 100, 10.0, 2}}) {
     model::Project p = fixtures::default_project();
     p.options.element_count = c.elements;
     p.pile.length = c.length;
@@ -180,7 +181,9 @@ TEST_F(ProfileCapacity, DamagedInputsRenderWithoutNaN) {
     if (c.fmax == 0.0) *r = model::Results{};
     draw_profile_with_capacity(p, *r, fixtures::all_flags(), 1, target_);
     EXPECT_TRUE(all_finite()) << c.name;
-    const bool curves_expected = c.elements >= 1 && c.elements <= 300 && c.fmax > 0 && c.fmax != inf;
+    // A subnormal Fmax is flushed to zero, as the program runs: no scale. A tiny normal one still draws the
+    // curves, but its ticks (k S / Fmax) lie beyond every finite coordinate.
+    const bool curves_expected = c.elements >= 1 && c.elements <= 300 && c.fmax > 1e-38 && c.fmax != inf;
     int polylines = 0;
     for (const auto& x : rec()) polylines += x.kind == Kind::polyline;
     EXPECT_EQ(polylines, curves_expected ? 3 : 0) << c.name;
