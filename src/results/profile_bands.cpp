@@ -31,7 +31,9 @@ ProfileGeometry profile_bands(const model::Project& project) {
   g.bottom = t0 - g.depth;
   if (g.depth < l) g.bottom = t0 - l - 0.5f * l;
   g.height = t0 - g.bottom;
-  if (!std::isfinite(g.height) || !(g.height > 0.0f)) {
+  // A plot range of 1.25 H must exist in single precision: H near the largest float overflows it.
+  const bool usable = std::isfinite(g.height) && g.height > 0.0f && std::isfinite(1.25f * g.height + std::abs(t0));
+  if (!usable) {
     // No usable height (no layers and a pile of length 0, or damaged values): a range of 1 below the head.
     g.height = 1.0f;
     g.bottom = t0 - 1.0f;

@@ -62,7 +62,7 @@ TEST(ProfileBands, DamagedValuesGiveAUsableRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const Case& c : {Case{0, 0.0, 0.0, 5.0}, Case{2, nan, 0.0, 5.0}, Case{2, 10.0, inf, 5.0},
                         Case{2, 10.0, 0.0, nan}, Case{2, 10.0, 0.0, -inf}, Case{-3, 0.0, 1.0, 5.0},
-                        Case{2, -10.0, 0.0, -20.0}}) {
+                        Case{2, -10.0, 0.0, -20.0}, Case{2, 10.0, 0.0, 3e38}}) {
     model::Project p = fixtures::default_project();
     p.layers.layer_count = c.layers;
     p.pile.length = c.length;
@@ -70,6 +70,7 @@ TEST(ProfileBands, DamagedValuesGiveAUsableRange) {
     p.layers.thickness[0] = c.thickness;
     const ProfileGeometry g = profile_bands(p);
     EXPECT_TRUE(std::isfinite(g.y_top) && std::isfinite(g.y_bottom) && g.y_top > g.y_bottom) << c.layers;
+    EXPECT_TRUE(std::isfinite(g.range) && g.range > 0.0f) << c.thickness;
     EXPECT_TRUE(g.height > 0.0f && std::isfinite(g.height));
     for (const auto& b : g.bands) EXPECT_TRUE(std::isfinite(b.upper) && std::isfinite(b.lower));
   }
