@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program under Xvfb (1920 x 1080) in an empty folder with fresh settings and saves screenshots
 # of the start dialog and of a new project's workspace into the build folder, for review by eye.
-# Not a test. Needs the Debian packages xvfb, xdotool, x11-apps (xwd) and imagemagick.
+# Not a test. Needs the Debian packages xvfb, xdotool and imagemagick (import); openbox, when present,
+# gives the windows their title bars and placement as a desktop would.
 #
 #   scripts/screenshots.sh [build-folder]      (default: build/app)
 set -euo pipefail
@@ -9,9 +10,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build/app}" && pwd)
 program="$build/borvane"
-convert_bin=/usr/bin/convert
-for tool in Xvfb xdotool xwd "$convert_bin"; do
-  command -v "$tool" > /dev/null || { echo "missing: $tool (apt-get install xvfb xdotool x11-apps imagemagick)" >&2; exit 1; }
+for tool in Xvfb xdotool import; do
+  command -v "$tool" > /dev/null || { echo "missing: $tool (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
 done
 [ -x "$program" ] || { echo "no program at $program: build the borvane target first" >&2; exit 1; }
 
@@ -19,6 +19,7 @@ work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
 cleanup() {
   [ -n "${app_pid:-}" ] && kill "$app_pid" 2> /dev/null || true
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2> /dev/null || true
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2> /dev/null || true
   rm -rf "$work"
 }
@@ -28,6 +29,11 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done 2> /dev/null || sleep 1
+if command -v openbox > /dev/null; then
+  openbox > "$work/wm.log" 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
 
 # Fresh settings and an empty current folder.
 mkdir -p "$work/home" "$work/project"
@@ -35,12 +41,13 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xc
 (cd "$work/project" && exec "$program") > "$work/app.log" 2>&1 &
 app_pid=$!
 
-shot() { xwd -root -silent | "$convert_bin" xwd:- "$build/$1"; echo "saved $build/$1"; }
+# import composes windows of every visual (xwd -root leaves the dialogs' 32-bit windows black).
+shot() { import -window root "$build/$1"; echo "saved $build/$1"; }
 
 # The start dialog appears half a second after the main window.
 start_window=""
 for _ in $(seq 100); do
-  start_window=$(xdotool search --name "^New Model Initialization$" 2> /dev/null | head -1 || true)
+  start_window=$(xdotool search --onlyvisible --name "^New Model Initialization$" 2> /dev/null | head -1 || true)
   [ -n "$start_window" ] && break
   sleep 0.1
 done
@@ -48,10 +55,11 @@ done
 sleep 1
 shot screenshot_start_dialog.png
 
-# "Start a new project" is the dialog's first button: click it where it lies.
+# "Start a new project" is the upper of the dialog's two buttons, about half-way down: click it there.
 eval "$(xdotool getwindowgeometry --shell "$start_window")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 7 / 10)) click 1
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 48 / 100)) click 1
 for _ in $(seq 50); do [ -f "$work/project/NewFile.BVN" ] && break; sleep 0.1; done
+[ -f "$work/project/NewFile.BVN" ] || echo "the click did not start a new project (see the screenshot)" >&2
 sleep 1
 shot screenshot_new_project.png
 main_window=$(xdotool search --name "^Borvane  -  " 2> /dev/null | head -1 || true)

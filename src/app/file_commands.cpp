@@ -75,7 +75,7 @@ void start_open_project(Shell& shell) {
   if (!read_project_reporting(shell, *chosen)) return;
   set_up_opened_project(shell, *chosen);
   kit::dialog_hide(dlg::kStart);
-  kit::set_status_text(3, *chosen);
+  show_status_path(shell, *chosen);
 }
 
 void new_command(Shell& shell) {
@@ -95,7 +95,7 @@ void open_command(Shell& shell) {
   // Read first: a file that does not read leaves the current project and its workspace as they are.
   if (!read_project_reporting(shell, *chosen)) return;
   set_up_opened_project(shell, *chosen);
-  kit::set_status_text(3, *chosen);
+  show_status_path(shell, *chosen);
 }
 
 void recent_file_command(Shell& shell, int k) {
@@ -122,7 +122,7 @@ void save_command(Shell& shell) {
   if (!twin_ok || !project_ok) return;
   kit::select_window(kMainWindow);
   kit::set_window_title(kMainWindow, project_window_title(path));
-  kit::set_status_text(3, path);
+  show_status_path(shell, path);
   record_most_recent(shell, path);
 }
 
@@ -137,17 +137,18 @@ void save_as_command(Shell& shell) {
     const std::string twin = projectfile::twin_path(path);
     const bool twin_ok = write_twin_reporting(shell, twin);
     const bool project_ok = write_project_reporting(shell, path);
-    if (twin_ok && project_ok) {
-      auto& names = shell.state.file_names;
-      const projectfile::PathParts parts = projectfile::split_project_path(path);
-      names.file_path = path;
-      names.directory = parts.directory;
-      names.file_name = parts.file_name;
-      names.data_file_path = twin;
-      kit::select_window(kMainWindow);
-      kit::set_window_title(kMainWindow, project_window_title(path));
-    }
+    // A failed write has been reported; names, title and the recent list stay as they were.
+    if (!twin_ok || !project_ok) return;
+    auto& names = shell.state.file_names;
+    const projectfile::PathParts parts = projectfile::split_project_path(path);
+    names.file_path = path;
+    names.directory = parts.directory;
+    names.file_name = parts.file_name;
+    names.data_file_path = twin;
+    kit::select_window(kMainWindow);
+    kit::set_window_title(kMainWindow, project_window_title(path));
   }
+  // Confirmed and written, or cancelled: the current path becomes the most recent.
   record_most_recent(shell, shell.state.file_names.file_path);
 }
 

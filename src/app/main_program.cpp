@@ -28,6 +28,8 @@ void start_up(Shell& shell) {
   kit::enable_command(cmd::kTbRun, false);
   kit::enable_command(cmd::kSave, false);
   kit::enable_command(cmd::kSaveAs, false);
+  // No results exist before a project: their views would show an empty model's zeros.
+  for (int id : kResultMenuItems) kit::enable_command(id, false);
 
   kit::enable_event_types({kit::kFieldChanged, kit::kTabChanged, kit::kDoubleClick}, true);
 }

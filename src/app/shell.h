@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/profile_hooks.h"
 #include "engine/axial_run.h"
@@ -36,6 +37,9 @@ struct Shell {
   model::ProgramState state;
   // The "Results Table" toggle of dialogs 140 and 144: 0 collapsed, 1 expanded.
   int results_table_toggle = 0;
+  // The text of status-bar part 3 (the path last shown by Open or Save); a workspace set-up, which
+  // defines the parts anew, puts it back.
+  std::string status_path;
   ShellServices services;
 };
 

@@ -66,6 +66,8 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   kit::select_window(kMainWindow);
   kit::define_status_bar({1650, 2500, 5000});
   kit::set_status_text(2, "Borvane 2.1");
+  // Part 3 keeps the path it showed: only Open and Save change it.
+  if (!shell.status_path.empty()) kit::set_status_text(3, shell.status_path);
 
   kit::enable_command(cmd::kSave, false);
   kit::enable_command(cmd::kSaveAs, false);
@@ -122,6 +124,11 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   redraw_profile(shell);
   kit::select_window(kMainWindow);
   return true;
+}
+
+void show_status_path(Shell& shell, const std::string& path) {
+  shell.status_path = path;
+  kit::set_status_text(3, path);
 }
 
 }  // namespace borvane::app

@@ -21,4 +21,7 @@ inline constexpr const char* kNewTwinFile = "NewFile.DAT";
 // Any other mode: the project the caller has just read from path. Returns true once set up.
 bool init_project_workspace(Shell& shell, int mode, std::string& path);
 
+// Shows path in status-bar part 3 and keeps it there across later set-ups.
+void show_status_path(Shell& shell, const std::string& path);
+
 }  // namespace borvane::app

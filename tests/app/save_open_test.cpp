@@ -93,6 +93,16 @@ TEST_F(SaveAndOpen, CancelledSaveAsKeepsNamesButRecordsThePath) {
 }
 
 TEST_F(SaveAndOpen, AFailedWriteLeavesFileTitleAndRecentListAlone) {
+  // The recent list (A, NewFile) while NewFile, opened, is current and not first.
+  trigger(cmd::kSave);
+  kt::answer_save_file(path("A.BVN").string());
+  trigger(cmd::kSaveAs);
+  kt::answer_open_file(new_file());
+  trigger(cmd::kOpen);
+  ASSERT_EQ(shell_->state.file_names.file_path, new_file());
+  ASSERT_EQ(kt::command_text(40010), "&1 " + path("A.BVN").string());
+  kt::clear_questions();
+
   // Save As onto a folder: neither the twin nor the project file can be put in place.
   fs::create_directories(path("D.BVN"));
   fs::create_directories(path("D.DAT"));
@@ -104,6 +114,10 @@ TEST_F(SaveAndOpen, AFailedWriteLeavesFileTitleAndRecentListAlone) {
   EXPECT_EQ(questions_titled("Borvane"), 2);
   EXPECT_EQ(shell_->state.file_names.file_path, new_file());
   EXPECT_EQ(kt::window_title(kMainWindow), "Borvane  -  " + new_file());
+  // A failed Save As records nothing: the list keeps its order.
+  EXPECT_EQ(kt::command_text(40010), "&1 " + path("A.BVN").string());
+  EXPECT_EQ(kt::command_text(40011), "&2 " + new_file());
+  EXPECT_EQ(kit::settings_get(kit::SettingsScope::user, "RecentFile1"), path("A.BVN").string());
 
   // Save over an unwritable target: the old file stays whole, title, status and list unchanged.
   const std::string before = read_file(new_file());
@@ -218,6 +232,7 @@ TEST_F(SaveAndOpen, BadFileFromTheStartDialogKeepsItShowing) {
 }
 
 TEST_F(SaveAndOpen, RecentItemsOpenMoveToTheFrontAndIgnoreMissingFiles) {
+  trigger(cmd::kSave);  // status part 3 shows the new project's path from here on
   kt::answer_save_file(path("A.BVN").string());
   trigger(cmd::kSaveAs);
   kt::answer_save_file(path("B.BVN").string());
@@ -225,6 +240,7 @@ TEST_F(SaveAndOpen, RecentItemsOpenMoveToTheFrontAndIgnoreMissingFiles) {
   ASSERT_EQ(kt::command_text(40010), "&1 " + path("B.BVN").string());
   ASSERT_EQ(kt::command_text(40011), "&2 " + path("A.BVN").string());
   const std::string status = kt::status_text(3);
+  ASSERT_EQ(status, new_file());
   trigger(40011);
   EXPECT_EQ(kt::window_title(kMainWindow), "Borvane  -  " + path("A.BVN").string());
   EXPECT_EQ(shell_->state.file_names.file_path, path("A.BVN").string());

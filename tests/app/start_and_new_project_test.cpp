@@ -19,6 +19,8 @@ TEST_F(StartUp, MainWindowStartDialogAndGreyCommands) {
   for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
     EXPECT_FALSE(kt::command_enabled(id)) << id;
   }
+  // No results before a project: their views cannot be chosen.
+  for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
   EXPECT_TRUE(kt::command_enabled(cmd::kNew));
   EXPECT_TRUE(kt::command_enabled(cmd::kOpen));
   EXPECT_FALSE(kit::is_split());
