@@ -136,6 +136,9 @@ void show_load_step_progress(model::ProgramState& state, int step) {
   show_analyze_dialog(state);
   kit::put_progress(kAnalyzeDialog, kAnalyzeProgress, std::clamp(step, 0, kProgressBarMax));
   kit::put_string(kAnalyzeDialog, kAnalyzeText, load_step_progress_text(step));
+  // The run holds the only thread: let the window system map and paint the dialog now (no program
+  // event is read), or the user would see an empty frame until the run ends.
+  kit::wait_hundredths(0);
 }
 
 void show_axial_result_message(model::ProgramState& state, int check_code, int run_status) {

@@ -1,5 +1,7 @@
 // Run Analysis with a scripted core: progress, end message, command states, ResultsState, the saved file.
 
+#include <QTimer>
+
 #include "shell_fixture.h"
 
 namespace borvane::app {
@@ -89,6 +91,30 @@ TEST_F(RunAnalysis, ProgressBarIsClampedAndTheCloseBoxHidesTheDialog) {
   ASSERT_TRUE(kt::close_box(dlg::kAnalyze));
   pump();
   EXPECT_FALSE(kit::dialog_is_shown(dlg::kAnalyze));
+}
+
+// The run holds the only thread; each load step must let the window system work (map and paint the
+// dialog) or the Analyze dialog stays an empty frame until the run ends. Program events stay queued.
+TEST_F(RunAnalysis, EachLoadStepLetsTheWindowSystemWork) {
+  bool window_system_ran = false;
+  int events_read_during_run = -1;
+  shell_->services.run_core = [&](const model::Project&, model::Results&,
+                                  const engine::LoadStepProgress& progress) {
+    bool posted = false;
+    QTimer::singleShot(0, [&posted] { posted = true; });
+    kit::Event e;
+    e.type = kit::kCommand;
+    e.message.value1 = cmd::kNew;
+    kt::inject_event(e);  // a program event arriving during the run
+    progress(1);
+    window_system_ran = posted;
+    events_read_during_run = shell_->state.dialog_state == model::DialogState::kStart ? 1 : 0;
+    return engine::RunOutcome{0, 400, true};
+  };
+  trigger(cmd::kRunAnalysis);
+  EXPECT_TRUE(window_system_ran);
+  EXPECT_EQ(events_read_during_run, 0);
+  EXPECT_TRUE(kit::dialog_is_shown(dlg::kAnalyze));
 }
 
 TEST_F(RunAnalysis, SavesToTheFullPathAfterAFileDialogMovedTheFolder) {
