@@ -59,10 +59,9 @@ TEST(ProjectFile, NewProjectEqualsGoldenFile) {
   EXPECT_EQ(last, -1);
 }
 
-// The same from the new-project routine itself. Disabled while the section routine forms the
-// circle's second moment as ((pi D) D D) D x 0.015625, one unit in the last place above
-// pi x D^4 x 0.015625 (byte 731 of the file); enable once it forms D^4 first.
-TEST(ProjectFile, DISABLED_NewProjectDefaultsEqualGoldenFile) {
+// The same from the new-project routine itself: the circle's second moment is pi x D^4 x 0.015625
+// with D^4 formed first (byte 731 of the file).
+TEST(ProjectFile, NewProjectDefaultsEqualGoldenFile) {
   std::int32_t rs = 0;
   const Project p = new_project(&rs);
   EXPECT_EQ(bits(p.pile.inertia), kNewProjectInertiaBits);
