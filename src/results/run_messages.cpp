@@ -135,6 +135,9 @@ std::string message_field_text(const RunMessage& message, const model::RunMessag
 void show_load_step_progress(model::ProgramState& state, int step) {
   show_analyze_dialog(state);
   kit::put_progress(kAnalyzeDialog, kAnalyzeProgress, std::clamp(step, 0, kProgressBarMax));
+  // The dialog stays loaded between runs: a red end message of an earlier run must not colour this
+  // run's progress.
+  kit::set_text_colour(kAnalyzeDialog, kAnalyzeText, kProgressBlue);
   kit::put_string(kAnalyzeDialog, kAnalyzeText, load_step_progress_text(step));
   // The run holds the only thread: let the window system map and paint the dialog now (no program
   // event is read), or the user would see an empty frame until the run ends.

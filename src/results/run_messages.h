@@ -23,6 +23,8 @@ inline constexpr int kProgressBarMax = 50;
 // Packed 16711680 (blue 255) and 255 (red 255).
 inline constexpr kit::Rgb kMessageBlue{0, 0, 255};
 inline constexpr kit::Rgb kMessageRed{255, 0, 0};
+// The progress line's own colour, as the dialog first shows it.
+inline constexpr kit::Rgb kProgressBlue{0, 0, 230};
 
 // A two-line message: each line is a label, a TAB and a sentence (the lateral message has no labels).
 struct RunMessage {

@@ -117,6 +117,26 @@ TEST_F(RunAnalysis, EachLoadStepLetsTheWindowSystemWork) {
   EXPECT_TRUE(kit::dialog_is_shown(dlg::kAnalyze));
 }
 
+// The Analyze dialog stays loaded between runs: after a failed run's red message, the next run's
+// progress line is shown in the progress colour again, not in red.
+TEST_F(RunAnalysis, ProgressAfterAFailedRunIsNotRed) {
+  outcome_ = {0, 101, true};
+  trigger(cmd::kRunAnalysis);
+  ASSERT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageRed);
+  click(dlg::kAnalyze, 1032);
+
+  std::optional<kit::Rgb> colour_during_run;
+  shell_->services.run_core = [&](const model::Project&, model::Results&,
+                                  const engine::LoadStepProgress& progress) {
+    progress(1);
+    colour_during_run = kt::field_text_colour(dlg::kAnalyze, 1225);
+    return engine::RunOutcome{0, 100, true};
+  };
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(colour_during_run, results::kProgressBlue);
+  EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageBlue);
+}
+
 TEST_F(RunAnalysis, SavesToTheFullPathAfterAFileDialogMovedTheFolder) {
   // Save As into another folder makes that folder current; then open the first project again from a third.
   fs::create_directories(path("one"));
