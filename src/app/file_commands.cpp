@@ -27,17 +27,12 @@ std::string current_directory() {
   return ec ? std::string(".") : dir.string();
 }
 
-void enable_save_commands() {
-  kit::enable_command(cmd::kSave, true);
-  kit::enable_command(cmd::kSaveAs, true);
-}
-
 // After a project was read from path: the workspace, Save and Save As, the title.
 void set_up_opened_project(Shell& shell, const std::string& path) {
   shell.state.file_names.file_path = path;
   std::string workspace_path = path;
   init_project_workspace(shell, kOpenMode, workspace_path);
-  enable_save_commands();
+  enable_save_commands(true);
   kit::select_window(kMainWindow);
   kit::set_window_title(kMainWindow, project_window_title(path));
 }
@@ -65,7 +60,7 @@ bool confirm_leaving_project(Shell& shell) {
 void start_new_project(Shell& shell) {
   std::string path = shell.state.file_names.file_path;
   if (!init_project_workspace(shell, kNewProjectMode, path)) return;
-  enable_save_commands();
+  enable_save_commands(true);
   kit::dialog_hide(dlg::kStart);
 }
 

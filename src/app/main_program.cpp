@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/dispatch_tables.h"
+#include "app/workspace.h"
 #include "model/program_state.h"
 
 namespace borvane::app {
@@ -26,8 +27,7 @@ void start_up(Shell& shell) {
   // Run Analysis waits for a project: the all-zero model cannot be analysed or saved.
   kit::enable_command(cmd::kRunAnalysis, false);
   kit::enable_command(cmd::kTbRun, false);
-  kit::enable_command(cmd::kSave, false);
-  kit::enable_command(cmd::kSaveAs, false);
+  enable_save_commands(false);
   // No results exist before a project: their views would show an empty model's zeros.
   for (int id : kResultMenuItems) kit::enable_command(id, false);
 

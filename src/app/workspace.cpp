@@ -45,6 +45,10 @@ void recreate_bitmaps(Shell& shell) {
 
 }  // namespace
 
+void enable_save_commands(bool on) {
+  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kTbSave, cmd::kTbSaveAs}) kit::enable_command(id, on);
+}
+
 bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   const std::string directory = current_directory();
   // A new project replaces NewFile.BVN only with the user's consent, asked before anything changes.
@@ -69,8 +73,7 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   // Part 3 keeps the path it showed: only Open and Save change it.
   if (!shell.status_path.empty()) kit::set_status_text(3, shell.status_path);
 
-  kit::enable_command(cmd::kSave, false);
-  kit::enable_command(cmd::kSaveAs, false);
+  enable_save_commands(false);
   apply_command_states(all_result_commands_grey());
 
   for (int dialog : kWorkspaceDialogs) kit::dialog_load(dialog);
@@ -90,8 +93,7 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
     const std::string project_path = (std::filesystem::path(directory) / kNewProjectFile).string();
     const std::string twin = (std::filesystem::path(directory) / kNewTwinFile).string();
     state.file_names.data_file_path = twin;
-    kit::enable_command(cmd::kSave, true);
-    kit::enable_command(cmd::kSaveAs, true);
+    enable_save_commands(true);
     kit::set_window_title(kMainWindow, project_window_title(project_path));
     path = project_path;
     state.file_names.file_path = project_path;

@@ -16,7 +16,7 @@ TEST_F(StartUp, MainWindowStartDialogAndGreyCommands) {
   EXPECT_TRUE(kit::dialog_is_shown(dlg::kStart));
   EXPECT_EQ(kt::dialog_title(dlg::kStart), "New Model Initialization");
   EXPECT_EQ(shell_->state.dialog_state, model::DialogState::kStart);
-  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
+  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kTbSave, cmd::kTbSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
     EXPECT_FALSE(kt::command_enabled(id)) << id;
   }
   // No results before a project: their views cannot be chosen.
@@ -71,7 +71,7 @@ TEST_F(NewProject, WritesTheFilePairAndSetsUpTheWorkspace) {
   EXPECT_EQ(kt::window_title(kProfilePane), "Rock layer profile with input parameters and analysis results");
   EXPECT_EQ(kt::status_widths(), (std::vector<int>{1650, 2500, 5000}));
   EXPECT_EQ(kt::status_text(2), "Borvane 2.1");
-  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
+  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kTbSave, cmd::kTbSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
     EXPECT_TRUE(kt::command_enabled(id)) << id;
   }
   for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
