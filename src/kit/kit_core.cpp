@@ -320,6 +320,14 @@ bool matches(const Filter& f, const QString& path) {
 
 void confirm_folder(const QString& path) { QDir::setCurrent(QFileInfo(path).absolutePath()); }
 
+// A question belongs to the window the user is working in (a dialog or a grid window), so that it opens
+// over that window and does not bring the main window up over it.
+QWidget* question_parent() {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return state().main;
+}
+
 }  // namespace
 
 Answer message_box(const std::string& text, const std::string& caption, Buttons buttons, Icon icon,
@@ -346,7 +354,7 @@ Answer message_box(const std::string& text, const std::string& caption, Buttons 
     internal::fault("kit: scripted answer not among the message box's buttons");
     return cancelling(buttons);
   }
-  QMessageBox box(s.main);
+  QMessageBox box(question_parent());
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(QString::fromStdString(text).replace("\r\n", "\n").replace('\r', '\n'));
   box.setIcon(icon == Icon::information ? QMessageBox::Information
@@ -380,7 +388,7 @@ std::optional<Rgb> choose_colour(const std::string& title, Rgb initial) {
     s.colour_answers.pop_front();
     return a;
   }
-  const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), s.main,
+  const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), question_parent(),
                                           QString::fromStdString(title));
   if (!c.isValid()) return std::nullopt;
   return Rgb{c.red(), c.green(), c.blue()};
@@ -407,7 +415,7 @@ std::optional<std::string> open_file_dialog(const std::string& title, const std:
     // The real dialog shows only files that match and accepts only existing ones.
     if (!matches(f, path) || !QFileInfo(path).isFile()) return std::nullopt;
   } else {
-    path = QFileDialog::getOpenFileName(s.main, QString::fromStdString(title), QDir::currentPath(),
+    path = QFileDialog::getOpenFileName(question_parent(), QString::fromStdString(title), QDir::currentPath(),
                                         f.qt.join(QStringLiteral(";;")));
     if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
   }
@@ -445,7 +453,7 @@ std::optional<std::string> save_file_dialog(const std::string& title, const std:
       if (r != Answer::yes) return std::nullopt;
     }
   } else {
-    QFileDialog dlg(s.main, QString::fromStdString(title), QDir::currentPath());
+    QFileDialog dlg(question_parent(), QString::fromStdString(title), QDir::currentPath());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setNameFilters(f.qt);
     dlg.setDefaultSuffix(QString::fromStdString(suffix));
@@ -476,7 +484,7 @@ bool ask_print_options() {
   }
   QPrinter* p = internal::current_printer();
   if (!p) return false;
-  QPrintDialog dlg(p, s.main);
+  QPrintDialog dlg(p, question_parent());
   return dlg.exec() == QDialog::Accepted;
 }
 

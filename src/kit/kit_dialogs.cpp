@@ -51,6 +51,36 @@ class Latin1Validator : public QValidator {
 
 QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// A push button that Return or Enter presses while it has the keyboard focus, as Space does. Without this,
+// the key would go on to the dialog and press its default button instead of the one the user tabbed to.
+class KitButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      click();
+      e->accept();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
+};
+
+// A label's text as a name: without the mnemonic markers ("&Load" -> "Load", "&&" -> "&").
+QString plain_caption(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    else if (text[i] == '&') continue;
+    out += text[i];
+  }
+  return out;
+}
+
 std::optional<Rgb> json_rgb(const QJsonValue& v) {
   const QJsonArray a = v.toArray();
   if (a.size() != 3) return std::nullopt;
@@ -100,6 +130,12 @@ std::string numeric_text(const Field& f, double v, std::optional<std::string_vie
   return trim_right(trim_left(*t));
 }
 
+// Dialogs whose widgets are being built (a tab page may not be one of them).
+std::set<int>& building() {
+  static std::set<int> ids;
+  return ids;
+}
+
 struct Builder {
   Dialog& d;
   QLabel* last_label = nullptr;
@@ -115,10 +151,12 @@ struct Builder {
     w->setSizePolicy(sp);
   }
 
+  // A field without a caption of its own is named by the caption label before it in its row: the label's
+  // mnemonic focuses the field, and screen readers announce the caption.
   void buddy(QWidget* w) {
     if (last_label) {
       last_label->setBuddy(w);
-      w->setAccessibleName(last_label->text());
+      w->setAccessibleName(plain_caption(last_label->text()));
     }
   }
 
@@ -135,7 +173,7 @@ struct Builder {
       w = l;
       if (id) register_field(id, FieldKind::label, l);
     } else if (kind == "button") {
-      auto* b = new QPushButton(text, parent);
+      auto* b = new KitButton(text, parent);
       b->setAutoDefault(false);
       if (c.contains("default_button") || d.resource["default_button"].toInt() == id) b->setDefault(id != 0);
       QObject::connect(b, &QPushButton::clicked, b, [did, id] { push_event(kPushButton, did, id); });
@@ -176,6 +214,7 @@ struct Builder {
       f.real_value = static_cast<float>(v);
       f.double_value = v;
       if (c.contains("value")) le->setText(QString::fromStdString(numeric_text(f, v, std::nullopt)));
+      f.shown = le->text();
       QObject::connect(le, &QLineEdit::textEdited, le, [did, id] {
         if (Field* ff = find_field(did, id, "edit")) ff->edited = true;
       });
@@ -217,7 +256,12 @@ struct Builder {
       for (const auto& iv : c["items"].toArray()) lw->addItem(iv.toString());
       const int sel = c["selected"].toInt();
       if (sel >= 1 && sel <= lw->count()) lw->setCurrentRow(sel - 1);
+      // A click reports the field (also on the entry already selected); a selection moved by the keyboard
+      // (arrows, Home/End, typing) reports it as well. Changes while a mouse button is down are the click's.
       QObject::connect(lw, &QListWidget::clicked, lw, [did, id] { push_event(kFieldChanged, did, 0, id); });
+      QObject::connect(lw, &QListWidget::currentRowChanged, lw, [did, id](int row) {
+        if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton) push_event(kFieldChanged, did, 0, id);
+      });
       register_field(id, FieldKind::list, lw);
       buddy(lw);
       w = lw;
@@ -236,7 +280,12 @@ struct Builder {
       std::vector<int> pages;
       for (const auto& pv : c["pages"].toArray()) {
         const int page = pv.toInt();
-        if (page == d.id || !dialog_load(page)) {
+        // A page is a dialog of its own that lives inside this tab field only: not this dialog, not one
+        // being built around it (a cycle of pages), not a page or pane of another dialog.
+        const auto existing = state().dialogs.find(page);
+        const bool taken = existing != state().dialogs.end() && existing->second.widget &&
+                           (existing->second.embedded || building().count(page));
+        if (page == d.id || building().count(page) || taken || !dialog_load(page)) {
           internal::fault("kit: tab " + std::to_string(id) + ": page " + std::to_string(page) + " unusable");
           continue;
         }
@@ -257,6 +306,7 @@ struct Builder {
     } else if (kind == "picture") {
       auto* s = new Surface(0, d.id, id, parent);
       register_field(id, FieldKind::picture, s);
+      buddy(s);
       d.fields[id].surface = s;
       w = s;
     } else if (kind == "progress") {
@@ -265,10 +315,12 @@ struct Builder {
       pb->setRange(r.size() == 2 ? r[0].toInt() : 0, r.size() == 2 ? r[1].toInt() : 100);
       pb->setValue(pb->minimum());
       register_field(id, FieldKind::progress, pb);
+      buddy(pb);
       w = pb;
     } else if (kind == "grid") {
       auto g = make_grid(c, parent);
       register_field(id, FieldKind::grid, g->table);
+      buddy(g->table);
       d.fields[id].grid = g;
       w = g->table;
     } else if (kind == "group") {
@@ -343,6 +395,11 @@ std::optional<QJsonObject> dialog_resource(int dialog) {
 
 bool build_dialog(Dialog& d) {
   Quiet quiet;
+  struct Building {
+    int id;
+    explicit Building(int i) : id(i) { building().insert(i); }
+    ~Building() { building().erase(id); }
+  } mark(d.id);
   d.widget = new DialogWidget(d.id, nullptr);
   d.widget->setWindowTitle(d.resource["caption"].toString());
   d.fixed_layout = d.resource["layout"].toString() == "fixed";
@@ -571,6 +628,7 @@ void show_number(Field& f, double v, std::optional<std::string_view> descriptor)
   auto* le = static_cast<QLineEdit*>(f.widget.data());
   le->setText(QString::fromStdString(numeric_text(f, v, descriptor)));
   le->setCursorPosition(0);
+  f.shown = le->text();
   f.edited = false;
   repaint_now(le);
 }
@@ -594,7 +652,8 @@ bool in_range(const Field& f, double v) {
 
 template <class T>
 Read<T> read_number(Field& f, T& last_good) {
-  if (!f.edited) return {last_good, ReadStatus::ok};
+  // Text the user typed back to what the kit showed is no edit: the exact value stays.
+  if (!f.edited || static_cast<QLineEdit*>(f.widget.data())->text() == f.shown) return {last_good, ReadStatus::ok};
   const std::string t = edited_text(f);
   T v{};
   const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -605,7 +664,9 @@ Read<T> read_number(Field& f, T& last_good) {
     if (!std::isfinite(v)) return {last_good, ReadStatus::unreadable};
   }
   if (!in_range(f, static_cast<double>(v))) return {last_good, ReadStatus::out_of_range};
+  // The typed value is now the field's value, and its text what the field stands for.
   last_good = v;
+  f.shown = static_cast<QLineEdit*>(f.widget.data())->text();
   return {v, ReadStatus::ok};
 }
 
@@ -992,7 +1053,10 @@ bool choose(int dialog, int field, int position) {
   if (!f) return false;
   if (auto* lw = qobject_cast<QListWidget*>(f->widget.data())) {
     if (position < 1 || position > lw->count()) return false;
-    lw->setCurrentRow(position - 1);
+    {
+      Quiet q;  // as a mouse click: the selection moves under the pressed button, the click reports it
+      lw->setCurrentRow(position - 1);
+    }
     emit lw->clicked(lw->model()->index(position - 1, 0));
     return true;
   }

@@ -1,6 +1,7 @@
 // Editor windows: the Qt-free document model shown read-only in a QTextEdit.
 
 #include <QFile>
+#include <algorithm>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -66,6 +67,87 @@ void render(EditorWindow& e) {
   }
   flush();
   v->moveCursor(QTextCursor::Start);
+}
+
+// The view's document holds one block separator where the model has a line break (CR LF, lone CR or lone
+// LF), so a model index maps to the view by subtracting the CR LF pairs that end before it.
+int view_index(const std::string& t, size_t i) {
+  long long pairs = 0;
+  for (size_t k = 0; k + 1 < i && k + 1 < t.size(); ++k)
+    if (t[k] == '\r' && t[k + 1] == '\n') ++pairs;
+  return static_cast<int>(static_cast<long long>(i) - pairs);
+}
+
+// Inserts model text at a 0-based model index into the view, in place: the same lines and formats a full
+// rebuild would give, without laying the whole document out again (reports are built line by line).
+// Returns false when the insertion joins or splits a CR LF pair; the caller then rebuilds the view.
+bool insert_in_view(EditorWindow& e, size_t at, const std::string& before, const std::string& text) {
+  const bool splits = at > 0 && at < before.size() && before[at - 1] == '\r' && before[at] == '\n';
+  const bool joins_front = at > 0 && before[at - 1] == '\r' && !text.empty() && text.front() == '\n';
+  const bool joins_back = at < before.size() && before[at] == '\n' && !text.empty() && text.back() == '\r';
+  if (splits || joins_front || joins_back) return false;
+  QTextCursor cur(e.view->document());
+  cur.setPosition(view_index(before, at));
+  const QFont base = e.view->font();
+  const auto& fm = e.doc.formats();
+  std::string run;
+  CharFormat run_fmt;
+  auto flush = [&] {
+    if (!run.empty()) cur.insertText(internal::from_latin1(run), qt_format(run_fmt, base));
+    run.clear();
+  };
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '\r' || c == '\n') {
+      flush();
+      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+      cur.insertBlock();
+      continue;
+    }
+    const CharFormat& f = fm[at + k];
+    if (!run.empty() && !(f == run_fmt)) flush();
+    if (run.empty()) run_fmt = f;
+    run += c;
+  }
+  flush();
+  return true;
+}
+
+// Gives model positions a..b (0-based, inclusive, within the text) their model formats in the view.
+void format_in_view(EditorWindow& e, size_t a, size_t b) {
+  const std::string& t = e.doc.text();
+  const auto& fm = e.doc.formats();
+  const QFont base = e.view->font();
+  QTextCursor cur(e.view->document());
+  int q = view_index(t, a);
+  int run_start = q;
+  bool in_run = false;
+  CharFormat run_fmt;
+  auto flush = [&] {
+    if (in_run && q > run_start) {
+      cur.setPosition(run_start);
+      cur.setPosition(q, QTextCursor::KeepAnchor);
+      cur.setCharFormat(qt_format(run_fmt, base));
+    }
+    in_run = false;
+  };
+  for (size_t i = a; i <= b && i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '\r' || c == '\n') {
+      flush();
+      const bool second_of_pair = c == '\n' && i > 0 && t[i - 1] == '\r';
+      if (!second_of_pair) ++q;  // the block separator
+      continue;
+    }
+    if (in_run && !(fm[i] == run_fmt)) flush();
+    if (!in_run) {
+      in_run = true;
+      run_start = q;
+      run_fmt = fm[i];
+    }
+    ++q;
+  }
+  flush();
 }
 
 }  // namespace
@@ -137,8 +219,10 @@ int editor_position_line(int window, int pos) {
 void editor_insert_text(int window, int pos, const std::string& text) {
   EditorWindow* e = find_editor(window, "editor_insert_text");
   if (!e) return;
+  const std::string before = e->doc.text();
+  const size_t at = static_cast<size_t>(std::clamp(pos, 1, e->doc.length() + 1)) - 1;  // as the model clamps
   e->doc.insert(pos, text);
-  render(*e);
+  if (!insert_in_view(*e, at, before, text)) render(*e);
 }
 
 void editor_format(int window, int first, int last, const TextFormat& format) {
@@ -150,7 +234,9 @@ void editor_format(int window, int first, int last, const TextFormat& format) {
   if (format.colour) c.colour = format.colour->packed();
   if (format.background) c.background = format.background->packed();
   e->doc.format(first, last, c);
-  render(*e);
+  const int a = std::max(first, 1);
+  const int b = std::min(last, e->doc.length());
+  if (a <= b) format_in_view(*e, static_cast<size_t>(a) - 1, static_cast<size_t>(b) - 1);
 }
 
 namespace testing {

@@ -74,7 +74,13 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
   g->table = new QTableWidget(parent);
   g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   g->table->verticalHeader()->setDefaultSectionSize(20);
-  const int columns = control["columns"].toInt(static_cast<int>(g->row_template.size()));
+  // Counts from the resource are checked against the kit's limits (a broken resource is a fault, not hours
+  // of building a table nobody can use).
+  int columns = control["columns"].toInt(static_cast<int>(g->row_template.size()));
+  if (columns < 0 || columns > kMaxGridColumns) {
+    internal::fault("kit: grid resource: bad column count " + std::to_string(columns));
+    columns = std::clamp(columns, 0, kMaxGridColumns);
+  }
   std::vector<GridColumn> cols;
   for (int i = 1; i <= columns; ++i) {
     const int t = std::min<int>(i, std::max<int>(1, static_cast<int>(g->row_template.size())));
@@ -89,7 +95,11 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
     g->columns.push_back(c);
     apply_column(*g, static_cast<int>(i) + 1);
   }
-  g->rows = std::max(0, control["rows"].toInt());
+  g->rows = control["rows"].toInt();
+  if (g->rows < 0 || g->rows > kMaxGridRows) {
+    internal::fault("kit: grid resource: bad row count " + std::to_string(g->rows));
+    g->rows = std::clamp(g->rows, 0, kMaxGridRows);
+  }
   g->table->setRowCount(g->rows);
   return g;
 }
@@ -131,7 +141,7 @@ using namespace detail;
 void grid_set_rows(GridRef grid, int rows) {
   GridData* g = find_grid(grid, "grid_set_rows");
   if (!g) return;
-  if (rows < 0 || rows > 100000) {
+  if (rows < 0 || rows > kMaxGridRows) {
     internal::fault("kit: grid_set_rows: bad row count " + std::to_string(rows));
     return;
   }
@@ -144,6 +154,10 @@ void grid_set_rows(GridRef grid, int rows) {
 void grid_set_columns(GridRef grid, const std::vector<GridColumn>& columns) {
   GridData* g = find_grid(grid, "grid_set_columns");
   if (!g) return;
+  if (columns.size() > static_cast<size_t>(kMaxGridColumns)) {
+    internal::fault("kit: grid_set_columns: bad column count " + std::to_string(columns.size()));
+    return;
+  }
   for (const auto& c : columns) {
     if (c.template_index < 1 || c.template_index > static_cast<int>(g->row_template.size())) {
       internal::fault("kit: grid_set_columns: no template control " + std::to_string(c.template_index));
@@ -228,7 +242,9 @@ void grid_put_check(GridRef grid, int column, int row, bool on) {
   GridData* g = find_grid(grid, "grid_put_check");
   if (!g || !cell_ok(*g, column, row, "grid_put_check")) return;
   QTableWidgetItem* it = cell(*g, column, row);
-  it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  // A grid field's check cells are the user's to tick; a grid window only shows them.
+  it->setFlags(grid.is_window() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
   it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
 
@@ -362,14 +378,20 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   data->rows = src->rows;
   data->row_colours = src->row_colours;
   data->table = new QTableWidget(w);
+  data->table->setAccessibleName(QString::fromStdString(title));
   data->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   data->table->verticalHeader()->setDefaultSectionSize(20);
   data->table->setColumnCount(static_cast<int>(data->columns.size()));
   data->table->setRowCount(data->rows);
   for (int c = 1; c <= static_cast<int>(data->columns.size()); ++c) apply_column(*data, c);
+  // The viewer is read-only: cells keep their text, colours and ticks, but the user cannot tick them.
   for (int r = 0; r < data->rows; ++r)
     for (int c = 0; c < static_cast<int>(data->columns.size()); ++c)
-      if (const QTableWidgetItem* it = src->table->item(r, c)) data->table->setItem(r, c, it->clone());
+      if (const QTableWidgetItem* it = src->table->item(r, c)) {
+        QTableWidgetItem* copy = it->clone();
+        copy->setFlags(copy->flags() & ~Qt::ItemIsUserCheckable & ~Qt::ItemIsEditable);
+        data->table->setItem(r, c, copy);
+      }
   lay->addWidget(data->table, 1);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton(QStringLiteral("&Save..."), w);

@@ -3,6 +3,7 @@
 // The kit core's private state: widgets and records behind the numeric ids. Only the kit's own .cpp files
 // include this.
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -36,8 +37,16 @@ namespace borvane::kit::detail {
 constexpr double kDuX = 1.5;    // pixels per horizontal dialog unit
 constexpr double kDuY = 1.625;  // pixels per vertical dialog unit
 
-inline int du_x(double v) { return static_cast<int>(v * kDuX + 0.5); }
-inline int du_y(double v) { return static_cast<int>(v * kDuY + 0.5); }
+// Dialog units to pixels, kept within what a widget can take (a wild size from a caller or a resource
+// must not overflow the conversion).
+constexpr double kMaxPixels = 16777215.0;  // Qt's largest widget size
+inline int du_px(double v, double per_unit) {
+  const double px = v * per_unit + 0.5;
+  if (px != px) return 0;  // NaN
+  return static_cast<int>(std::clamp(px, -kMaxPixels, kMaxPixels));
+}
+inline int du_x(double v) { return du_px(v, kDuX); }
+inline int du_y(double v) { return du_px(v, kDuY); }
 
 // A drawing surface with a backing image: a window pane or a dialog picture field.
 class Surface : public QWidget {
@@ -59,6 +68,10 @@ class Surface : public QWidget {
   void mousePressEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
 };
+
+// Largest grids the kit builds (the program's largest: 301 rows, 602 columns).
+constexpr int kMaxGridRows = 100000;
+constexpr int kMaxGridColumns = 10000;
 
 // Row template control of a grid: the cell kind and descriptor of the columns that name it.
 struct GridTemplate {
@@ -95,6 +108,7 @@ struct Field {
   float real_value = 0.0f;
   double double_value = 0.0;
   bool edited = false;
+  QString shown;       // the text the kit last showed for the value
   std::string format;  // the field's descriptor ("(F9.2)"), empty for the default
   std::optional<double> min;
   std::optional<double> max;
@@ -139,7 +153,11 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;  // the status-bar parts follow the width
 };
+
+// Sets the status-bar parts to their shares of the main window's width.
+void layout_status_parts();
 
 // A grid or editor window.
 class ChildWindow : public QWidget {

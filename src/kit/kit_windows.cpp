@@ -80,7 +80,9 @@ Surface::Surface(int wid, int d, int f, QWidget* parent) : QWidget(parent), wind
 }
 
 void Surface::ensure_image(QSize size) {
-  size = size.expandedTo(QSize(1, 1));
+  // At least one pixel; at most 8192 a side, so that a wild size from a resource or a caller cannot ask for
+  // gigabytes of backing image (no screen shows more).
+  size = size.expandedTo(QSize(1, 1)).boundedTo(QSize(8192, 8192));
   if (image.size() == size) return;
   QImage next(size, QImage::Format_RGB32);
   next.fill(Qt::white);
@@ -133,6 +135,37 @@ MainWindow::MainWindow() { setAttribute(Qt::WA_DeleteOnClose, false); }
 void MainWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   push_event(kCloseRequest, 0);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  layout_status_parts();
+}
+
+namespace {
+// A status-bar part: as wide as its share of the window asks, narrower when the window is too narrow
+// (its width never holds the window's own minimum up).
+class StatusPart : public QLabel {
+ public:
+  using QLabel::QLabel;
+  int target = 0;
+  QSize sizeHint() const override { return {target, QLabel::sizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+};
+}  // namespace
+
+void layout_status_parts() {
+  State& s = state();
+  if (!s.main) return;
+  const long long width = s.main->width();
+  for (size_t i = 0; i < s.status_labels.size() && i < s.status_widths.size(); ++i) {
+    auto* part = dynamic_cast<StatusPart*>(s.status_labels[i].data());
+    if (!part) continue;
+    const long long share = std::clamp(s.status_widths[i], 0, 10000);
+    part->target = static_cast<int>(width * share / 10000);
+    part->setMaximumWidth(std::max(part->target, 0));
+    part->updateGeometry();
+  }
 }
 
 ChildWindow::ChildWindow(int id, QWidget* parent) : QWidget(parent, Qt::Window), window_id(id) {}
@@ -285,6 +318,7 @@ bool open_main_window(const MainWindowSpec& spec) {
   }
   s.main = new MainWindow();
   s.main->setObjectName("0");
+  s.main->setAccessibleName(QString::fromStdString(spec.title));
   s.main->setWindowTitle(QString::fromStdString(spec.title));
   s.main_background = spec.background;
   if (spec.menu) {
@@ -309,15 +343,22 @@ bool open_main_window(const MainWindowSpec& spec) {
   s.main_surface = new Surface(0, 0, 0, nullptr);
   s.main_surface->drawn = true;  // the plain background needs no drawing
   set_background(s.main_surface, spec.background);
-  s.main_surface->ensure_image(QSize(spec.size.width, spec.size.height));
+  // The size asked for, at least 1 x 1 and no larger than the available screen; centred on it.
+  const Size sc = screen_size();
+  int width = std::clamp(spec.size.width, 1, static_cast<int>(kMaxPixels));
+  int height = std::clamp(spec.size.height, 1, static_cast<int>(kMaxPixels));
+  if (sc.width > 0 && sc.height > 0) {
+    width = std::min(width, sc.width);
+    height = std::min(height, sc.height);
+  }
+  s.main_surface->ensure_image(QSize(width, height));
   s.main_surface->image.fill(qcolor(spec.background));
   s.main->setCentralWidget(s.main_surface);
   s.main->statusBar();
-  QRect r(0, 0, spec.size.width, spec.size.height);
-  const Size sc = screen_size();
-  r.moveTo((sc.width - spec.size.width) / 2, (sc.height - spec.size.height) / 2);
-  r = QRect(std::max(0, r.x()), std::max(0, r.y()), spec.size.width, spec.size.height);
-  s.main->resize(spec.size.width, spec.size.height);
+  QRect r(0, 0, width, height);
+  r.moveTo((sc.width - width) / 2, (sc.height - height) / 2);
+  r = QRect(std::max(0, r.x()), std::max(0, r.y()), width, height);
+  s.main->resize(width, height);
   s.main->move(r.topLeft());
   s.main->show();
   return true;
@@ -507,9 +548,15 @@ void set_window_geometry(int window, const Geometry& g) {
     internal::fault("kit: set_window_geometry: unknown window " + std::to_string(window));
     return;
   }
-  // Clamp the whole frame (client area plus decorations) to the screen.
+  // Clamp the whole frame (client area plus decorations) to the screen. Wild numbers are cut to what a
+  // window can take first, so the sums below cannot overflow.
   const QSize frame = w->frameGeometry().size() - w->size();
-  QRect r = clamp_to_screen(QRect(g.x, g.y, std::max(1, g.width) + frame.width(), std::max(1, g.height) + frame.height()));
+  const int kMax = static_cast<int>(kMaxPixels);
+  const int x = std::clamp(g.x, -kMax, kMax);
+  const int y = std::clamp(g.y, -kMax, kMax);
+  const int width = std::clamp(g.width, 1, kMax);
+  const int height = std::clamp(g.height, 1, kMax);
+  QRect r = clamp_to_screen(QRect(x, y, width + frame.width(), height + frame.height()));
   w->resize(r.width() - frame.width(), r.height() - frame.height());
   w->move(r.topLeft());
 }
@@ -554,13 +601,19 @@ void define_status_bar(const std::vector<int>& widths) {
   s.status_labels.clear();
   s.status_widths = widths;
   QStatusBar* bar = s.main->statusBar();
-  for (size_t i = 0; i < widths.size(); ++i) {
-    auto* l = new QLabel(bar);
+  // Parts are ten-thousandths of the window's width, left to right; what they leave stays empty.
+  if (widths.size() > 64) {
+    internal::fault("kit: define_status_bar: too many parts");
+    s.status_widths.resize(64);
+  }
+  for (size_t i = 0; i < s.status_widths.size(); ++i) {
+    auto* l = new StatusPart(bar);
     l->setObjectName(QStringLiteral("status%1").arg(i + 1));
-    l->setMinimumWidth(static_cast<int>(static_cast<long long>(s.main->width()) * std::max(0, widths[i]) / 10000));
-    bar->addWidget(l, std::max(1, widths[i] / 100));
+    l->setAccessibleName(QStringLiteral("Status part %1").arg(i + 1));
+    bar->addWidget(l, 0);
     s.status_labels.push_back(l);
   }
+  layout_status_parts();
 }
 
 void set_status_text(int part, const std::string& text) {

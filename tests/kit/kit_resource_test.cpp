@@ -1,10 +1,13 @@
 // Every compiled-in resource loads and is consistent; every id the kit's users name exists with its kind.
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QLabel>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <set>
 
 #include "kit/kit_format.h"
@@ -152,6 +155,58 @@ TEST_F(KitResourceTest, CommandTextsAndDialogTextsAreTheProgramsOwn) {
   ASSERT_TRUE(dialog_load(146));
   EXPECT_EQ(testing::dialog_title(146), "About Borvane");
   EXPECT_EQ(get_string(146, 1242), "OK");
+}
+
+// The main menu as the program's users know it: each title's items in order, separators left out.
+TEST_F(KitResourceTest, MainMenuHoldsItsItemsInTheirOrder) {
+  const std::vector<std::vector<int>> expected = {
+      {40041, 40039, 40040, 40045, 40020, 40010, 40011, 40012, 40013, 40042, 40044, 40001},  // File
+      {40043, 40005, 40006, 40037, 40038},                                                   // Define
+      {40026},                                                                               // Analyze
+      {40030, 40036, 40052, 40053, 40014, 40054, 40015, 40055, 40048, 40057, 40049, 40047, 40050, 40062,
+       40046},                                                                               // Display
+      {40056},                                                                               // Tool
+      {40009, 40018, 40063},                                                                 // Help
+  };
+  const QJsonArray menus = load(":/resources/menus/30001.json")["menus"].toArray();
+  ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+  const char* titles[] = {"File", "Define", "Analyze", "Display", "Tool", "Help"};
+  for (qsizetype m = 0; m < menus.size(); ++m) {
+    QString title = menus[m].toObject()["text"].toString();
+    title.remove('&');
+    EXPECT_EQ(title.toStdString(), titles[m]);
+    std::vector<int> ids;
+    std::function<void(const QJsonArray&)> walk = [&](const QJsonArray& items) {
+      for (const auto& v : items) {
+        const QJsonObject o = v.toObject();
+        if (o["separator"].toBool()) continue;
+        ids.push_back(o["id"].toInt());
+        if (o.contains("items")) walk(o["items"].toArray());
+      }
+    };
+    walk(menus[m].toObject()["items"].toArray());
+    EXPECT_EQ(ids, expected[static_cast<size_t>(m)]) << titles[m];
+  }
+  // The recent-file items are the submenu's, and the toolbars keep their order (0 = separator).
+  ASSERT_TRUE(open_main_window(MainWindowSpec{}));
+  EXPECT_EQ(testing::toolbar_commands(30101),
+            (std::vector<int>{40126, 40118, 0, 40117, 40116, 40119, 0, 40106, 40113, 40111, 0, 40108, 0, 40107}));
+}
+
+TEST_F(KitResourceTest, StartAndAboutDialogsShowTheirTexts) {
+  auto label_texts = [](int dialog) {
+    std::vector<std::string> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::number(dialog))
+        for (QLabel* l : w->findChildren<QLabel*>()) out.push_back(l->text().toStdString());
+    return out;
+  };
+  ASSERT_TRUE(dialog_load(139));
+  EXPECT_EQ(label_texts(139), (std::vector<std::string>{"Borvane 2", "A Program for Rock Sockets under Axial Loading",
+                                                        "Quick Start"}));
+  ASSERT_TRUE(dialog_load(146));
+  EXPECT_EQ(label_texts(146),
+            (std::vector<std::string>{"Borvane 2", "A program for rock socket under axial loading"}));
 }
 
 TEST_F(KitResourceTest, EveryFieldUseResolvesWithItsKind) {
