@@ -424,6 +424,18 @@ void DialogWidget::reject() {
   if (d && !d->embedded) push_event(kPushButton, dialog_id, 2);
 }
 
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+  // A tab page leaves Esc and Return to the dialog that holds it (its close box, its default button);
+  // as a dialog of its own it would swallow both.
+  auto& ds = state().dialogs;
+  const auto it = ds.find(dialog_id);
+  if (it != ds.end() && it->second.embedded && it->second.parent_dialog != 0) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 void DialogWidget::closeEvent(QCloseEvent* e) {
   e->ignore();
   Dialog* d = find_dialog(dialog_id, "close");

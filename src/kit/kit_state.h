@@ -145,6 +145,7 @@ class DialogWidget : public QDialog {
  protected:
   void reject() override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 class MainWindow : public QMainWindow {

@@ -90,6 +90,27 @@ TEST_F(KitKeyboardTest, MovingAListSelectionByKeyboardIsAFieldChange) {
   EXPECT_TRUE(drain().empty());
 }
 
+TEST_F(KitKeyboardTest, EscAndReturnOnATabPageActForTheDialogHoldingIt) {
+  ASSERT_TRUE(testing::define_dialog(321, R"J({"id":321,"caption":"Basic","rows":[[{"kind":"label","text":"Name"},{"id":51,"kind":"text"}]]})J"));
+  ASSERT_TRUE(testing::define_dialog(322, R"J({"id":322,"caption":"Advanced","rows":[[{"id":52,"kind":"check","text":"x"}]]})J"));
+  ASSERT_TRUE(testing::define_dialog(320, R"J({"id":320,"caption":"Soil Layer","default_button":1097,"rows":[
+      [{"id":1001,"kind":"tab","pages":[321,322]}],[{"id":1097,"kind":"button","text":"OK"}]]})J"));
+  ASSERT_TRUE(dialog_show(320));
+  drain();
+  QWidget* name = field_widget(320, 51);  // inside page 321
+  ASSERT_NE(name, nullptr);
+  key(name, Qt::Key_Escape);
+  auto ev = drain();
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].type, kPushButton);
+  EXPECT_EQ(ev[0].message.window_id, 320);
+  EXPECT_EQ(ev[0].message.value1, 2);
+  key(name, Qt::Key_Return);
+  ev = drain();
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].message.value1, 1097);
+}
+
 TEST_F(KitKeyboardTest, FieldsCarryTheirIdAndTheCaptionBeforeThemAsName) {
   struct Row {
     int field;
