@@ -21,6 +21,7 @@
 #include <cfloat>
 #include <charconv>
 #include <set>
+#include <tuple>
 #include <cmath>
 
 #include "kit/kit_format.h"
@@ -139,6 +140,16 @@ std::set<int>& building() {
 struct Builder {
   Dialog& d;
   QLabel* last_label = nullptr;
+  // Fixed layout: every at_du is in dialog units from the dialog's top-left corner, also inside a group;
+  // this is the pixel origin of the container being filled, to make positions relative to it.
+  int origin_x = 0;
+  int origin_y = 0;
+
+  void place(QWidget* w, const QJsonArray& at) {
+    if (at.size() != 4) return;
+    w->setGeometry(du_x(at[0].toDouble()) - origin_x, du_y(at[1].toDouble()) - origin_y, du_x(at[2].toDouble()),
+                   du_y(at[3].toDouble()));
+  }
 
   void register_field(int id, FieldKind kind, QWidget* w) {
     Field& f = d.fields[id];
@@ -166,6 +177,7 @@ struct Builder {
     const QString text = line_breaks(c["text"].toString());
     QWidget* w = nullptr;
     const int did = d.id;
+    std::vector<std::tuple<QWidget*, QFont, QPalette>> pinned;  // a group's controls
     if (kind == "label") {
       auto* l = new QLabel(text, parent);
       l->setWordWrap(false);
@@ -235,14 +247,20 @@ struct Builder {
       std::vector<int> members;
       for (const auto& bv : c["buttons"].toArray()) members.push_back(bv.toObject()["id"].toInt());
       const int selected = c["selected"].toInt();
+      // In a fixed layout each button may have a place of its own (groups whose buttons interleave);
+      // the buttons then sit in the container and the group's own box stays empty and hidden.
+      bool own_places = d.fixed_layout;
+      for (const auto& bv : c["buttons"].toArray()) own_places = own_places && bv.toObject()["at_du"].toArray().size() == 4;
+      own_places = own_places && !c["buttons"].toArray().isEmpty();
       int pos = 0;
       for (const auto& bv : c["buttons"].toArray()) {
         const QJsonObject bo = bv.toObject();
         const int bid = bo["id"].toInt();
         ++pos;
-        auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), box);
+        auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), own_places ? parent : box);
         group->addButton(rb);
-        lay->addWidget(rb);
+        if (own_places) place(rb, bo["at_du"].toArray());
+        else lay->addWidget(rb);
         if (selected == bid || selected == pos) rb->setChecked(true);
         QObject::connect(rb, &QRadioButton::clicked, rb, [did, bid] { push_event(kFieldChanged, did, 0, bid); });
         register_field(bid, FieldKind::radio, rb);
@@ -250,6 +268,7 @@ struct Builder {
         f.radio_first = members.empty() ? bid : members.front();
         f.radio_members = members;
       }
+      if (own_places) box->hide();
       w = box;
     } else if (kind == "list") {
       auto* lw = new QListWidget(parent);
@@ -326,7 +345,19 @@ struct Builder {
     } else if (kind == "group") {
       auto* gb = new QGroupBox(text, parent);
       if (id) register_field(id, FieldKind::group, gb);
+      const int keep_x = origin_x;
+      const int keep_y = origin_y;
+      const QJsonArray at = c["at_du"].toArray();
+      if (d.fixed_layout && at.size() == 4) {
+        origin_x = du_x(at[0].toDouble());
+        origin_y = du_y(at[1].toDouble());
+      }
       rows(c["rows"].toArray(), gb, false);
+      origin_x = keep_x;
+      origin_y = keep_y;
+      // A group's font and colours are its caption's: the controls inside keep theirs.
+      for (QWidget* child : gb->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        pinned.push_back({child, child->font(), child->palette()});
       w = gb;
     } else {
       internal::fault("kit: dialog " + std::to_string(d.id) + ": unknown kind " + kind.toStdString());
@@ -345,13 +376,16 @@ struct Builder {
       f.background = json_rgb(c["background"]);
       apply_colours(w, f);
     }
+    for (auto& [child, font, palette] : pinned) {
+      // Every property set explicitly, so nothing of the group's comes through.
+      font.setResolveMask(QFont::AllPropertiesResolved);
+      palette.setResolveMask(~QPalette::ResolveMask(0));
+      child->setFont(font);
+      child->setPalette(palette);
+    }
     const QJsonArray sz = c["size_du"].toArray();
     if (sz.size() == 2 && !d.fixed_layout) w->setFixedSize(du_x(sz[0].toDouble()), du_y(sz[1].toDouble()));
-    if (d.fixed_layout) {
-      const QJsonArray at = c["at_du"].toArray();
-      if (at.size() == 4)
-        w->setGeometry(du_x(at[0].toDouble()), du_y(at[1].toDouble()), du_x(at[2].toDouble()), du_y(at[3].toDouble()));
-    }
+    if (d.fixed_layout) place(w, c["at_du"].toArray());
     if (kind == "picture") {
       auto* s = static_cast<Surface*>(w);
       s->ensure_image(s->size());

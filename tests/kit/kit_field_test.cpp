@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QWidget>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -157,6 +159,51 @@ TEST_F(KitFieldTest, UnknownIdsAndWrongKindsAreRecordedNoOps) {
   set_field_state(300, 99, kHidden);
   EXPECT_EQ(testing::kit_faults().size(), 5u);  // one per call
   for (const auto& f : testing::kit_faults()) EXPECT_EQ(f.rfind("kit:", 0), 0u);
+}
+
+// A fixed layout places every control in dialog units from the dialog's corner, inside groups too; a group's
+// bold red caption stays its own; radio buttons may each have a place of their own.
+TEST_F(KitFieldTest, FixedLayoutGroupsAndRadioButtonsSitWhereTheResourceSays) {
+  ASSERT_TRUE(testing::define_dialog(330, R"J({"id":330,"caption":"Skarvel","layout":"fixed","size_du":[549,428],"rows":[
+    [{"id":1350,"kind":"group","text":"Analysis Results","at_du":[204,377,336,45],"font":{"bold":true},
+      "text_colour":[255,0,0],"rows":[[{"id":1358,"kind":"text","at_du":[213,387,320,31]}]]}],
+    [{"kind":"radio_group","selected":1193,"buttons":[{"id":1193,"text":"a","at_du":[10,20,150,10]},
+                                                      {"id":1338,"text":"b","at_du":[10,50,150,10]}]},
+     {"kind":"radio_group","selected":1198,"buttons":[{"id":1198,"text":"c","at_du":[20,30,150,10]},
+                                                      {"id":1367,"text":"d","at_du":[20,40,150,10]}]}]]})J"));
+  ASSERT_TRUE(dialog_show(330, ShowMode::modeless));
+  testing::process_events();
+  const Geometry dlg = dialog_geometry(330);
+  auto at = [&](int field) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "330")
+        if (QWidget* f = w->findChild<QWidget*>(QString::number(field))) return f->mapTo(w, QPoint(0, 0));
+    return QPoint(-1, -1);
+  };
+  EXPECT_EQ(at(1358), QPoint(320, 629));   // 213 x 1.5, 387 x 1.625 (rounded): inside the group, not beyond it
+  EXPECT_EQ(at(1350), QPoint(306, 613));
+  EXPECT_EQ(at(1338), QPoint(15, 81));
+  EXPECT_EQ(at(1198), QPoint(30, 49));
+  EXPECT_GT(dlg.width, 0);
+  // The groups are still two: choosing in one leaves the other.
+  select_radio(330, 1367);
+  select_radio(330, 1338);
+  EXPECT_EQ(get_radio(330, 1193), 2);
+  EXPECT_EQ(get_radio(330, 1198), 2);
+  // Caption bold and red; the text inside neither.
+  QWidget* group = nullptr;
+  QWidget* text = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "330") {
+      group = w->findChild<QWidget*>("1350");
+      text = w->findChild<QWidget*>("1358");
+    }
+  ASSERT_TRUE(group && text);
+  EXPECT_TRUE(group->font().bold());
+  EXPECT_FALSE(text->font().bold());
+  EXPECT_EQ(group->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_NE(text->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_NE(text->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(KitFieldTest, LoadIsIdempotentAndReloadResets) {
