@@ -663,7 +663,8 @@ std::string get_string(int dialog, int field) {
     t.replace('\n', QStringLiteral("\r\n"));
     return internal::to_latin1(t);
   }
-  if (auto* le = qobject_cast<QLineEdit*>(w)) return internal::to_latin1(le->text());
+  if (auto* le = qobject_cast<QLineEdit*>(w); le && f->kind == FieldKind::text) return internal::to_latin1(le->text());
+  // A numeric field is read by its own kind (its text may be an unread edit).
   internal::fault("kit: get_string: field " + std::to_string(field) + " has no text");
   return {};
 }

@@ -157,7 +157,11 @@ TEST_F(KitFieldTest, UnknownIdsAndWrongKindsAreRecordedNoOps) {
   EXPECT_EQ(get_integer(300, 3).value, 0);  // a double field read as integer
   EXPECT_EQ(get_string(999, 1), "");
   set_field_state(300, 99, kHidden);
-  EXPECT_EQ(testing::kit_faults().size(), 5u);  // one per call
+  put_double(300, 3, 1.5);
+  EXPECT_EQ(get_string(300, 3), "");          // a numeric field is read as a number
+  put_string(300, 3, "2");
+  EXPECT_EQ(get_double(300, 3).value, 1.5);
+  EXPECT_EQ(testing::kit_faults().size(), 7u);  // one per call
   for (const auto& f : testing::kit_faults()) EXPECT_EQ(f.rfind("kit:", 0), 0u);
 }
 
