@@ -19,6 +19,11 @@ TEST_F(KitServicesTest, SettingsRoundTripInAnIsolatedFolderMissingIsNotEmpty) {
   ASSERT_TRUE(store.put("RecentFile2", "/p/\xC3\xA9t\xC3\xA9.BVN"));
   EXPECT_EQ(store.get("RecentFile2"), std::optional<std::string>("/p/\xC3\xA9t\xC3\xA9.BVN"));
   EXPECT_EQ(store.get("RecentFile3"), std::nullopt);
+  // Paths come back as written, whatever characters the settings format treats specially.
+  for (const std::string path : {"C:\\Work\\a,b;c.BVN", "/p/x=y #1 \"q\".BVN", "  lead and trail  ", "@Variant(x)"}) {
+    ASSERT_TRUE(store.put("RecentFile4", path));
+    EXPECT_EQ(store.get("RecentFile4"), std::optional<std::string>(path)) << path;
+  }
   // The system scope is separate and read-only to the program.
   EXPECT_EQ(settings_get(SettingsScope::system, "InstallDir"), std::nullopt);
   testing::put_system_setting("InstallDir", "/opt/borvane");
