@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -211,6 +212,7 @@ struct State {
   QPointer<QSplitter> splitter;
   QPointer<Surface> pane_surface;
   QPointer<QWidget> pane1;
+  QPointer<QScrollArea> pane1_scroll;  // holds pane 1's dialog: scroll bars when the pane is narrower
   QPointer<QWidget> pane2;
   int split_ratio = 0;
   std::vector<int> status_widths;

@@ -414,7 +414,16 @@ bool split_main_window(const SplitSpec& spec) {
     d.embedded = true;
     d.widget->setWindowFlags(Qt::Widget);
     d.widget->setWindowModality(Qt::NonModal);
-    l1->addWidget(d.widget, 1);
+    // A pane narrower or lower than its dialog scrolls, so that every field stays reachable; a fixed
+    // layout keeps its resource size as its least size for that.
+    if (d.fixed_layout) d.widget->setMinimumSize(d.widget->size());
+    auto* scroll = new QScrollArea(pane1);
+    scroll->setObjectName("pane1_scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(d.widget);
+    l1->addWidget(scroll, 1);
+    s.pane1_scroll = scroll;
     d.widget->show();
   } else {
     l1->addStretch(1);
@@ -433,6 +442,7 @@ bool split_main_window(const SplitSpec& spec) {
   bars->addStretch(1);
   l2->addLayout(bars);
   s.pane_surface = new Surface(2, 0, 0, pane2);
+  s.pane_surface->setAccessibleName(QString::fromStdString(spec.pane2_title));
   s.pane_surface->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   l2->addWidget(s.pane_surface, 1);
   splitter->addWidget(pane1);
@@ -473,6 +483,7 @@ void close_window(int window) {
     // Dialogs embedded in pane 1 go back to being loaded dialogs of their own.
     for (auto& [id, d] : s.dialogs) {
       if (d.embedded && d.parent_dialog == 0 && d.widget && s.pane1 && s.pane1->isAncestorOf(d.widget)) {
+        if (s.pane1_scroll && s.pane1_scroll->widget() == d.widget) s.pane1_scroll->takeWidget();
         d.widget->hide();
         d.widget->setParent(nullptr);
         d.widget->setWindowFlags(Qt::Dialog);

@@ -59,6 +59,25 @@ TEST_F(KitWindowTest, SplitGivesPaneOneTheDialogAndPaneTwoItsToolbars) {
   EXPECT_TRUE(dialog_is_loaded(124));
 }
 
+TEST_F(KitWindowTest, ANarrowPaneScrollsItsDialogInsteadOfCuttingItOff) {
+  ASSERT_TRUE(testing::define_dialog(124, R"J({"id":124,"caption":"Pile","layout":"fixed","size_du":[300,200],"rows":[
+      [{"id":1371,"kind":"button","text":"Run","at_du":[250,180,40,14]}]]})J"));
+  MainWindowSpec spec;
+  spec.size = {800, 600};
+  ASSERT_TRUE(open_main_window(spec));
+  SplitSpec split;
+  split.pane1_dialog = 124;
+  ASSERT_TRUE(split_main_window(split));
+  testing::process_events();
+  EXPECT_LT(testing::window_client_size(1).width, 300);  // 22.1 % of 800 px
+  EXPECT_EQ(dialog_geometry(124).width, 450);            // the dialog keeps its 300 dialog units
+  EXPECT_TRUE(testing::click(124, 1371));                // and its far button stays usable
+  close_window(2);
+  EXPECT_TRUE(dialog_is_loaded(124));
+  EXPECT_TRUE(split_main_window(split));
+  EXPECT_TRUE(testing::kit_faults().empty());
+}
+
 TEST_F(KitWindowTest, StatusBarPartsAndTexts) {
   ASSERT_TRUE(open_main_window(main_spec()));
   define_status_bar({1650, 2500, 5000});
