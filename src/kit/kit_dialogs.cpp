@@ -580,8 +580,15 @@ bool dialog_show(int dialog, ShowMode mode) {
     w->setWindowModality(want);
   }
   if (!d.placed && s.main) {
+    // A dialog laid out in rows takes the size its contents ask for now (puts may have changed it), up to
+    // the available screen; a dialog with a resource size keeps it.
+    if (!d.fixed_layout && d.resource["size_du"].toArray().size() != 2) {
+      QSize want = w->sizeHint().expandedTo(w->minimumSizeHint());
+      const Size sc = screen_size();
+      if (sc.width > 0 && sc.height > 0) want = want.boundedTo(QSize(sc.width, sc.height));
+      if (want.isValid()) w->resize(want);
+    }
     // The kit's default position: centred over the main window, kept on the screen.
-    w->adjustSize();
     const QRect main = s.main->frameGeometry();
     QRect r(QPoint(0, 0), w->size());
     r.moveCenter(main.center());

@@ -78,6 +78,26 @@ TEST_F(KitWindowTest, ANarrowPaneScrollsItsDialogInsteadOfCuttingItOff) {
   EXPECT_TRUE(testing::kit_faults().empty());
 }
 
+TEST_F(KitWindowTest, ShownDialogsKeepTheirResourceSizeOrTheSizeTheirRowsNeed) {
+  testing::set_screen_size(Size{1920, 1080});
+  ASSERT_TRUE(open_main_window(main_spec()));
+  // A fixed layout whose controls do not reach its edges evenly: the resource size stands.
+  ASSERT_TRUE(testing::define_dialog(331, R"J({"id":331,"caption":"f","layout":"fixed","size_du":[327,83],"rows":[
+      [{"id":1,"kind":"button","text":"OK","at_du":[266,7,54,16]}]]})J"));
+  ASSERT_TRUE(dialog_show(331));
+  EXPECT_EQ(testing::dialog_size(331), (Size{491, 135}));
+  // Rows taller than two thirds of the screen are not cut there.
+  std::string rows;
+  for (int i = 1; i <= 30; ++i)
+    rows += std::string(i > 1 ? "," : "") + R"J([{"kind":"label","text":"Row"},{"kind":"double","id":)J" +
+            std::to_string(i) + R"J(,"size_du":[60,20]}])J";
+  ASSERT_TRUE(testing::define_dialog(332, R"J({"id":332,"caption":"r","layout":"rows","rows":[)J" + rows + "]}"));
+  ASSERT_TRUE(dialog_show(332));
+  const Size size = testing::dialog_size(332);
+  EXPECT_GT(size.height, 30 * 32);  // 30 rows of 20 dialog units (32.5 px) at least
+  EXPECT_LE(size.height, 1080);
+}
+
 TEST_F(KitWindowTest, StatusBarPartsAndTexts) {
   ASSERT_TRUE(open_main_window(main_spec()));
   define_status_bar({1650, 2500, 5000});
