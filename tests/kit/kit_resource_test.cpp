@@ -147,6 +147,14 @@ TEST_F(KitResourceTest, CommandTextsAndDialogTextsAreTheProgramsOwn) {
       {40102, "T-Z Curve Plot"}, {40114, "Q-W Curve"}, {40110, "Axial Load Settlement Curve"},
       {40109, "Axial Load Distribution Curve"}, {40118, "Open"}, {40105, "Copy Graph"}};
   for (const auto& [id, text] : texts) EXPECT_EQ(resource_command_text(id), text) << id;
+  // Every other toolbar button is named as its twin menu item.
+  const std::pair<int, int> twins[] = {{40118, 40039}, {40117, 40040}, {40116, 40045}, {40119, 40042},
+                                       {40106, 40043}, {40113, 40005}, {40111, 40006}, {40107, 40009},
+                                       {40101, 40038}, {40104, 40037}, {40105, 40044}};
+  for (const auto& [button, item] : twins) {
+    EXPECT_EQ(resource_command_text(button), resource_command_text(item)) << button;
+    EXPECT_FALSE(resource_command_text(button).empty()) << button;
+  }
 
   ASSERT_TRUE(dialog_load(139));
   EXPECT_EQ(testing::dialog_title(139), "New Model Initialization");
