@@ -217,7 +217,10 @@ bool read_event(Event& event) {
       s.queue.pop_front();
       return true;
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 100);
+    // Sleeps in the window system until something happens (the timed overload of processEvents returns at
+    // once when nothing is pending, which made an idle program spin at full CPU).
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return false;
 }

@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "kit_fixture.h"
 
 namespace borvane::kit {
@@ -160,6 +162,19 @@ TEST_F(KitEventTest, WaitQueuesNothingAndInjectedEventsComeBackInOrder) {
   EXPECT_EQ(got.message.value1, 1148);
   end_program(0);
   EXPECT_FALSE(read_event(got));
+}
+
+TEST_F(KitEventTest, ReadEventWaitsForWhatTheUserDoesNext) {
+  // Nothing is queued: read_event sleeps in the window system and returns the action that wakes it.
+  QTimer::singleShot(20, [] { testing::click(120, 1094); });
+  Event got;
+  ASSERT_TRUE(read_event(got));
+  EXPECT_EQ(got.type, kPushButton);
+  EXPECT_EQ(got.message.value1, 1094);
+  // A handler that ends the program while the loop waits ends the loop.
+  QTimer::singleShot(20, [] { end_program(3); });
+  EXPECT_FALSE(read_event(got));
+  EXPECT_EQ(exit_status(), 3);
 }
 
 TEST_F(KitEventTest, HiddenOrDisabledControlsTakeNoUserAction) {
