@@ -318,7 +318,6 @@ bool open_main_window(const MainWindowSpec& spec) {
   }
   s.main = new MainWindow();
   s.main->setObjectName("0");
-  s.main->setAccessibleName(QString::fromStdString(spec.title));
   s.main->setWindowTitle(QString::fromStdString(spec.title));
   s.main_background = spec.background;
   if (spec.menu) {
