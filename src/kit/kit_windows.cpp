@@ -374,6 +374,7 @@ void set_window_title(int window, const std::string& title) {
     w->setAccessibleName(QString::fromStdString(title));
     if (auto* caption = w->findChild<QLabel*>("pane_title", Qt::FindDirectChildrenOnly))
       caption->setText(QString::fromStdString(title));
+    if (window == 2 && state().pane_surface) state().pane_surface->setAccessibleName(QString::fromStdString(title));
   }
 }
 
