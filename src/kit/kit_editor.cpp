@@ -188,6 +188,12 @@ bool editor_load_file(int window, const std::string& path) {
     internal::fault("kit: editor_load_file: cannot read " + path);
     return false;
   }
+  // A text viewer for reports: a file far beyond any report is refused rather than read into memory.
+  constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+  if (f.size() > kMaxBytes) {
+    internal::fault("kit: editor_load_file: " + path + " is too large to show");
+    return false;
+  }
   const QByteArray bytes = f.readAll();
   e->doc.set_text(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
   render(*e);
