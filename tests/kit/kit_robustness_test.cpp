@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "kit_fixture.h"
 
 namespace borvane::kit {
@@ -94,6 +97,14 @@ TEST_F(KitRobustnessTest, WildSizesAndPositionsAreCutToWhatTheScreenTakes) {
   editor_insert_text(e, INT_MAX, "end");
   EXPECT_EQ(editor_text(e).substr(20002), "end");
   wait_hundredths(INT_MIN);
+  // A file far beyond any report (sparse here) is refused, and the text shown stays.
+  QTemporaryDir dir;
+  QFile huge(dir.path() + "/huge.DAT");
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(65LL * 1024 * 1024));
+  huge.close();
+  EXPECT_FALSE(editor_load_file(e, huge.fileName().toStdString()));
+  EXPECT_EQ(editor_text(e).substr(20002), "end");
 }
 
 TEST_F(KitRobustnessTest, UnknownTargetsGiveNeutralValuesAndOneFaultEach) {
