@@ -188,7 +188,8 @@ TEST_F(KitFieldTest, FixedLayoutGroupsAndRadioButtonsSitWhereTheResourceSays) {
   EXPECT_EQ(at(1350), QPoint(306, 613));
   EXPECT_EQ(at(1338), QPoint(15, 81));
   EXPECT_EQ(at(1198), QPoint(30, 49));
-  EXPECT_GT(dlg.width, 0);
+  EXPECT_EQ(dlg.width, 824);   // the resource size, 549 x 428 dialog units
+  EXPECT_EQ(dlg.height, 696);
   // The groups are still two: choosing in one leaves the other.
   select_radio(330, 1367);
   select_radio(330, 1338);
