@@ -39,33 +39,38 @@ QTextCharFormat qt_format(const CharFormat& f, const QFont& base) {
   return q;
 }
 
-// Rebuilds the view from the model: one paragraph per text line.
-void render(EditorWindow& e) {
-  QTextEdit* v = e.view;
-  const QFont base = v->font();
-  v->clear();
-  QTextCursor cur(v->document());
-  const std::string& t = e.doc.text();
-  const auto& fm = e.doc.formats();
+// Writes text at the cursor, one paragraph per line (CR LF, lone CR or lone LF), character k in the
+// model format formats[first_format + k]; runs of one format go in as one insertion.
+void insert_runs(QTextCursor& cur, const std::string& text, const std::vector<CharFormat>& formats,
+                 size_t first_format, const QFont& base) {
   std::string run;
   CharFormat run_fmt;
   auto flush = [&] {
     if (!run.empty()) cur.insertText(internal::from_latin1(run), qt_format(run_fmt, base));
     run.clear();
   };
-  for (size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
     if (c == '\r' || c == '\n') {
       flush();
-      if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
       cur.insertBlock();
       continue;
     }
-    if (!run.empty() && !(fm[i] == run_fmt)) flush();
-    if (run.empty()) run_fmt = fm[i];
+    const CharFormat& f = formats[first_format + k];
+    if (!run.empty() && !(f == run_fmt)) flush();
+    if (run.empty()) run_fmt = f;
     run += c;
   }
   flush();
+}
+
+// Rebuilds the view from the model: one paragraph per text line.
+void render(EditorWindow& e) {
+  QTextEdit* v = e.view;
+  v->clear();
+  QTextCursor cur(v->document());
+  insert_runs(cur, e.doc.text(), e.doc.formats(), 0, v->font());
   v->moveCursor(QTextCursor::Start);
 }
 
@@ -88,28 +93,7 @@ bool insert_in_view(EditorWindow& e, size_t at, const std::string& before, const
   if (splits || joins_front || joins_back) return false;
   QTextCursor cur(e.view->document());
   cur.setPosition(view_index(before, at));
-  const QFont base = e.view->font();
-  const auto& fm = e.doc.formats();
-  std::string run;
-  CharFormat run_fmt;
-  auto flush = [&] {
-    if (!run.empty()) cur.insertText(internal::from_latin1(run), qt_format(run_fmt, base));
-    run.clear();
-  };
-  for (size_t k = 0; k < text.size(); ++k) {
-    const char c = text[k];
-    if (c == '\r' || c == '\n') {
-      flush();
-      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
-      cur.insertBlock();
-      continue;
-    }
-    const CharFormat& f = fm[at + k];
-    if (!run.empty() && !(f == run_fmt)) flush();
-    if (run.empty()) run_fmt = f;
-    run += c;
-  }
-  flush();
+  insert_runs(cur, text, e.doc.formats(), at, e.view->font());
   return true;
 }
 
