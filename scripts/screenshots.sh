@@ -4,11 +4,11 @@
 # Not a test. Needs the Debian packages xvfb, xdotool and imagemagick (import); openbox, when present,
 # gives the windows their title bars and placement as a desktop would.
 #
-#   scripts/screenshots.sh [build-folder]      (default: build/app)
+#   scripts/screenshots.sh [build-folder]      (default: build/default)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$here/build/app}" && pwd)
+build=$(cd "${1:-$here/build/default}" && pwd)
 program="$build/borvane"
 for tool in Xvfb xdotool import; do
   command -v "$tool" > /dev/null || { echo "missing: $tool (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
