@@ -148,7 +148,7 @@ RealField read_real(std::string_view line, int start_column, const EditDescripto
     return failure<double>(ReadStatus::bad_character, start_column);  // cannot happen: text is well formed
   }
   RealField out;
-  out.value = negative ? -value : value;
+  out.value = negative && value != 0 ? -value : value;  // a zero reads as +0, also after an underflow
   return out;
 }
 

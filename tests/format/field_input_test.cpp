@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace borvane::format {
@@ -110,6 +112,19 @@ TEST(ReadReal, Forms) {
     EXPECT_TRUE(r.ok()) << '"' << c.line << "\" " << describe_read_error(r.status, r.column);
     EXPECT_EQ(r.value, c.expected) << '"' << c.line << '"';
   }
+}
+
+TEST(ReadReal, ZeroReadsAsPlusZeroWhateverItsSign) {
+  for (const char* line : {"-0.0", "-0", "  -  0.000E+05", "-1E-400", "-1.0-999", "-.0000001e-320"}) {
+    RealField r = read_real(line, 1, "(ES24.14)"_ed);
+    ASSERT_TRUE(r.ok()) << line;
+    EXPECT_EQ(r.value, 0.0) << line;
+    EXPECT_FALSE(std::signbit(r.value)) << line;
+  }
+  // Below the normal range but above the smallest subnormal: kept, sign and all.
+  RealField tiny = read_real("-4.9E-324", 1, "(ES24.14)"_ed);
+  ASSERT_TRUE(tiny.ok());
+  EXPECT_EQ(tiny.value, -std::numeric_limits<double>::denorm_min());
 }
 
 TEST(ReadReal, ErrorsNameTheColumn) {

@@ -86,5 +86,85 @@ TEST(RoundTrip, FixedAgreesWithTheCLibrary) {
   }
 }
 
+// The field of a right-justified body in w columns, the zero before the point dropped only when that
+// makes it fit; w asterisks when nothing fits.
+std::string fit(const std::string& sign, const std::string& body, int w) {
+  std::string s = sign + body;
+  if (static_cast<int>(s.size()) <= w) return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+  if (body.rfind("0.", 0) == 0 && static_cast<int>(s.size()) - 1 <= w) return fit(sign, body.substr(1), w);
+  return std::string(static_cast<std::size_t>(w), '*');
+}
+
+// Significant digits of |v| and the exponent of the first, as "%.*E" gives them.
+void c_library_digits(double v, int significant, std::string& digits, int& exponent) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*E", significant - 1, std::fabs(v));
+  std::string s = buf;
+  const std::size_t e = s.find('E');
+  digits = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : "");
+  exponent = std::atoi(s.c_str() + e + 1);
+}
+
+// Dw.d from the C library's digits: "0.", d digits, "D", sign and two digits (sign and three beyond 99).
+std::string c_library_d(double v, int w, int d) {
+  std::string digits(static_cast<std::size_t>(d), '0');
+  int x = 0;
+  if (v != 0) {
+    c_library_digits(v, d, digits, x);
+    x += 1;
+  }
+  char ex[16];
+  if (std::abs(x) <= 99)
+    std::snprintf(ex, sizeof ex, "D%c%02d", x < 0 ? '-' : '+', std::abs(x));
+  else
+    std::snprintf(ex, sizeof ex, "%c%03d", x < 0 ? '-' : '+', std::abs(x));
+  return fit(v < 0 ? "-" : "", "0." + digits + ex, w);
+}
+
+// Gw.dE2: F editing of the C library's "%.*f" in w-4 columns and 4 blanks when the value rounded to d
+// significant digits is 0 or lies in [0.1, 10^d); else "0.", d digits, "E", sign, two digits.
+std::string c_library_g(double v, int w, int d) {
+  std::string digits;
+  int x = 0;
+  c_library_digits(v, d, digits, x);
+  const int k = x + 1;
+  if (v == 0 || (k >= 0 && k <= d)) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%#.*f", v == 0 ? d - 1 : d - k, std::fabs(v));
+    std::string f = fit(v < 0 ? "-" : "", buf, w - 4);
+    if (f[0] == '*') return std::string(static_cast<std::size_t>(w), '*');
+    return f + "    ";
+  }
+  if (std::abs(k) > 99) return std::string(static_cast<std::size_t>(w), '*');
+  char ex[16];
+  std::snprintf(ex, sizeof ex, "E%c%02d", k < 0 ? '-' : '+', std::abs(k));
+  return fit(v < 0 ? "-" : "", "0." + digits + ex, w);
+}
+
+TEST(RoundTrip, DoubleExpAndGeneralAgreeWithTheCLibrary) {
+  std::mt19937_64 rng(424242);
+  // Values close below powers of ten, where rounding decides between the F and E forms of G and
+  // carries raise the exponent of D.
+  std::uniform_int_distribution<int> power(-8, 8);
+  const double nudges[] = {0.0, 1e-16, 1e-9, 4e-6, 5e-6, 6e-6, 4.9e-2, 5e-2, 5.1e-2};
+  for (int i = 0; i < 60000; ++i) {
+    double x;
+    if (i % 3 == 0) {
+      x = std::pow(10.0, power(rng)) * (1.0 - nudges[rng() % std::size(nudges)]);
+      if (rng() % 2) x = -x;
+    } else {
+      x = random_double(rng);
+    }
+    ASSERT_EQ(format_real(x, "(D11.1)"_ed), c_library_d(x, 11, 1)) << x;
+    ASSERT_EQ(format_real(x, "(D12.4)"_ed), c_library_d(x, 12, 4)) << x;
+    ASSERT_EQ(format_real(x, "(G15.5E2)"_ed), c_library_g(x, 15, 5)) << x;
+    ASSERT_EQ(format_real(x, "(G10.3E2)"_ed), c_library_g(x, 10, 3)) << x;
+  }
+  for (double x : {0.0, -0.0}) {
+    EXPECT_EQ(format_real(x, "(G15.5E2)"_ed), c_library_g(0.0, 15, 5));
+    EXPECT_EQ(format_real(x, "(D11.1)"_ed), c_library_d(0.0, 11, 1));
+  }
+}
+
 }  // namespace
 }  // namespace borvane::format
