@@ -26,10 +26,11 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 if ! "${sudo_cmd[@]}" apt-get update; then
-  echo "install-deps: apt-get update failed" >&2
+  echo "install-deps: apt-get update failed (no network?); not installed: ${missing[*]}" >&2
   exit 1
 fi
-if ! DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+# env passes the variable through sudo, which would otherwise drop it.
+if ! "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; then
   # Name the package that could not be installed.
   for p in "${missing[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

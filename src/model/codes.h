@@ -182,6 +182,12 @@ inline constexpr std::int32_t kTotalCapacity = 4;
 inline constexpr std::int32_t kCombinedUltimate = 5;
 inline constexpr std::int32_t kFactoredShaft = 6;
 inline constexpr std::int32_t kFactoredEndBearing = 7;
+inline constexpr std::int32_t kFactoredTotalCapacity = 8;
+inline constexpr std::int32_t kCombinedFactored = 9;
+inline constexpr std::int32_t kEffectiveVerticalStress = 10;
+inline constexpr std::int32_t kPileWeight = 11;
+inline constexpr std::int32_t kUltimateTension = 12;
+inline constexpr std::int32_t kFactoredTension = 13;
 inline constexpr std::int32_t kFirst = 1;
 inline constexpr std::int32_t kLast = 13;
 }  // namespace CapacityQuantity

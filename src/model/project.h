@@ -13,6 +13,7 @@
 //
 // Texts are single-byte Latin-1, as the project files hold them, unpadded in memory; set_text cuts
 // them to their file width on store, so the model always equals what a save writes. Paths are UTF-8.
+// Every record compares field by field with ==.
 namespace borvane::model {
 
 template <typename T>
@@ -27,6 +28,8 @@ struct ProjectTitle {
   std::string design_engineer;  // 64
   std::string description;      // 64
   std::string client;           // 64
+
+  friend bool operator==(const ProjectTitle&, const ProjectTitle&) = default;
 };
 
 // Names of the current project's files; none is saved. An empty file_path means that no project is
@@ -36,6 +39,8 @@ struct ProjectFileNames {
   std::string file_name;       // the project file name as last set
   std::string directory;       // the current directory as read after the Save As dialog
   std::string data_file_path;  // path of the text twin
+
+  friend bool operator==(const ProjectFileNames&, const ProjectFileNames&) = default;
 };
 
 struct AnalysisOptions {
@@ -58,6 +63,8 @@ struct AnalysisOptions {
   std::int32_t max_iterations_per_step = 0;
   double max_head_displacement = 0.0;  // m
   double initial_load_step = 0.0;      // load-factor increment of the first step
+
+  friend bool operator==(const AnalysisOptions&, const AnalysisOptions&) = default;
 };
 
 struct PileData {
@@ -76,6 +83,8 @@ struct PileData {
   std::int32_t load_direction = 0;  // LoadDirection
   double batter_angle = 0.0;    // degrees; never written, not saved
   double surface_angle = 0.0;   // degrees; never written, not saved
+
+  friend bool operator==(const PileData&, const PileData&) = default;
 };
 
 struct LayerTable {
@@ -99,11 +108,15 @@ struct LayerTable {
   LayerArray<std::int32_t> default_strength{};
   LayerArray<std::int32_t> default_stiffness{};
   LayerArray<double> p_multiplier{};  // not saved
+
+  friend bool operator==(const LayerTable&, const LayerTable&) = default;
 };
 
 struct SelectedTzNodes {
   std::int32_t node_count = 0;
   NodeArray<std::int32_t> nodes{};  // node numbers (1-based), ascending
+
+  friend bool operator==(const SelectedTzNodes&, const SelectedTzNodes&) = default;
 };
 
 // Lateral inputs of the input-tree pages; read by no routine of the axial analysis, not saved.
@@ -136,6 +149,8 @@ struct LateralInput {
   void set_head_horizontal_force(double v) { nodal_lateral_load[0][0] = v; }
   void set_head_moment(double v) { nodal_lateral_load[0][1] = v; }
   void set_head_vertical_force(double v) { nodal_axial_force[0] = v; }
+
+  friend bool operator==(const LateralInput&, const LateralInput&) = default;
 };
 
 // The whole input model of one project.
@@ -146,6 +161,8 @@ struct Project {
   LayerTable layers;
   SelectedTzNodes selected_tz_nodes;
   LateralInput lateral;
+
+  friend bool operator==(const Project&, const Project&) = default;
 };
 
 // Stores value into field, cut to width bytes (the file width of that text).

@@ -97,10 +97,28 @@ TEST(PileWeight, BoundaryNodeTakesLowerLayerAndLastLayerContinues) {
   EXPECT_NEAR(w[12], a * 78.5 * 5.0 + a * 68.5 * 7.0, 1e-12);  // 2 m below the profile
 }
 
+TEST(PileWeight, ConcreteThroughDryWetDryLayers) {
+  // Rectangle 0.5 x 0.8 (A = 0.4 m2); layers 2 m dry, 3 m wet, 4 m dry (tops 0, 2, 5; bottom 9);
+  // pile 12 m in 8 elements, nodes every 1.5 m. Weight at the layer tops: 0, 0.4*24*2 = 19.2,
+  // 19.2 + 0.4*14*3 = 36.0. Worked by hand:
+  //   z    0    1.5   3.0   4.5   6.0   7.5   9.0 (bottom: last layer goes on)  10.5  12.0
+  //   W    0   14.4  24.8  33.2  45.6  60.0  74.4                               88.8 103.2
+  std::vector<double> w(9, -1.0);
+  ASSERT_EQ(compute_pile_weight(8, {0.5, 0.8, 0, 0}, 12.0, 2, layers({{2.0, 0}, {3.0, 1}, {4.0, 0}}), w),
+            kSectionOk);
+  const double expected[] = {0.0, 14.4, 24.8, 33.2, 45.6, 60.0, 74.4, 88.8, 103.2};
+  for (int j = 0; j < 9; ++j) EXPECT_NEAR(w[j], expected[j], 1e-12) << "node " << j + 1;
+}
+
 TEST(PileWeight, FloorsLengthAndRefusesBadInput) {
   std::vector<double> w(3, -1.0);
   ASSERT_EQ(compute_pile_weight(2, {0.6, 0, 0, 0}, 0.0, 1, layers({{5.0, 0}}), w), kSectionOk);
   EXPECT_NEAR(w[2], 0.09 * kPi * 24.0 * 0.001, 1e-15);
+  EXPECT_NEAR(w[1], 0.09 * kPi * 24.0 * 0.0005, 1e-15);
+  // A negative length is floored the same way.
+  std::vector<double> neg(3, -1.0);
+  ASSERT_EQ(compute_pile_weight(2, {0.6, 0, 0, 0}, -4.0, 1, layers({{5.0, 0}}), neg), kSectionOk);
+  EXPECT_EQ(neg, w);
 
   std::vector<double> untouched(301, -1.0);
   EXPECT_EQ(compute_pile_weight(0, {0.6, 0, 0, 0}, 10.0, 1, layers({{5.0, 0}}), untouched),

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "format/field_output.h"
 #include "model/codes.h"
 #include "model/new_project.h"
 #include "model/program_state.h"
@@ -20,6 +21,16 @@ TEST(NewProject, DateIsDayMonthYearWithLeadingZeros) {
   std::int32_t rs = 0;
   init_new_project_defaults(p, rs, FixedClock({2026, 3, 5}));
   EXPECT_EQ(p.title.date, "05/03/2026");
+}
+
+TEST(NewProject, DateFillsItsSixtyFourColumnsWithBlanks) {
+  Project p;
+  std::int32_t rs = 0;
+  init_new_project_defaults(p, rs, FixedClock({2026, 3, 5}));
+  const format::EditDescriptor a64{format::DescriptorKind::text, 64, 0, 0};
+  EXPECT_EQ(format::format_text(p.title.date, a64), "05/03/2026" + std::string(54, ' '));
+  init_new_project_defaults(p, rs, FixedClock({2026, 12, 31}));
+  EXPECT_EQ(format::format_text(p.title.date, a64), "31/12/2026" + std::string(54, ' '));
 }
 
 TEST(NewProject, SetsEveryListedValue) {
@@ -132,6 +143,139 @@ TEST(NewProject, TouchesNothingOutsideTheList) {
   EXPECT_EQ(p.title.date, "31/12/2026");
 }
 
+// Puts a value that no new project holds into every field of every record.
+void fill_every_field(Project& p) {
+  p.title = {"t", "j", "d", "e", "de", "c"};
+  AnalysisOptions& o = p.options;
+  o.element_count = 37;
+  o.units = 2;
+  o.socket_method = 7;
+  o.rock_mass_default = 5;
+  o.shaft_factor_compression = o.base_factor_compression = o.shaft_factor_tension = 0.91;
+  o.fleming_ms = o.fleming_ke = 0.92;
+  o.interface_cohesion = o.interface_friction = o.interface_dilation = 0.93;
+  o.toe_plugged = 4;
+  o.inner_wall_factor = 0.94;
+  o.convergence_tolerance = 0.95;
+  o.max_iterations_per_step = 96;
+  o.max_head_displacement = 0.97;
+  o.initial_load_step = 0.98;
+  PileData& pd = p.pile;
+  pd.installation_type = 9;
+  pd.section_type = 9;
+  pd.section_dim = {1.1, 1.2, 1.3, 1.4};
+  pd.diameter = pd.length = pd.top_level = pd.youngs_modulus = 1.5;
+  pd.perimeter = pd.gross_area = pd.net_area = pd.inertia = pd.head_load = 1.6;
+  pd.load_direction = 9;
+  pd.batter_angle = 1.7;
+  pd.surface_angle = 1.8;
+  LayerTable& l = p.layers;
+  l.layer_count = 50;
+  for (int i = 0; i < kMaxLayers; ++i) {
+    l.name[i] = "old " + std::to_string(i);
+    l.thickness[i] = 2.0 + i;
+    l.colour[i] = 3 + i;
+    l.layer_type[i] = l.water_state[i] = l.strength_input_type[i] = l.model_code[i] = 4 + i;
+    for (int k = 0; k < kLayerParams; ++k) l.params[i][k] = 5.0 + i + 0.1 * k;
+    l.fs_max[i] = l.fb_max[i] = 6.0 + i;
+    l.tz_option[i] = l.qw_option[i] = l.max_resistance_default[i] = 7 + i;
+    l.default_py_para[i] = l.default_strength[i] = l.default_stiffness[i] = 8 + i;
+    l.p_multiplier[i] = 0.5 + i;
+  }
+  p.selected_tz_nodes.node_count = 301;
+  for (int j = 0; j < kMaxNodes; ++j) p.selected_tz_nodes.nodes[j] = j + 3;
+  LateralInput& li = p.lateral;
+  li.static_load = li.cycle_count = li.no_distributed_loads = li.distributed_load_rows = 11;
+  li.no_group_effects = li.head_connection = li.stiffness_nonlinear = li.segment_count = 12;
+  li.rotational_spring = li.second_head_load = li.third_head_load = 13.0;
+  for (int j = 0; j < kMaxNodes; ++j) {
+    li.distributed_load_node[j] = j;
+    li.distributed_shear[j] = li.distributed_moment[j] = li.distributed_displacement[j] = 14.0 + j;
+    li.distributed_depth[j] = 15.0 + j;
+    li.nodal_lateral_load[j] = {16.0 + j, 17.0 + j};
+    li.nodal_axial_force[j] = 18.0 + j;
+  }
+  for (int k = 0; k < kStiffnessSegments; ++k) li.segment_ei[k] = li.segment_length[k] = 19.0 + k;
+}
+
+TEST(NewProject, ChangesOnlyTheListedFields) {
+  Project before;
+  fill_every_field(before);
+  Project p = before;
+  std::int32_t rs = 1;
+  init_new_project_defaults(p, rs, FixedClock({2026, 3, 5}));
+  EXPECT_EQ(rs, -1);
+
+  // Carry the listed fields over from the result; everything else must still equal the old project.
+  Project expected = before;
+  expected.title = p.title;
+  AnalysisOptions& o = expected.options;
+  o.element_count = p.options.element_count;
+  o.units = p.options.units;
+  o.socket_method = p.options.socket_method;
+  o.rock_mass_default = p.options.rock_mass_default;
+  o.shaft_factor_compression = p.options.shaft_factor_compression;
+  o.base_factor_compression = p.options.base_factor_compression;
+  o.shaft_factor_tension = p.options.shaft_factor_tension;
+  o.fleming_ms = p.options.fleming_ms;
+  o.fleming_ke = p.options.fleming_ke;
+  o.interface_cohesion = p.options.interface_cohesion;
+  o.interface_friction = p.options.interface_friction;
+  o.interface_dilation = p.options.interface_dilation;
+  o.toe_plugged = p.options.toe_plugged;
+  o.inner_wall_factor = p.options.inner_wall_factor;
+  PileData& pd = expected.pile;
+  const PileData& np = p.pile;
+  pd.installation_type = np.installation_type;
+  pd.section_type = np.section_type;
+  pd.section_dim = np.section_dim;
+  pd.diameter = np.diameter;
+  pd.length = np.length;
+  pd.top_level = np.top_level;
+  pd.youngs_modulus = np.youngs_modulus;
+  pd.perimeter = np.perimeter;
+  pd.gross_area = np.gross_area;
+  pd.net_area = np.net_area;
+  pd.inertia = np.inertia;
+  pd.head_load = np.head_load;
+  pd.load_direction = np.load_direction;
+  LayerTable& l = expected.layers;
+  l.layer_count = p.layers.layer_count;
+  for (int i = 0; i < 2; ++i) {  // layers 1 and 2, all but the p-multiplier
+    l.name[i] = p.layers.name[i];
+    l.thickness[i] = p.layers.thickness[i];
+    l.colour[i] = p.layers.colour[i];
+    l.layer_type[i] = p.layers.layer_type[i];
+    l.water_state[i] = p.layers.water_state[i];
+    l.strength_input_type[i] = p.layers.strength_input_type[i];
+    l.model_code[i] = p.layers.model_code[i];
+    l.params[i] = p.layers.params[i];
+    l.fs_max[i] = p.layers.fs_max[i];
+    l.fb_max[i] = p.layers.fb_max[i];
+    l.tz_option[i] = p.layers.tz_option[i];
+    l.qw_option[i] = p.layers.qw_option[i];
+    l.max_resistance_default[i] = p.layers.max_resistance_default[i];
+    l.default_py_para[i] = p.layers.default_py_para[i];
+    l.default_strength[i] = p.layers.default_strength[i];
+    l.default_stiffness[i] = p.layers.default_stiffness[i];
+  }
+  expected.selected_tz_nodes.node_count = p.selected_tz_nodes.node_count;
+  expected.selected_tz_nodes.nodes[0] = p.selected_tz_nodes.nodes[0];
+
+  EXPECT_TRUE(p.title == expected.title);
+  EXPECT_TRUE(p.options == expected.options);
+  EXPECT_TRUE(p.pile == expected.pile);
+  EXPECT_TRUE(p.layers == expected.layers);
+  EXPECT_TRUE(p.selected_tz_nodes == expected.selected_tz_nodes);
+  EXPECT_TRUE(p.lateral == expected.lateral);
+  EXPECT_TRUE(p == expected);
+  // And the carried-over values are the new project's, not the old ones.
+  EXPECT_EQ(p.layers.layer_count, 2);
+  EXPECT_EQ(p.layers.name[2], "old 2");
+  EXPECT_EQ(p.layers.p_multiplier[0], 0.5);
+  EXPECT_EQ(p.options.inner_wall_factor, 1.0);
+}
+
 TEST(Model, RecordsStartZeroAndSetTextCuts) {
   Project p;
   EXPECT_EQ(p.layers.layer_count, 0);
@@ -150,6 +294,11 @@ TEST(Model, RecordsStartZeroAndSetTextCuts) {
 TEST(ProgramState, StartUpValues) {
   ProgramState s;
   s.recent_files.paths[2] = "x";
+  s.run_message_lines.lines[501] = "old";
+  s.run_message_lines.count = 3;
+  s.plot_bitmaps.tz_plot_bitmap = 7;
+  s.display_flags.material_mode_info = 0;
+  s.results_state = 1;
   init_program_state(s);
   EXPECT_EQ(s.dialog_state, 10);
   EXPECT_EQ(s.current_layer, 1);
@@ -157,8 +306,20 @@ TEST(ProgramState, StartUpValues) {
   EXPECT_EQ(s.plot_bitmaps.pile_length_sketch_bitmap, -1);
   EXPECT_TRUE(s.recent_files.paths[2].empty());
   EXPECT_EQ(s.results_state, 0);
-  EXPECT_EQ(s.display_flags.layer_thick_info, 1);
-  EXPECT_EQ(s.display_flags.loading_info, 1);
+  const PlotBitmaps& b = s.plot_bitmaps;
+  for (std::int32_t h : {b.profile_bitmap, b.capacity_plot_bitmap, b.tz_plot_bitmap, b.toe_plot_bitmap,
+                         b.settlement_plot_bitmap, b.pile_length_sketch_bitmap})
+    EXPECT_EQ(h, -1);
+  for (const std::string& path : s.recent_files.paths) EXPECT_TRUE(path.empty());
+  EXPECT_EQ(s.run_message_lines.count, 0);
+  for (const std::string& line : s.run_message_lines.lines) EXPECT_TRUE(line.empty());
+  const DisplayFlags& f = s.display_flags;
+  for (std::int32_t flag : {f.loading_info, f.pile_toe_info, f.uls_fs_info, f.uls_fb_info, f.uls_total_info,
+                            f.soil_strength_info, f.material_mode_info, f.soil_layer_info, f.water_table_info,
+                            f.pile_length_info, f.level_info, f.pile_section_info, f.layer_thick_info})
+    EXPECT_EQ(flag, 1);
+  // No project is current at start-up.
+  EXPECT_TRUE(s.file_names.file_path.empty());
 }
 
 }  // namespace
