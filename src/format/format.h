@@ -6,7 +6,7 @@
 //   auto d = parse_edit_descriptor("(F13.2)");          // optional; nullopt for unknown text
 //   std::string s = format_real(2.5, "(F7.2)"_ed);      // "   2.50"; w asterisks when too wide
 //   std::string k = double_to_string(1e9, "(F12.2)"_ed);// kit conversion: "**********" when too wide
-//   std::string v = left_adjust(trim_trailing_blanks(k));
+//   std::string v = trim_trailing_blanks(left_adjust(k));  // "24.00", no blanks
 //   RealField r = read_real(line, 25, "(ES24.14)"_ed);  // second field of the line; r.ok(), r.column
 //
 // edit_descriptor.h: the descriptors and their parsing; field_output.h: writers, the kit conversion and

@@ -3,7 +3,8 @@
 //
 //   left_adjust("  24.00")          -> "24.00  "   (leading blanks moved to the end, length kept)
 //   trim_trailing_blanks("ab  ")    -> "ab"
-//   left_adjust(trim_trailing_blanks(field)) is how a formatted number is shown in a value text.
+//   trim_trailing_blanks(left_adjust(field)) is how a formatted number is shown in a value text
+//   ("  24.00" -> "24.00").
 // Only the blank ' ' counts as a blank.
 
 #include <string>

@@ -211,13 +211,16 @@ TEST(KitConversion, TenAsterisksWhateverTheWidth) {
 }
 
 TEST(KitConversion, ValueTextsOfTheReports) {
-  auto value_text = [](const std::string& field) { return left_adjust(trim_trailing_blanks(field)); };
-  EXPECT_EQ(value_text(double_to_string(24.0, "(F7.2)"_ed)), "24.00  ");
-  EXPECT_EQ(value_text(double_to_string(0.05, "(F7.2)"_ed)), "0.05   ");
-  EXPECT_EQ(value_text(integer_to_string(7, "(I2)"_ed)), "7 ");
+  // Left-adjusted and trimmed of blanks.
+  auto value_text = [](const std::string& field) { return trim_trailing_blanks(left_adjust(field)); };
+  EXPECT_EQ(value_text(double_to_string(24.0, "(F7.2)"_ed)), "24.00");
+  EXPECT_EQ(value_text(double_to_string(0.05, "(F7.2)"_ed)), "0.05");
+  EXPECT_EQ(value_text(double_to_string(-0.001, "(F12.2)"_ed)), "-0.00");
+  EXPECT_EQ(value_text(double_to_string(1234.5678, "(G15.5E2)"_ed)), "1234.6");
+  EXPECT_EQ(value_text(integer_to_string(7, "(I2)"_ed)), "7");
   EXPECT_EQ(value_text(integer_to_string(50, "(I2)"_ed)), "50");
-  EXPECT_EQ(value_text(integer_to_string(7, "(I3)"_ed)), "7  ");
-  EXPECT_EQ(value_text(integer_to_string(100, "(I7)"_ed)), "100    ");
+  EXPECT_EQ(value_text(integer_to_string(7, "(I3)"_ed)), "7");
+  EXPECT_EQ(value_text(integer_to_string(100, "(I7)"_ed)), "100");
   EXPECT_EQ(value_text(double_to_string(10000.0, "(F7.2)"_ed)), "**********");
 }
 
