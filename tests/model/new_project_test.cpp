@@ -282,6 +282,8 @@ TEST(Model, RecordsStartZeroAndSetTextCuts) {
   EXPECT_TRUE(p.title.project_title.empty());
   EXPECT_EQ(p.options.toe_plugged, 0);
   EXPECT_EQ(p.options.rock_mass_default, 0);
+  EXPECT_EQ(p.options.inner_wall_factor, 0.0);  // 0 until the first New
+  EXPECT_TRUE(p == Project{});
   auto r = std::make_unique<Results>();
   EXPECT_EQ(r->head_curve.point_count, 0);
   std::string field;
