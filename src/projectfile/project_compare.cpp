@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/codes.h"
 #include "projectfile/byte_codec.h"
@@ -14,13 +16,6 @@ namespace borvane::projectfile {
 namespace {
 
 namespace Check = model::ProjectFileCheck;
-
-// A text as a save writes it (cut to its width), trailing blanks not counting, against the stored
-// text (already without its trailing blanks).
-bool text_differs(const std::string& stored, const std::string& memory, std::size_t width) {
-  const std::string_view saved = std::string_view(memory).substr(0, width);
-  return trim_trailing_blanks(saved) != std::string_view(stored);
-}
 
 // Non-finite values: two NaNs are equal, a NaN against a number differs, an infinity equals only
 // the same infinity.
@@ -45,108 +40,73 @@ bool parameter_differs(double stored, double memory) {
   return std::fabs(stored - memory) > 1e-6;
 }
 
+// The compared fields of one side, in file order, with their item codes.
+class Flatten {
+ public:
+  static constexpr bool kStores = false;
+  enum class Rule { kExact, kReal, kParameter, kText };
+  struct Entry {
+    std::int32_t check;
+    Rule rule;
+    std::int32_t integer = 0;
+    double real = 0.0;
+    std::string_view text{};
+  };
+
+  void marker(const walk::Item&, std::string_view, std::size_t) {}
+  void field(const walk::Item& item, std::int32_t v) {
+    if (item.check != 0) entries.push_back({item.check, Rule::kExact, v});
+  }
+  void field(const walk::Item& item, double v) {
+    if (item.check != 0)
+      entries.push_back({item.check, item.parameter ? Rule::kParameter : Rule::kReal, 0, v});
+  }
+  // A text as a save writes it (cut to its width), trailing blanks not counting.
+  void text(const walk::Item& item, const std::string& v, std::size_t width) {
+    if (item.check != 0)
+      entries.push_back({item.check, Rule::kText, 0, 0.0,
+                         trim_trailing_blanks(std::string_view(v).substr(0, width))});
+  }
+  // A count outside its limits walks nothing: the stored count lies within them, so the two
+  // already differ there.
+  int count(const walk::Item& item, std::int32_t v, walk::Limits limits) {
+    field(item, v);
+    return limits.holds(v) ? v : 0;
+  }
+  void compared(const walk::Item& item, double v) { field(item, v); }
+
+  std::vector<Entry> entries;
+};
+
+bool differs(const Flatten::Entry& stored, const Flatten::Entry& memory) {
+  switch (stored.rule) {
+    case Flatten::Rule::kExact:
+      return stored.integer != memory.integer;
+    case Flatten::Rule::kReal:
+      return real_differs(stored.real, memory.real);
+    case Flatten::Rule::kParameter:
+      return parameter_differs(stored.real, memory.real);
+    case Flatten::Rule::kText:
+      return stored.text != memory.text;
+  }
+  return false;
+}
+
+// Walks the stored input and the model side by side: the code of the first item that differs.
+// Up to it both walks take the same path, since the counts and codes that choose the path are
+// items themselves.
 std::int32_t compare(const layout::StoredInput& stored, const model::Project& m) {
-  using model::kNameWidth;
-  using model::kTitleWidth;
-  const auto& st = stored.project;
-
-  if (text_differs(st.title.project_title, m.title.project_title, kTitleWidth))
-    return Check::kProjectTitle;
-  if (text_differs(st.title.job_number, m.title.job_number, kTitleWidth)) return Check::kJobNumber;
-  if (text_differs(st.title.design_engineer, m.title.design_engineer, kTitleWidth))
-    return Check::kDesignEngineer;
-  if (text_differs(st.title.client, m.title.client, kTitleWidth)) return Check::kClient;
-  // The date is read but not compared.
-  if (text_differs(st.title.description, m.title.description, kTitleWidth))
-    return Check::kDescription;
-
-  const auto& so = st.options;
-  const auto& mo = m.options;
-  if (so.element_count != mo.element_count) return Check::kElementCount;
-  if (real_differs(so.shaft_factor_compression, mo.shaft_factor_compression))
-    return Check::kShaftFactorCompression;
-  if (real_differs(so.base_factor_compression, mo.base_factor_compression))
-    return Check::kBaseFactorCompression;
-  if (real_differs(so.shaft_factor_tension, mo.shaft_factor_tension))
-    return Check::kShaftFactorTension;
-  if (so.socket_method != mo.socket_method) return Check::kSocketMethod;
-  if (so.socket_method == model::SocketMethod::kFleming) {
-    if (real_differs(so.fleming_ms, mo.fleming_ms)) return Check::kFlemingMs;
-    if (real_differs(so.fleming_ke, mo.fleming_ke)) return Check::kFlemingKe;
-  } else if (so.socket_method == model::SocketMethod::kKulhawyCarter) {
-    if (real_differs(so.interface_cohesion, mo.interface_cohesion)) return Check::kInterfaceCohesion;
-    if (real_differs(so.interface_friction, mo.interface_friction)) return Check::kInterfaceFriction;
-    if (real_differs(so.interface_dilation, mo.interface_dilation)) return Check::kInterfaceDilation;
-  }
-  if (so.units != mo.units) return Check::kUnitSystem;
-
-  const auto& sp = st.pile;
-  const auto& mp = m.pile;
-  if (sp.installation_type != mp.installation_type) return Check::kInstallationType;
-  if (sp.section_type != mp.section_type) return Check::kSectionType;
-  switch (sp.section_type) {
-    case model::SectionType::kCircular:
-    case model::SectionType::kOctagonal:
-      if (real_differs(sp.section_dim[0], mp.section_dim[0])) return Check::kSectionDim1;
-      break;
-    case model::SectionType::kRectangular:
-    case model::SectionType::kPipe:
-      if (real_differs(sp.section_dim[0], mp.section_dim[0])) return Check::kSectionDim1;
-      if (real_differs(sp.section_dim[1], mp.section_dim[1])) return Check::kSectionDim2;
-      break;
-    case model::SectionType::kH:
-      if (real_differs(sp.section_dim[0], mp.section_dim[0])) return Check::kSectionDim1;
-      if (real_differs(sp.section_dim[1], mp.section_dim[1])) return Check::kSectionDim2;
-      if (real_differs(sp.section_dim[2], mp.section_dim[2])) return Check::kSectionDim3;
-      if (real_differs(sp.section_dim[3], mp.section_dim[3])) return Check::kSectionDim4;
-      break;
-    case model::SectionType::kUserDefined:
-      if (real_differs(sp.section_dim[0], mp.section_dim[0])) return Check::kSectionDim1;
-      if (real_differs(sp.perimeter, mp.perimeter)) return Check::kPerimeter;
-      if (real_differs(sp.gross_area, mp.gross_area)) return Check::kGrossArea;
-      if (real_differs(stored.section_inertia, mp.inertia)) return Check::kInertia;
-      break;
-    default:
-      break;
-  }
-  // The stored first dimension against the pile width the analyses use.
-  if (model::SectionType::is_known(sp.section_type) && real_differs(sp.section_dim[0], mp.diameter))
-    return Check::kDiameter;
-  if (real_differs(sp.youngs_modulus, mp.youngs_modulus)) return Check::kYoungsModulus;
-  if (real_differs(sp.inertia, mp.inertia)) return Check::kInertia;
-  if (real_differs(sp.length, mp.length)) return Check::kPileLength;
-  if (real_differs(sp.top_level, mp.top_level)) return Check::kTopLevel;
-
-  const auto& sl = st.layers;
-  const auto& ml = m.layers;
-  if (sl.layer_count != ml.layer_count) return Check::kLayerCount;
-  for (int i = 0; i < sl.layer_count; ++i) {
-    if (text_differs(sl.name[i], ml.name[i], kNameWidth)) return Check::kLayerName;
-    if (sl.water_state[i] != ml.water_state[i]) return Check::kWaterState;
-    if (real_differs(sl.thickness[i], ml.thickness[i])) return Check::kThickness;
-    if (sl.layer_type[i] != ml.layer_type[i]) return Check::kLayerType;
-    if (sl.model_code[i] != ml.model_code[i]) return Check::kModelCode;
-    if (sl.strength_input_type[i] != ml.strength_input_type[i]) return Check::kStrengthInputType;
-    for (int k = 0; k < model::kLayerParams; ++k)
-      if (parameter_differs(sl.params[i][k], ml.params[i][k])) return Check::kLayerParams;
-    if (sl.tz_option[i] != ml.tz_option[i]) return Check::kTzOption;
-    if (sl.qw_option[i] != ml.qw_option[i]) return Check::kQwOption;
-    if (real_differs(sl.fs_max[i], ml.fs_max[i])) return Check::kFsMax;
-    if (real_differs(sl.fb_max[i], ml.fb_max[i])) return Check::kFbMax;
-  }
-
-  if (real_differs(sp.head_load, mp.head_load)) return Check::kHeadLoad;
-  if (sp.load_direction != mp.load_direction) return Check::kLoadDirection;
-
-  for (int i = 0; i < sl.layer_count; ++i) {
-    if (sl.colour[i] != ml.colour[i]) return Check::kColour;
-    if (sl.default_stiffness[i] != ml.default_stiffness[i]) return Check::kDefaultStiffness;
-    if (sl.default_strength[i] != ml.default_strength[i]) return Check::kDefaultStrength;
-    if (sl.default_py_para[i] != ml.default_py_para[i]) return Check::kDefaultPyPara;
-    if (sl.max_resistance_default[i] != ml.max_resistance_default[i])
-      return Check::kMaxResistanceDefault;
-  }
-  // The selected T-Z nodes are read but never compared, and never copied into the model.
+  Flatten s;
+  Flatten mem;
+  const std::size_t expected = 64 + 24 * static_cast<std::size_t>(std::max(0, m.layers.layer_count));
+  s.entries.reserve(expected);
+  mem.entries.reserve(expected);
+  const std::int32_t no_state = 0;
+  layout::walk_input(s, stored.project, stored.project.pile.section_dim[3], stored.results_state);
+  layout::walk_input(mem, m, m.pile.inertia, no_state);
+  const std::size_t n = std::min(s.entries.size(), mem.entries.size());
+  for (std::size_t k = 0; k < n; ++k)
+    if (differs(s.entries[k], mem.entries[k])) return s.entries[k].check;
   return Check::kEqual;
 }
 

@@ -1,5 +1,6 @@
 #include "projectfile/project_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "projectfile/byte_codec.h"
@@ -9,15 +10,27 @@
 namespace borvane::projectfile {
 
 std::size_t max_project_file_size() {
-  using namespace model;
-  const std::size_t head = kHeaderWidth + 5 + 6 * kTitleWidth;
-  const std::size_t options = 6 + 4 + 3 * 8 + 4 + 3 * 8 + 4;  // the longest method block
-  const std::size_t pile = 4 + 4 + 4 + 4 * 8 + 4 * 8;
-  const std::size_t soil = 4 + 4 + kMaxLayers * 368;
-  const std::size_t load = 4 + 8 + 4;
-  const std::size_t gui = 3 + kMaxLayers * 20 + 4 + kMaxNodes * 4 + 4;
-  const std::size_t results = 904 * kMaxNodes + 860 + 16 * kHeadCurveCapacity;
-  return head + options + pile + soil + load + gui + results;
+  // Every count at its limit, the longest settlement-method block and section record, with results.
+  static const std::size_t largest = [] {
+    using namespace model;
+    auto project = std::make_unique<Project>();
+    project->options.element_count = kMaxElements;
+    project->layers.layer_count = kMaxLayers;
+    project->selected_tz_nodes.node_count = kMaxNodes;
+    auto results = std::make_unique<Results>();
+    results->head_curve.point_count = kHeadCurveCapacity;
+    std::size_t size = 0;
+    for (std::int32_t method : {SocketMethod::kFleming, SocketMethod::kKulhawyCarter,
+                                SocketMethod::kLoadTransfer})
+      for (std::int32_t section = SectionType::kCircular; section <= SectionType::kUserDefined;
+           ++section) {
+        project->options.socket_method = method;
+        project->pile.section_type = section;
+        size = std::max(size, layout::file_size(*project, 1, *results));
+      }
+    return size;
+  }();
+  return largest;
 }
 
 FileStatus encode_project_file(const model::Project& project, std::int32_t results_state,
@@ -55,7 +68,7 @@ FileStatus decode_project_file(std::span<const unsigned char> bytes, model::Proj
   if (stored->results_state == 1) {
     // Check the whole block first, so that reading it into the live results cannot fail halfway.
     // Only the nodes and points that the file holds are replaced; the rest keep their values.
-    status = layout::check_results(r, element_count);
+    status = layout::check_results(r, element_count, results);
     if (!status.ok) return status;
     status = layout::read_results(r, element_count, results);
     if (!status.ok) return status;  // not reached: the block was checked

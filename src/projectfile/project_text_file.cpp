@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "format/format.h"
@@ -10,6 +11,7 @@
 #include "model/limits.h"
 #include "projectfile/file_io.h"
 #include "projectfile/project_file_layout.h"
+#include "projectfile/record_walk.h"
 
 namespace borvane::projectfile {
 
@@ -29,23 +31,6 @@ constexpr format::EditDescriptor kI10 = "(I10)"_ed;
 // A twin larger than this is never legitimate; only its first part is looked at.
 constexpr std::size_t kMaxTextFileSize = 16u << 20;
 
-// Section values stored on the section line, by section type (0: no line).
-int stored_section_values(std::int32_t section_type) {
-  switch (section_type) {
-    case model::SectionType::kCircular:
-    case model::SectionType::kOctagonal:
-      return 1;
-    case model::SectionType::kRectangular:
-    case model::SectionType::kPipe:
-      return 2;
-    case model::SectionType::kH:
-    case model::SectionType::kUserDefined:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
 // A title or name as one line: control characters become blanks, so that a line break typed into
 // a title cannot split the record.
 std::string text_field(const std::string& value, std::size_t width) {
@@ -58,27 +43,154 @@ std::string text_field(const std::string& value, std::size_t width) {
   return out;
 }
 
-class TextWriter {
+// The twin in line order. A walker W offers, each with a walk::Item label:
+//   line(item, text)                      a header or marker line
+//   text(item, s, width)                  a title or name on a line of its own
+//   fields(item, d, v...)                 values of one line, each in edit descriptor d; an array
+//                                         stands for its elements
+//   count(item, d, v, limits) -> int      an integer line that must lie within limits; returns the
+//                                         count to walk (0 once the walk has failed)
+//   kStores                               true when the walker fills the record (the reader)
+// P is model::Project (the reader) or const model::Project; user_inertia is the fourth section
+// value of a user-defined section.
+template <class W, class P, class D>
+void walk_text(W& w, P& project, D& user_inertia) {
+  using walk::Item;
+  namespace Section = model::SectionType;
+  auto& t = project.title;
+  auto& o = project.options;
+  auto& p = project.pile;
+  auto& l = project.layers;
+  auto& sel = project.selected_tz_nodes;
+  using model::kTitleWidth;
+
+  w.line(Item{"the header line"}, kProjectTextHeader);
+  w.line(Item{"the Title line"}, "Title");
+  w.text(Item{"the project title"}, t.project_title, kTitleWidth);
+  w.text(Item{"the job number"}, t.job_number, kTitleWidth);
+  w.text(Item{"the design engineer"}, t.design_engineer, kTitleWidth);
+  w.text(Item{"the client"}, t.client, kTitleWidth);
+  w.text(Item{"the date"}, t.date, kTitleWidth);
+  w.text(Item{"the description"}, t.description, kTitleWidth);
+
+  w.line(Item{"the Option line"}, "Option");
+  w.count(Item{"an element count"}, kI3, o.element_count, walk::Limits{1, model::kMaxElements});
+  w.fields(Item{"the shaft resistance factor in compression"}, kReal, o.shaft_factor_compression);
+  w.fields(Item{"the end-bearing resistance factor"}, kReal, o.base_factor_compression);
+  w.fields(Item{"the shaft resistance factor in tension"}, kReal, o.shaft_factor_tension);
+  w.fields(Item{"the settlement method"}, kI3, o.socket_method);
+  if (o.socket_method == model::SocketMethod::kFleming) {
+    w.fields(Item{"Fleming's Ms"}, kReal, o.fleming_ms);
+    w.fields(Item{"Fleming's Ke"}, kReal, o.fleming_ke);
+  } else if (o.socket_method == model::SocketMethod::kKulhawyCarter) {
+    w.fields(Item{"the rock-mass default switch"}, kI3, o.rock_mass_default);
+    w.fields(Item{"the interface cohesion"}, kReal, o.interface_cohesion);
+    w.fields(Item{"the interface friction angle"}, kReal, o.interface_friction);
+    w.fields(Item{"the interface dilation angle"}, kReal, o.interface_dilation);
+  }
+
+  w.line(Item{"the Pile line"}, "Pile");
+  w.fields(Item{"the installation type"}, kI1, p.installation_type);
+  w.fields(Item{"the section type"}, kI1, p.section_type);
+  const Item section{"the section values"};
+  auto& d = p.section_dim;
+  switch (p.section_type) {
+    case Section::kCircular:
+    case Section::kOctagonal:
+      w.fields(section, kReal, d[0]);
+      break;
+    case Section::kRectangular:
+    case Section::kPipe:
+      w.fields(section, kReal, d[0], d[1]);
+      break;
+    case Section::kH:
+      w.fields(section, kReal, d);
+      break;
+    case Section::kUserDefined:
+      w.fields(section, kReal, d[0], p.perimeter, p.gross_area, user_inertia);
+      if constexpr (W::kStores) {
+        // Dimensions 2 to 4 of a user-defined section are what the section routine reads.
+        d[1] = p.perimeter;
+        d[2] = p.gross_area;
+      }
+      break;
+    default:
+      break;
+  }
+  if constexpr (W::kStores) p.diameter = d[0];
+  w.fields(Item{"Young's modulus"}, kReal, p.youngs_modulus);
+  w.fields(Item{"the second moment of area"}, kReal, p.inertia);
+  w.fields(Item{"the pile length"}, kReal, p.length);
+  w.fields(Item{"the pile top level"}, kReal, p.top_level);
+
+  w.line(Item{"the Soil line"}, "Soil");
+  const int layers =
+      w.count(Item{"a layer count"}, kI2, l.layer_count, walk::Limits{0, model::kMaxLayers});
+  for (int i = 0; i < layers; ++i) {
+    w.text(Item{"a layer name"}, l.name[i], model::kNameWidth);
+    w.fields(Item{"a water state"}, kI2, l.water_state[i]);
+    w.fields(Item{"a layer thickness"}, kReal, l.thickness[i]);
+    w.fields(Item{"a layer type"}, kI2, l.layer_type[i]);
+    w.fields(Item{"a layer model code"}, kI3, l.model_code[i]);
+    w.fields(Item{"a strength input type"}, kI2, l.strength_input_type[i]);
+    w.fields(Item{"the layer parameters"}, kReal, l.params[i]);
+    w.fields(Item{"the curve options"}, kI2, l.tz_option[i], l.qw_option[i]);
+    w.fields(Item{"the maximum resistances"}, kReal, l.fs_max[i], l.fb_max[i]);
+  }
+
+  w.line(Item{"the Load line"}, "Load");
+  w.fields(Item{"the design load"}, kReal, p.head_load);
+  w.fields(Item{"the load direction"}, kI2, p.load_direction);
+
+  w.line(Item{"the GUI line"}, "GUI");
+  for (int i = 0; i < layers; ++i) {
+    w.fields(Item{"a layer colour"}, kI10, l.colour[i]);
+    w.fields(Item{"the default switches"}, kI3, l.default_stiffness[i], l.default_strength[i],
+             l.default_py_para[i], l.max_resistance_default[i]);
+  }
+  const int nodes = w.count(Item{"a selected node count"}, kI3, sel.node_count,
+                            walk::Limits{0, model::kMaxNodes});
+  for (int i = 0; i < nodes; ++i)
+    w.count(Item{"a selected node number"}, kI3, sel.nodes[i], walk::Limits{1, model::kMaxNodes});
+}
+
+class TextWrite {
  public:
-  void line(std::string_view s) {
+  static constexpr bool kStores = false;
+
+  void line(const walk::Item&, std::string_view s) {
     out_.append(s);
     out_.push_back('\n');
   }
-  void integer(std::int64_t v, const format::EditDescriptor& d) { line(format::format_integer(v, d)); }
-  void real(double v) { line(format::format_real(v, kReal)); }
-  void reals(std::span<const double> values) {
-    std::string s;
-    for (double v : values) s += format::format_real(v, kReal);
-    line(s);
+  void text(const walk::Item& item, const std::string& v, std::size_t width) {
+    line(item, text_field(v, width));
   }
-  void integers(std::span<const std::int32_t> values, const format::EditDescriptor& d) {
+  template <class... T>
+  void fields(const walk::Item& item, const format::EditDescriptor& d, const T&... v) {
     std::string s;
-    for (auto v : values) s += format::format_integer(v, d);
-    line(s);
+    (append(s, v, d), ...);
+    line(item, s);
   }
+  int count(const walk::Item& item, const format::EditDescriptor& d, std::int32_t v, walk::Limits) {
+    fields(item, d, v);
+    return v;
+  }
+
   std::string take() { return std::move(out_); }
 
  private:
+  static void append(std::string& s, std::int32_t v, const format::EditDescriptor& d) {
+    s += format::format_integer(v, d);
+  }
+  static void append(std::string& s, double v, const format::EditDescriptor& d) {
+    s += format::format_real(v, d);
+  }
+  template <std::size_t N>
+  static void append(std::string& s, const std::array<double, N>& values,
+                     const format::EditDescriptor& d) {
+    for (double v : values) append(s, v, d);
+  }
+
   std::string out_;
 };
 
@@ -98,59 +210,68 @@ std::vector<std::string_view> split_lines(std::string_view text) {
 }
 
 // Reads the twin line by line; each read takes the next line and records the first failure with
-// its line number.
-class TextReader {
+// its line number; after a failure it reads nothing more.
+class TextRead {
  public:
-  explicit TextReader(std::string_view text) : lines_(split_lines(text)) {}
+  static constexpr bool kStores = true;
+  explicit TextRead(std::string_view text) : lines_(split_lines(text)) {}
 
-  bool skip(const char* what) {
+  // The header and marker lines are skipped without looking at them.
+  void line(const walk::Item& item, std::string_view) {
     std::string_view l;
-    return next(l, what);
+    next(l, item.what);
   }
-  bool text(std::size_t width, std::string& out, const char* what) {
+  void text(const walk::Item& item, std::string& out, std::size_t width) {
     std::string_view l;
-    if (!next(l, what)) return false;
-    out = format::trim_trailing_blanks(format::read_text(l, 1, static_cast<int>(width)));
-    return true;
+    if (next(l, item.what))
+      out = format::trim_trailing_blanks(format::read_text(l, 1, static_cast<int>(width)));
   }
-  bool integer(std::int32_t& out, const format::EditDescriptor& d, const char* what) {
-    std::array<std::int32_t, 1> v{};
-    if (!integers(v, d, what)) return false;
-    out = v[0];
-    return true;
+  template <class T, class... More>
+  void fields(const walk::Item& item, const format::EditDescriptor& d, T& first, More&... more) {
+    std::array<T, 1 + sizeof...(More)> v{};
+    if (!values(item, d, std::span<T>(v))) return;
+    std::size_t k = 0;
+    first = v[k++];
+    ((more = v[k++]), ...);
   }
-  bool real(double& out, const char* what) {
-    std::array<double, 1> v{};
-    if (!reals(v, what)) return false;
-    out = v[0];
-    return true;
+  template <std::size_t N>
+  void fields(const walk::Item& item, const format::EditDescriptor& d, std::array<double, N>& out) {
+    values(item, d, std::span<double>(out));
   }
-  bool integers(std::span<std::int32_t> out, const format::EditDescriptor& d, const char* what) {
-    std::string_view l;
-    if (!next(l, what)) return false;
-    return converted(format::read_integers(l, d, out), what);
-  }
-  bool reals(std::span<double> out, const char* what) {
-    std::string_view l;
-    if (!next(l, what)) return false;
-    return converted(format::read_reals(l, kReal, out), what);
-  }
-  // Reads a count and checks it against low..high.
-  bool count(std::int32_t& out, const format::EditDescriptor& d, const char* what, int low, int high) {
-    if (!integer(out, d, what)) return false;
-    if (out >= low && out <= high) return true;
+  int count(const walk::Item& item, const format::EditDescriptor& d, std::int32_t& out,
+            walk::Limits limits) {
+    if (!values(item, d, std::span<std::int32_t>(&out, 1))) return 0;
+    if (limits.holds(out)) return out;
     status_ = FileStatus::failure(FileStatus::Code::kLimit,
-                                  "Line " + std::to_string(line_) + " of the text file holds " + what +
-                                      " of " + std::to_string(out) + "; it must lie between " +
-                                      std::to_string(low) + " and " + std::to_string(high),
+                                  "Line " + std::to_string(line_) + " of the text file holds " +
+                                      item.what + " of " + std::to_string(out) +
+                                      "; it must lie between " + std::to_string(limits.low) +
+                                      " and " + std::to_string(limits.high),
                                   -1, line_);
-    return false;
+    return 0;
   }
 
   FileStatus status() const { return status_; }
 
  private:
+  template <class T>
+  bool values(const walk::Item& item, const format::EditDescriptor& d, std::span<T> out) {
+    std::string_view l;
+    if (!next(l, item.what)) return false;
+    format::ReadOutcome o;
+    if constexpr (std::is_same_v<T, double>)
+      o = format::read_reals(l, d, out);
+    else
+      o = format::read_integers(l, d, out);
+    if (o.ok()) return true;
+    status_ = FileStatus::failure(FileStatus::Code::kFormat,
+                                  "Line " + std::to_string(line_) + " of the text file (" +
+                                      item.what + "), " + format::describe_read_error(o.status, o.column),
+                                  -1, line_);
+    return false;
+  }
   bool next(std::string_view& l, const char* what) {
+    if (!status_.ok) return false;
     if (line_ >= static_cast<std::int32_t>(lines_.size())) {
       status_ = FileStatus::failure(FileStatus::Code::kEndOfFile,
                                     "The text file ends before line " +
@@ -160,14 +281,6 @@ class TextReader {
     }
     l = lines_[static_cast<std::size_t>(line_++)];
     return true;
-  }
-  bool converted(const format::ReadOutcome& o, const char* what) {
-    if (o.ok()) return true;
-    status_ = FileStatus::failure(FileStatus::Code::kFormat,
-                                  "Line " + std::to_string(line_) + " of the text file (" + what +
-                                      "), " + format::describe_read_error(o.status, o.column),
-                                  -1, line_);
-    return false;
   }
 
   std::vector<std::string_view> lines_;
@@ -181,77 +294,8 @@ FileStatus format_project_text(const model::Project& project, std::string& out) 
   const auto no_results = std::make_unique<model::Results>();
   FileStatus status = layout::check_counts(project, 0, *no_results);
   if (!status.ok) return status;
-
-  const auto& t = project.title;
-  const auto& o = project.options;
-  const auto& p = project.pile;
-  const auto& l = project.layers;
-  const auto& sel = project.selected_tz_nodes;
-  TextWriter w;
-  w.line(kProjectTextHeader);
-  w.line("Title");
-  for (const std::string* s : {&t.project_title, &t.job_number, &t.design_engineer, &t.client,
-                               &t.date, &t.description})
-    w.line(text_field(*s, model::kTitleWidth));
-
-  w.line("Option");
-  w.integer(o.element_count, kI3);
-  w.real(o.shaft_factor_compression);
-  w.real(o.base_factor_compression);
-  w.real(o.shaft_factor_tension);
-  w.integer(o.socket_method, kI3);
-  if (o.socket_method == model::SocketMethod::kFleming) {
-    w.real(o.fleming_ms);
-    w.real(o.fleming_ke);
-  } else if (o.socket_method == model::SocketMethod::kKulhawyCarter) {
-    w.integer(o.rock_mass_default, kI3);
-    w.real(o.interface_cohesion);
-    w.real(o.interface_friction);
-    w.real(o.interface_dilation);
-  }
-
-  w.line("Pile");
-  w.integer(p.installation_type, kI1);
-  w.integer(p.section_type, kI1);
-  const int values = stored_section_values(p.section_type);
-  if (p.section_type == model::SectionType::kUserDefined) {
-    const std::array<double, 4> v{p.section_dim[0], p.perimeter, p.gross_area, p.inertia};
-    w.reals(v);
-  } else if (values > 0) {
-    w.reals(std::span(p.section_dim.data(), static_cast<std::size_t>(values)));
-  }
-  w.real(p.youngs_modulus);
-  w.real(p.inertia);
-  w.real(p.length);
-  w.real(p.top_level);
-
-  w.line("Soil");
-  w.integer(l.layer_count, kI2);
-  for (int i = 0; i < l.layer_count; ++i) {
-    w.line(text_field(l.name[i], model::kNameWidth));
-    w.integer(l.water_state[i], kI2);
-    w.real(l.thickness[i]);
-    w.integer(l.layer_type[i], kI2);
-    w.integer(l.model_code[i], kI3);
-    w.integer(l.strength_input_type[i], kI2);
-    w.reals(l.params[i]);
-    w.integers(std::array{l.tz_option[i], l.qw_option[i]}, kI2);
-    w.reals(std::array{l.fs_max[i], l.fb_max[i]});
-  }
-
-  w.line("Load");
-  w.real(p.head_load);
-  w.integer(p.load_direction, kI2);
-
-  w.line("GUI");
-  for (int i = 0; i < l.layer_count; ++i) {
-    w.integer(l.colour[i], kI10);
-    w.integers(std::array{l.default_stiffness[i], l.default_strength[i], l.default_py_para[i],
-                          l.max_resistance_default[i]},
-               kI3);
-  }
-  w.integer(sel.node_count, kI3);
-  for (int i = 0; i < sel.node_count; ++i) w.integer(sel.nodes[i], kI3);
+  TextWrite w;
+  walk_text(w, project, project.pile.inertia);
   out = w.take();
   return status;
 }
@@ -268,92 +312,9 @@ FileStatus write_project_text_file(const std::string& path, const model::Project
 
 FileStatus parse_project_text(std::string_view text, model::Project& project) {
   auto scratch = std::make_unique<model::Project>(project);
-  auto& t = scratch->title;
-  auto& o = scratch->options;
-  auto& p = scratch->pile;
-  auto& l = scratch->layers;
-  auto& sel = scratch->selected_tz_nodes;
-  TextReader r(text);
-  using model::kTitleWidth;
-
-  // The header and marker lines are skipped without looking at them.
-  bool ok = r.skip("the header line") && r.skip("the Title line") &&
-            r.text(kTitleWidth, t.project_title, "the project title") &&
-            r.text(kTitleWidth, t.job_number, "the job number") &&
-            r.text(kTitleWidth, t.design_engineer, "the design engineer") &&
-            r.text(kTitleWidth, t.client, "the client") && r.text(kTitleWidth, t.date, "the date") &&
-            r.text(kTitleWidth, t.description, "the description") &&
-            r.skip("the Option line") &&
-            r.count(o.element_count, kI3, "an element count", 1, kMaxElements) &&
-            r.real(o.shaft_factor_compression, "the shaft resistance factor in compression") &&
-            r.real(o.base_factor_compression, "the end-bearing resistance factor") &&
-            r.real(o.shaft_factor_tension, "the shaft resistance factor in tension") &&
-            r.integer(o.socket_method, kI3, "the settlement method");
-  if (!ok) return r.status();
-  if (o.socket_method == model::SocketMethod::kFleming) {
-    ok = r.real(o.fleming_ms, "Fleming's Ms") && r.real(o.fleming_ke, "Fleming's Ke");
-  } else if (o.socket_method == model::SocketMethod::kKulhawyCarter) {
-    ok = r.integer(o.rock_mass_default, kI3, "the rock-mass default switch") &&
-         r.real(o.interface_cohesion, "the interface cohesion") &&
-         r.real(o.interface_friction, "the interface friction angle") &&
-         r.real(o.interface_dilation, "the interface dilation angle");
-  }
-  ok = ok && r.skip("the Pile line") &&
-       r.integer(p.installation_type, kI1, "the installation type") &&
-       r.integer(p.section_type, kI1, "the section type");
-  if (!ok) return r.status();
-  const int values = stored_section_values(p.section_type);
-  if (values > 0) {
-    std::array<double, 4> v{};
-    if (!r.reals(std::span(v.data(), static_cast<std::size_t>(values)), "the section values"))
-      return r.status();
-    for (int k = 0; k < values; ++k) p.section_dim[k] = v[k];
-    if (p.section_type == model::SectionType::kUserDefined) {
-      // Dimensions 2 to 4 of a user-defined section are what the section routine reads.
-      p.perimeter = v[1];
-      p.gross_area = v[2];
-      p.inertia = v[3];
-    }
-  }
-  p.diameter = p.section_dim[0];
-  ok = r.real(p.youngs_modulus, "Young's modulus") && r.real(p.inertia, "the second moment of area") &&
-       r.real(p.length, "the pile length") && r.real(p.top_level, "the pile top level") &&
-       r.skip("the Soil line") && r.count(l.layer_count, kI2, "a layer count", 0, kMaxLayers);
-  for (int i = 0; ok && i < l.layer_count; ++i) {
-    std::array<std::int32_t, 2> options{};
-    std::array<double, 2> maxima{};
-    ok = r.text(model::kNameWidth, l.name[i], "a layer name") &&
-         r.integer(l.water_state[i], kI2, "a water state") &&
-         r.real(l.thickness[i], "a layer thickness") &&
-         r.integer(l.layer_type[i], kI2, "a layer type") &&
-         r.integer(l.model_code[i], kI3, "a layer model code") &&
-         r.integer(l.strength_input_type[i], kI2, "a strength input type") &&
-         r.reals(l.params[i], "the layer parameters") &&
-         r.integers(options, kI2, "the curve options") && r.reals(maxima, "the maximum resistances");
-    if (ok) {
-      l.tz_option[i] = options[0];
-      l.qw_option[i] = options[1];
-      l.fs_max[i] = maxima[0];
-      l.fb_max[i] = maxima[1];
-    }
-  }
-  ok = ok && r.skip("the Load line") && r.real(p.head_load, "the design load") &&
-       r.integer(p.load_direction, kI2, "the load direction") && r.skip("the GUI line");
-  for (int i = 0; ok && i < l.layer_count; ++i) {
-    std::array<std::int32_t, 4> defaults{};
-    ok = r.integer(l.colour[i], kI10, "a layer colour") &&
-         r.integers(defaults, kI3, "the default switches");
-    if (ok) {
-      l.default_stiffness[i] = defaults[0];
-      l.default_strength[i] = defaults[1];
-      l.default_py_para[i] = defaults[2];
-      l.max_resistance_default[i] = defaults[3];
-    }
-  }
-  ok = ok && r.count(sel.node_count, kI3, "a selected node count", 0, kMaxNodes);
-  for (int i = 0; ok && i < sel.node_count; ++i)
-    ok = r.count(sel.nodes[i], kI3, "a selected node number", 1, kMaxNodes);
-  if (!ok) return r.status();
+  TextRead r(text);
+  walk_text(r, *scratch, scratch->pile.section_dim[3]);
+  if (!r.status().ok) return r.status();
   project = std::move(*scratch);
   return FileStatus::success();
 }

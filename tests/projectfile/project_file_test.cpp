@@ -80,6 +80,15 @@ TEST(ProjectFile, ResultsBlockOfARunAdds92964Bytes) {
   EXPECT_EQ(with.compare(0, without.size() - 4, without, 0, without.size() - 4), 0);
 }
 
+// The largest file the layout allows, worked by hand from the layout: header and six titles
+// 256 + 5 + 6 x 64 = 645; options with the Kulhawy and Carter block 6 + 4 + 3 x 8 + 4 + 3 x 8 + 4 = 66;
+// pile with four section values 4 + 4 + 4 + 4 x 8 + 4 x 8 = 76; soil 4 + 4 + 50 x 368 = 18408;
+// load 4 + 8 + 4 = 16; display records and 301 selected nodes 3 + 50 x 20 + 4 + 301 x 4 + 4 = 2215;
+// results 904 x 301 + 860 + 16 x 500 = 280964. Sum 302390.
+TEST(ProjectFile, LargestFileSizeIsWorkedOutFromTheLayout) {
+  EXPECT_EQ(max_project_file_size(), 302390u);
+}
+
 // Every item at the byte offset the layout tables give, with a distinct value in each, so that two
 // swapped items of equal size show (a write-read round trip cannot see a swap made on both sides).
 // Kulhawy and Carter method (three interface reals), H section (four dimensions), one layer, two
