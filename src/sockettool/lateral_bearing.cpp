@@ -5,7 +5,7 @@
 namespace borvane::sockettool {
 namespace {
 
-// Runs the check of cases 1 and 2 on the five values; nullopt-like: status ok when they may be used.
+// Runs the check of cases 1 and 2 on the five values: status ok when they may be used.
 SocketToolCheck check_lateral(double diameter, double qu, double horizontal_force, double moment,
                               double resistance_factor) {
   SocketToolInputs in;
