@@ -28,21 +28,6 @@ double residual_at(PyResistanceInputs in, double depth) {
 
 bool finite(double v) { return std::isfinite(v); }
 
-bool setup_is_valid(const PyCurveSetup& setup, const model::LayerTable& layers) {
-  if (setup.element_count < 1 || setup.element_count > model::kMaxElements) return false;
-  if (!(finite(setup.diameter) && setup.diameter > 0.0)) return false;
-  if (!(finite(setup.length) && setup.length > 0.0)) return false;
-  if (layers.layer_count < 1 || layers.layer_count > model::kMaxLayers) return false;
-  for (int k = 0; k < layers.layer_count; ++k) {
-    if (!(finite(layers.thickness[k]) && layers.thickness[k] >= 0.0)) return false;
-    if (!finite(setup.p_multiplier[k])) return false;
-    for (const double v : layers.params[k]) {
-      if (!finite(v)) return false;
-    }
-  }
-  return true;
-}
-
 void reset(PyNodeTable& out, int node_count) {
   const auto n = static_cast<std::size_t>(node_count);
   out.node_count = node_count;
@@ -123,6 +108,21 @@ double equivalent_depth(const PyResistanceInputs& in, double grid_length, double
 
 }  // namespace
 
+bool py_curve_inputs_valid(const PyCurveSetup& setup, const model::LayerTable& layers) {
+  if (setup.element_count < 1 || setup.element_count > model::kMaxElements) return false;
+  if (!(finite(setup.diameter) && setup.diameter > 0.0)) return false;
+  if (!(finite(setup.length) && setup.length > 0.0)) return false;
+  if (layers.layer_count < 1 || layers.layer_count > model::kMaxLayers) return false;
+  for (int k = 0; k < layers.layer_count; ++k) {
+    if (!(finite(layers.thickness[k]) && layers.thickness[k] >= 0.0)) return false;
+    if (!finite(setup.p_multiplier[k])) return false;
+    for (const double v : layers.params[k]) {
+      if (!finite(v)) return false;
+    }
+  }
+  return true;
+}
+
 double integrate_py_resistance(const PyResistanceInputs& inputs, double grid_length,
                                double target) {
   if (!(target > 0.0)) return 0.0;
@@ -149,7 +149,7 @@ PyCurveStatus build_py_curves(const PyCurveSetup& setup, const model::LayerTable
   const bool count_valid =
       setup.element_count >= 1 && setup.element_count <= model::kMaxElements;
   reset(out, count_valid ? setup.element_count + 1 : 0);
-  if (!setup_is_valid(setup, layers)) return PyCurveStatus::refused;
+  if (!py_curve_inputs_valid(setup, layers)) return PyCurveStatus::refused;
 
   const int n = setup.element_count;
   const int m = layers.layer_count;

@@ -18,6 +18,9 @@ namespace borvane::lateralfe {
 [[nodiscard]] PyCurveStatus build_py_curves(const PyCurveSetup& setup,
                                             const model::LayerTable& layers, PyNodeTable& out);
 
+// Whether build_py_curves accepts setup and layers (see PyCurveStatus::refused).
+bool py_curve_inputs_valid(const PyCurveSetup& setup, const model::LayerTable& layers);
+
 // The integral of the residual resistance p_r (kN/m) of the model in inputs from depth 0 to target
 // (m), by the trapezoid rule on 100 steps of max(grid_length, target) / 100; inputs.depth is not
 // read. A target below 0 gives 0. Result in kN.
