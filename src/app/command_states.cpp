@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/command_ids.h"
+#include "app/dispatch_tables.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 
@@ -72,8 +72,33 @@ std::vector<CommandState> run_result_command_states(int run_status) {
   return states;
 }
 
-void apply_command_states(const std::vector<CommandState>& states) {
-  for (const auto& s : states) kit::enable_command(s.id, s.enabled);
+ResultCommandSwitches::ResultCommandSwitches() : states_(all_result_commands_grey()) {}
+
+void ResultCommandSwitches::apply(const std::vector<CommandState>& states) {
+  for (const auto& s : states) set(states_, s.id, s.enabled);
+}
+
+bool ResultCommandSwitches::enabled(int id) const {
+  for (const auto& s : states_) {
+    if (s.id == id) return s.enabled;
+  }
+  return false;
+}
+
+void refresh_command_states(const Shell& shell) {
+  const bool split = kit::is_split();
+  const auto exists = [split](int id) {
+    if (id == 0) return false;
+    const bool on_pane = std::find(cmd::kPaneToolbarButtons.begin(), cmd::kPaneToolbarButtons.end(), id) !=
+                         cmd::kPaneToolbarButtons.end();
+    return split || !on_pane;
+  };
+  for (const CommandRow& row : command_table()) {
+    if (row.enabled == nullptr) continue;
+    for (int id : {row.id, row.twin}) {
+      if (exists(id)) kit::enable_command(id, row.enabled(shell, id));
+    }
+  }
 }
 
 }  // namespace borvane::app

@@ -1,7 +1,8 @@
 #pragma once
 
-// Which result commands are enabled: after opening a stored project and after a run. Pure tables, applied
-// to the window by apply_command_states.
+// Which commands are enabled. The result commands follow the last open, run or edit (pure tables
+// below, kept in the shell's ResultCommandSwitches); every command's enable rule sits on its dispatch
+// row, and refresh_command_states applies them all to the window.
 
 #include <vector>
 
@@ -25,7 +26,25 @@ std::vector<CommandState> run_result_command_states(int run_status);
 // Every result command greyed (the invalidation after an edit, a new project).
 std::vector<CommandState> all_result_commands_grey();
 
-// Applies the states through the kit (each id on its own: a menu item and its toolbar twin are separate).
-void apply_command_states(const std::vector<CommandState>& states);
+// The enable state of the twenty result commands. A menu item and its toolbar twin are kept apart: a
+// run greys the buttons while it computes, and a failed run leaves the settlement and load-transfer
+// menu items as they were while their buttons stay grey.
+class ResultCommandSwitches {
+ public:
+  // Every result command off (the state before a project and after an edit).
+  ResultCommandSwitches();
+  // The listed commands take their state; the others keep theirs.
+  void apply(const std::vector<CommandState>& states);
+  [[nodiscard]] bool enabled(int id) const;
+
+ private:
+  std::vector<CommandState> states_;
+};
+
+struct Shell;
+
+// Sets every command with an enable rule (menu item and toolbar twin) by that rule. The profile pane's
+// buttons are left alone until the window is split (they do not exist before).
+void refresh_command_states(const Shell& shell);
 
 }  // namespace borvane::app

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/command_ids.h"
 #include "app/project_paths.h"
 #include "app/project_store.h"
 #include "app/recent_files_menu.h"
@@ -32,7 +31,6 @@ void set_up_opened_project(Shell& shell, const std::string& path) {
   shell.state.file_names.file_path = path;
   std::string workspace_path = path;
   init_project_workspace(shell, kOpenMode, workspace_path);
-  enable_save_commands(true);
   kit::select_window(kMainWindow);
   kit::set_window_title(kMainWindow, project_window_title(path));
 }
@@ -60,7 +58,6 @@ bool confirm_leaving_project(Shell& shell) {
 void start_new_project(Shell& shell) {
   std::string path = shell.state.file_names.file_path;
   if (!init_project_workspace(shell, kNewProjectMode, path)) return;
-  enable_save_commands(true);
   kit::dialog_hide(dlg::kStart);
 }
 

@@ -1,6 +1,6 @@
 #include "app/main_program.h"
 
-#include "app/command_ids.h"
+#include "app/command_states.h"
 #include "app/dispatch_tables.h"
 #include "app/workspace.h"
 #include "model/program_state.h"
@@ -24,12 +24,9 @@ void start_up(Shell& shell) {
   kit::wait_hundredths(shell.services.start_dialog_delay);
   kit::dialog_show(dlg::kStart, kit::ShowMode::semi_modeless);
 
-  // Run Analysis waits for a project: the all-zero model cannot be analysed or saved.
-  kit::enable_command(cmd::kRunAnalysis, false);
-  kit::enable_command(cmd::kTbRun, false);
-  enable_save_commands(false);
-  // No results exist before a project: their views would show an empty model's zeros.
-  for (int id : kResultMenuItems) kit::enable_command(id, false);
+  // Run Analysis and Save wait for a project: the all-zero model cannot be analysed or saved. No
+  // results exist before a project: their views would show an empty model's zeros.
+  refresh_command_states(shell);
 
   kit::enable_event_types({kit::kFieldChanged, kit::kTabChanged, kit::kDoubleClick}, true);
 }

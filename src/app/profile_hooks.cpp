@@ -1,6 +1,6 @@
 #include "app/profile_hooks.h"
 
-#include "app/command_ids.h"
+#include "gui/command_ids.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
 #include "results/profile_bands.h"
@@ -10,7 +10,7 @@ namespace borvane::app {
 namespace {
 
 kit::Target picture_target(int dialog, int field) {
-  return dialog == 0 ? kit::Target::window(kProfilePane) : kit::Target::field(dialog, field);
+  return dialog == 0 ? kit::Target::window(gui::kProfilePane) : kit::Target::field(dialog, field);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/recent_files_menu.h"
 
-#include "app/command_ids.h"
 #include "app/project_store.h"
 #include "kit/kit.h"
 #include "projectfile/recent_files.h"

@@ -1,6 +1,5 @@
 #include "app/result_invalidation.h"
 
-#include "app/command_ids.h"
 #include "app/command_states.h"
 #include "app/project_store.h"
 #include "kit/kit.h"
@@ -17,7 +16,8 @@ int run_change_test(Shell& shell) {
 void invalidate_results(Shell& shell, int code) {
   if (code <= 0) return;
   kit::select_window(kMainWindow);
-  apply_command_states(all_result_commands_grey());
+  shell.result_commands.apply(all_result_commands_grey());
+  refresh_command_states(shell);
   shell.state.result_commands_enabled = 0;
   draw_profile_plain(shell);
 }

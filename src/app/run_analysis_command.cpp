@@ -1,6 +1,5 @@
 #include "app/run_analysis_command.h"
 
-#include "app/command_ids.h"
 #include "app/command_states.h"
 #include "app/project_store.h"
 #include "app/result_invalidation.h"
@@ -22,7 +21,9 @@ void run_axial_analysis(Shell& shell) {
   auto& state = shell.state;
 
   state.results_state = -1;
-  for (int id : kResultToolbarButtons) kit::enable_command(id, false);
+  // The pane's result buttons are grey while the run computes.
+  for (int id : kResultToolbarButtons) shell.result_commands.apply({{id, false}});
+  refresh_command_states(shell);
 
   const engine::LoadStepProgress progress = [&state](int step) {
     results::show_load_step_progress(state, step);
@@ -34,7 +35,8 @@ void run_axial_analysis(Shell& shell) {
   results::show_axial_result_message(state, outcome.check_code, outcome.run_status);
 
   kit::select_window(kMainWindow);
-  apply_command_states(run_result_command_states(outcome.run_status));
+  shell.result_commands.apply(run_result_command_states(outcome.run_status));
+  refresh_command_states(shell);
   state.results_state = model::RunStatus::is_success(outcome.run_status) ? 1 : 0;
 
   // Saved to the project's full path, whatever folder a file dialog has made current since.

@@ -1,21 +1,32 @@
 #pragma once
 
 // The one instance of the program's data, owned by the main program and handed to every handler:
-// the project, its results, the program state and the services the handlers use.
+// the project, its results, the program state (all in gui::Services, which the shell implements for
+// the handlers outside app/) and the services the application itself uses.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/command_states.h"
 #include "app/profile_hooks.h"
 #include "engine/axial_run.h"
 #include "engine/settlement.h"
+#include "gui/command_ids.h"
+#include "gui/services.h"
 #include "model/new_project.h"
-#include "model/program_state.h"
-#include "model/project.h"
-#include "model/results.h"
 
 namespace borvane::app {
+
+// The identifiers are the GUI's, shared with input/ and results/.
+namespace cmd = gui::cmd;
+namespace dlg = gui::dlg;
+namespace fld = gui::fld;
+using gui::kMainWindow;
+using gui::kPilePane;
+using gui::kProfilePane;
+using gui::kResultMenuItems;
+using gui::kResultToolbarButtons;
 
 // The analysis core: reads the model, writes the live results, reports each load step.
 using RunCore = std::function<engine::RunOutcome(const model::Project&, model::Results&,
@@ -31,19 +42,27 @@ struct ShellServices {
   int start_dialog_delay = 50;  // hundredths of a second before the start dialog shows
 };
 
-struct Shell {
-  model::Project project;
-  std::unique_ptr<model::Results> results = std::make_unique<model::Results>();
-  model::ProgramState state;
-  // The "Results Table" toggle of dialogs 140 and 144: 0 collapsed, 1 expanded.
-  int results_table_toggle = 0;
+struct Shell final : gui::Services {
   // The text of status-bar part 3 (the path last shown by Open or Save); a workspace set-up, which
   // defines the parts anew, puts it back.
   std::string status_path;
+  // The twenty result commands as the last start-up, open, run or edit left them.
+  ResultCommandSwitches result_commands;
   ShellServices services;
+
+  void redraw_profile_marking(int layer) override;
+  void draw_profile_plain() override;
+  int run_change_test() override;
+  bool save_project_reporting(const std::string& path) override;
+  void show_write_failure(const std::string& path, const projectfile::FileStatus& status) override;
+  void refresh_command_states() override;
+  const ProfileHooks& profile_hooks() const override { return services.profile; }
 };
 
+// The shell behind the services a row handler receives (the dispatcher hands every handler its shell).
+inline Shell& shell_of(gui::Services& services) { return static_cast<Shell&>(services); }
+
 // True once a project has been started or opened.
-inline bool project_is_current(const Shell& shell) { return !shell.state.file_names.file_path.empty(); }
+inline bool project_is_current(const Shell& shell) { return shell.project_is_current(); }
 
 }  // namespace borvane::app

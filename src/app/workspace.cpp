@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/command_ids.h"
 #include "app/command_states.h"
 #include "app/project_paths.h"
 #include "app/project_store.h"
@@ -45,10 +44,6 @@ void recreate_bitmaps(Shell& shell) {
 
 }  // namespace
 
-void enable_save_commands(bool on) {
-  for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kTbSave, cmd::kTbSaveAs}) kit::enable_command(id, on);
-}
-
 bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   const std::string directory = current_directory();
   // A new project replaces NewFile.BVN only with the user's consent, asked before anything changes.
@@ -73,14 +68,12 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   // Part 3 keeps the path it showed: only Open and Save change it.
   if (!shell.status_path.empty()) kit::set_status_text(3, shell.status_path);
 
-  enable_save_commands(false);
-  apply_command_states(all_result_commands_grey());
+  shell.result_commands.apply(all_result_commands_grey());
+  refresh_command_states(shell);
 
   for (int dialog : kWorkspaceDialogs) kit::dialog_load(dialog);
 
   kit::select_window(kMainWindow);
-  kit::enable_command(cmd::kRunAnalysis, true);
-  kit::enable_command(cmd::kTbRun, true);
   kit::set_field_state(dlg::kPilePanel, fld::kPanelRun, kit::kEnabled);
 
   refresh_recent_files_menu(shell);
@@ -93,7 +86,6 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
     const std::string project_path = (std::filesystem::path(directory) / kNewProjectFile).string();
     const std::string twin = (std::filesystem::path(directory) / kNewTwinFile).string();
     state.file_names.data_file_path = twin;
-    enable_save_commands(true);
     kit::set_window_title(kMainWindow, project_window_title(project_path));
     path = project_path;
     state.file_names.file_path = project_path;
@@ -107,14 +99,13 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
                        kit::Icon::information);
     } else {
       const auto states = stored_result_command_states(state.results_state, shell.project.options.socket_method);
-      apply_command_states(states);
+      shell.result_commands.apply(states);
       for (const auto& s : states) commands_enabled = commands_enabled || s.enabled;
     }
   }
 
   kit::select_window(kMainWindow);
-  kit::enable_command(cmd::kRunAnalysis, true);
-  kit::enable_command(cmd::kTbRun, true);
+  refresh_command_states(shell);
   kit::select_window(kPilePane);
   kit::raise_window(kPilePane);
   input::fill_pile_page(shell.project);

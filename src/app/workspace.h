@@ -24,7 +24,4 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path);
 // Shows path in status-bar part 3 and keeps it there across later set-ups.
 void show_status_path(Shell& shell, const std::string& path);
 
-// Save and Save As, the menu items and their toolbar twins alike: on only while a project is current.
-void enable_save_commands(bool on);
-
 }  // namespace borvane::app

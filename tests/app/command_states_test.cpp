@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "app/command_ids.h"
+#include "app/shell.h"
 #include "app/command_states.h"
 
 namespace borvane::app {

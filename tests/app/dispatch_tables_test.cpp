@@ -1,6 +1,7 @@
 // The dispatch: every command, toolbar button, push button and close box of the tables reaches its
 // handler and records its row's DialogState; unknown identifiers and event types change nothing.
 
+#include <algorithm>
 #include <set>
 
 #include "shell_fixture.h"
@@ -10,19 +11,17 @@ namespace {
 
 using namespace test_support;
 
-// A handler name that is a routine of a later subsystem (its stub writes a debug line).
-bool is_routine_name(const std::string& name) {
-  return !name.empty() && std::islower(static_cast<unsigned char>(name[0])) && name.find('_') != std::string::npos &&
-         name != "start_new_project" && name != "start_open_project";
-}
-
 TEST(DispatchTables, EveryMenuItemAndToolbarButtonHasOneRow) {
   ASSERT_TRUE(kit::init(kit::Mode::test));
   std::set<int> seen;
   for (const CommandRow& row : command_table()) {
-    EXPECT_TRUE(seen.insert(row.id).second) << "two rows for " << row.id;
-    EXPECT_GE(row.id, cmd::kFirstCommand);
-    EXPECT_LE(row.id, cmd::kLastCommand);
+    for (int id : {row.id, row.twin}) {
+      if (id == 0) continue;
+      EXPECT_TRUE(seen.insert(id).second) << "two rows for " << id;
+      EXPECT_GE(id, cmd::kFirstCommand);
+      EXPECT_LE(id, cmd::kLastCommand);
+      EXPECT_EQ(find_command(id), &row) << id;
+    }
     EXPECT_NE(row.handler, nullptr);
   }
   // Every command the menu and the three toolbars carry has its row.
@@ -76,80 +75,206 @@ class DispatchSweep : public ShellTest {
   }
 };
 
-TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
-  for (const CommandRow& row : command_table()) {
-    if (row.id == cmd::kExit) continue;  // ends the program: the save-question tests cover it
-    SCOPED_TRACE(std::to_string(row.id) + " " + row.name);
-    kt::clear_records();
-    kt::clear_questions();
-    const int runs_before = run_calls_;
-    if (row.id == cmd::kOpen || row.id == cmd::kTbOpen) kt::answer_open_file(std::nullopt);
-    if (row.id == cmd::kSaveAs || row.id == cmd::kTbSaveAs) kt::answer_save_file(std::nullopt);
-    if (row.id == cmd::kPrint || row.id == cmd::kTbPrint) kt::answer_print_options(false);
-    shell_->state.dialog_state = 0;
-    inject(kit::kCommand, 0, row.id);
+// The answer a row's handler needs to a question it asks (every question is scripted).
+enum class Script { none, cancel_open, cancel_save, refuse_print, keep_new_file };
 
-    if (is_routine_name(row.name)) {
-      EXPECT_TRUE(stub_reached(row.name));
-    }
-    if (row.dialog_state != 0) {
-      EXPECT_EQ(shell_->state.dialog_state, row.dialog_state);
-    }
-    if (row.id == cmd::kRunAnalysis || row.id == cmd::kTbRun) {
-      EXPECT_EQ(run_calls_, runs_before + 1);
-    }
-    if (row.id == cmd::kNew || row.id == cmd::kTbNew) {
-      EXPECT_EQ(shell_->state.dialog_state, 10);
-    }
-    if (row.id == cmd::kOpen || row.id == cmd::kTbOpen || row.id == cmd::kSaveAs || row.id == cmd::kTbSaveAs ||
-        row.id == cmd::kPrint || row.id == cmd::kTbPrint) {
-      EXPECT_EQ(kt::questions().size(), 1u);
-    }
-    if (row.id == cmd::kUserManual || row.id == cmd::kTbUserManual) {
-      EXPECT_EQ(kt::opened_documents(),
-                std::vector<std::string>{(dir_ / "User Manual for Borvane.pdf").string()});
-    }
-    if (row.id == cmd::kOnlineResources) {
-      EXPECT_EQ(kt::opened_urls(), std::vector<std::string>{"https://www.brindmoor.example/borvane"});
-    }
-    if (row.id == cmd::kAbout) {
-      EXPECT_TRUE(kit::dialog_is_shown(dlg::kAbout));
-    }
-    kit::dialog_hide(dlg::kAbout);
-    kit::dialog_hide(dlg::kStart);
-    kit::dialog_hide(dlg::kAnalyze);
+void script(Script answer) {
+  switch (answer) {
+    case Script::none: break;
+    case Script::cancel_open: kt::answer_open_file(std::nullopt); break;
+    case Script::cancel_save: kt::answer_save_file(std::nullopt); break;
+    case Script::refuse_print: kt::answer_print_options(false); break;
+    case Script::keep_new_file: kt::answer_message_box(kit::Answer::no); break;  // NewFile.BVN exists
   }
-  // The capacity commands record 51 and carry their quantity.
-  EXPECT_EQ(find_command(40049)->arg, 9);
-  EXPECT_EQ(find_command(40103)->arg, 1);
-  // The manual from the installation folder when it is known.
-  kt::put_system_setting("InstallDir", "/opt/borvane");
-  kt::clear_records();
-  inject(kit::kCommand, 0, cmd::kUserManual);
-  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{"/opt/borvane/User Manual for Borvane.pdf"});
 }
 
+// What pressing one command shows, for the menu item and its toolbar twin alike: the routine of a later
+// subsystem it reaches (its stub's debug line; nullptr none), the DialogState it records (the sweep starts each press from 0),
+// the question it asks, and whether it runs the analysis core.
+struct CommandExpectation {
+  int id;
+  int twin;
+  const char* reaches;
+  int dialog_state;
+  Script asks;
+  bool runs;
+};
+
+constexpr CommandExpectation kCommandExpectations[] = {
+    {40041, 40126, nullptr, 10, Script::none, false},  // New: the start dialog
+    {40039, 40118, nullptr, 0, Script::cancel_open, false},
+    {40040, 40117, nullptr, 0, Script::none, false},
+    {40045, 40116, nullptr, 0, Script::cancel_save, false},
+    {40010, 0, nullptr, 0, Script::none, false},
+    {40011, 0, nullptr, 0, Script::none, false},
+    {40012, 0, nullptr, 0, Script::none, false},
+    {40013, 0, nullptr, 0, Script::none, false},
+    {40042, 40119, nullptr, 0, Script::refuse_print, false},
+    {40044, 40105, nullptr, 0, Script::none, false},
+    {40043, 40106, "fill_title_page", 11, Script::none, false},
+    {40005, 40113, "fill_analysis_options_page", 12, Script::none, false},
+    {40006, 40111, "fill_layer_page", 31, Script::none, false},
+    {40037, 40104, "show_pile_input_summary", 0, Script::none, false},
+    {40038, 40101, "show_layer_input_summary", 0, Script::none, false},
+    {40026, 40108, nullptr, 50, Script::none, true},
+    {40030, 40102, "show_tz_curves_output", 53, Script::none, false},
+    {40036, 40114, "show_toe_qw_curve", 54, Script::none, false},
+    {40052, 40103, "plot_capacity_vs_length", 51, Script::none, false},
+    {40053, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40014, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40054, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40015, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40055, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40048, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40057, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40049, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40047, 0, "plot_capacity_vs_length", 51, Script::none, false},
+    {40050, 0, "show_capacity_summary_table", 0, Script::none, false},
+    {40062, 40110, "show_load_settlement_curve", 55, Script::none, false},
+    {40046, 40109, "plot_axial_load_transfer", 56, Script::none, false},
+    {40056, 0, "open_socket_tool", 71, Script::none, false},
+    {40009, 40107, nullptr, 0, Script::none, false},
+    {40018, 0, nullptr, 0, Script::none, false},
+    {40063, 0, nullptr, 61, Script::none, false},
+    {40112, 0, "show_display_options", model::DialogState::kDisplayOptions, Script::none, false},
+};
+
+const CommandExpectation* command_expectation(int id) {
+  for (const auto& e : kCommandExpectations) {
+    if (e.id == id) return &e;
+  }
+  return nullptr;
+}
+
+TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
+  std::set<int> covered;
+  for (const CommandRow& row : command_table()) {
+    if (row.id == cmd::kExit) continue;  // ends the program: the save-question tests cover it
+    const CommandExpectation* e = command_expectation(row.id);
+    if (e == nullptr) {
+      ADD_FAILURE() << "no expectation for command " << row.id;
+      continue;
+    }
+    covered.insert(row.id);
+    EXPECT_EQ(row.twin, e->twin) << row.id;
+    for (int id : {row.id, row.twin}) {
+      if (id == 0) continue;
+      SCOPED_TRACE(id);
+      kt::clear_records();
+      kt::clear_questions();
+      const int runs_before = run_calls_;
+      script(e->asks);
+      shell_->state.dialog_state = 0;
+      inject(kit::kCommand, 0, id);
+
+      if (e->reaches != nullptr) {
+        EXPECT_TRUE(stub_reached(e->reaches));
+      }
+      EXPECT_EQ(shell_->state.dialog_state, e->dialog_state);
+      EXPECT_EQ(run_calls_, runs_before + (e->runs ? 1 : 0));
+      EXPECT_EQ(kt::questions().size(), e->asks == Script::none ? 0u : 1u);
+      kit::dialog_hide(dlg::kAbout);
+      kit::dialog_hide(dlg::kStart);
+      kit::dialog_hide(dlg::kAnalyze);
+    }
+  }
+  EXPECT_EQ(covered.size(), std::size(kCommandExpectations));
+
+  // Help: the manual from the current directory, then from the installation folder once it is known;
+  // the web page; the About dialog.
+  kt::clear_records();
+  inject(kit::kCommand, 0, cmd::kUserManual);
+  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{(dir_ / "User Manual for Borvane.pdf").string()});
+  kt::put_system_setting("InstallDir", "/opt/borvane");
+  kt::clear_records();
+  inject(kit::kCommand, 0, cmd::kTbUserManual);
+  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{"/opt/borvane/User Manual for Borvane.pdf"});
+  inject(kit::kCommand, 0, cmd::kOnlineResources);
+  EXPECT_EQ(kt::opened_urls(), std::vector<std::string>{"https://www.brindmoor.example/borvane"});
+  inject(kit::kCommand, 0, cmd::kAbout);
+  EXPECT_TRUE(kit::dialog_is_shown(dlg::kAbout));
+}
+
+// What pressing one push button shows: the routine it reaches, the question it asks, whether it runs.
+struct ButtonExpectation {
+  int id;
+  const char* reaches;
+  Script asks;
+  bool runs;
+};
+
+constexpr ButtonExpectation kButtonExpectations[] = {
+    {1148, nullptr, Script::keep_new_file, false},
+    {1149, nullptr, Script::cancel_open, false},
+    {1095, "read_title_page", Script::none, false},
+    {1192, "fill_title_page", Script::none, false},
+    {1248, "read_analysis_options_page", Script::none, false},
+    {1337, "fill_analysis_options_page", Script::none, false},
+    {1094, "fill_layer_page", Script::none, false},
+    {1097, "read_layer_page", Script::none, false},
+    {1099, "init_appended_layer", Script::none, false},
+    {1100, "insert_layer", Script::none, false},
+    {1101, "delete_layer", Script::none, false},
+    {1007, "choose_layer_colour", Script::none, false},
+    {1246, "setup_section_page", Script::none, false},
+    {1371, nullptr, Script::none, true},
+    {1390, "read_display_options", Script::none, false},
+    {1402, nullptr, Script::none, false},
+    {1403, nullptr, Script::none, false},
+    {1189, nullptr, Script::none, false},
+    {1186, nullptr, Script::none, false},
+    {1185, nullptr, Script::none, false},
+    {1194, "update_tz_plot", Script::none, false},
+    {1195, "show_tz_results_table", Script::none, false},
+    {1373, nullptr, Script::none, false},
+    {1374, nullptr, Script::none, false},
+    {1199, nullptr, Script::none, false},
+    {1230, "show_qw_results_table", Script::none, false},
+    {1190, nullptr, Script::none, false},
+    {1182, nullptr, Script::none, false},
+    {1196, nullptr, Script::none, false},
+    {1222, nullptr, Script::none, false},
+    {1231, nullptr, Script::none, false},
+    {1184, nullptr, Script::refuse_print, false},
+    {1183, nullptr, Script::refuse_print, false},
+    {1197, nullptr, Script::refuse_print, false},
+    {1301, nullptr, Script::refuse_print, false},
+    {1229, nullptr, Script::refuse_print, false},
+    {1032, nullptr, Script::none, false},
+    {1242, nullptr, Script::none, false},
+    {1351, "run_socket_tool_analysis", Script::none, false},
+    {1352, "apply_socket_tool_inputs", Script::none, false},
+    {1244, nullptr, Script::none, false},
+    {1078, nullptr, Script::none, false},
+    {1247, "read_pile_length_page", Script::none, false},
+    {1075, "read_pile_length_page", Script::none, false},
+    {1126, nullptr, Script::none, true},
+};
+
 TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
+  std::set<int> covered;
   for (const ButtonRow& row : button_table()) {
-    SCOPED_TRACE(std::to_string(row.id) + " " + row.name);
+    SCOPED_TRACE(row.id);
+    const auto* e = std::find_if(std::begin(kButtonExpectations), std::end(kButtonExpectations),
+                                 [&row](const ButtonExpectation& x) { return x.id == row.id; });
+    if (e == std::end(kButtonExpectations)) {
+      ADD_FAILURE() << "no expectation for button " << row.id;
+      continue;
+    }
+    covered.insert(row.id);
     kt::clear_records();
     kt::clear_questions();
     const int runs_before = run_calls_;
-    if (row.id == fld::kStartNew) kt::answer_message_box(kit::Answer::no);  // NewFile.BVN exists
-    if (row.id == fld::kStartOpen) kt::answer_open_file(std::nullopt);
-    if (std::string(row.name) == "print") kt::answer_print_options(false);
+    script(e->asks);
     inject(kit::kPushButton, 0, row.id);
-    if (is_routine_name(row.name)) {
-      EXPECT_TRUE(stub_reached(row.name));
+    if (e->reaches != nullptr) {
+      EXPECT_TRUE(stub_reached(e->reaches));
     }
-    if (row.id == fld::kPanelRun || row.id == 1126) {
-      EXPECT_EQ(run_calls_, runs_before + 1);
-    }
-    if (std::string(row.name) == "print") {
-      EXPECT_EQ(kt::questions().size(), 1u);
-    }
+    EXPECT_EQ(run_calls_, runs_before + (e->runs ? 1 : 0));
+    EXPECT_EQ(kt::questions().size(), e->asks == Script::none ? 0u : 1u);
     kit::dialog_hide(dlg::kAnalyze);
   }
+  EXPECT_EQ(covered.size(), std::size(kButtonExpectations));
   EXPECT_EQ(shell_->project.layers.layer_count, 3);  // Add appended one layer
 }
 
@@ -166,7 +291,8 @@ TEST_F(DispatchSweep, EveryCloseBoxRowRunsAndTheChangeTestFollowsWhereListed) {
   for (const CloseBoxRow& row : close_box_table()) {
     SCOPED_TRACE(row.dialog_state);
     kt::clear_records();
-    kit::enable_command(40052, true);
+    shell_->result_commands.apply({{40052, true}});
+    refresh_command_states(*shell_);
     shell_->state.dialog_state = row.dialog_state;
     inject(kit::kPushButton, row.dialog, fld::kCloseBox);
     const auto next = next_state.find(row.dialog_state);

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/command_ids.h"
+#include "gui/command_ids.h"
 #include "app/main_program.h"
 #include "kit/kit.h"
 #include "kit/testing.h"

@@ -36,7 +36,8 @@ TEST_F(RunAnalysis, StatusesAndCheckCodes) {
     SCOPED_TRACE(std::to_string(c.check) + "/" + std::to_string(c.status));
     // Each case starts from a project whose result commands are grey.
     std::string p = new_file();
-    apply_command_states(all_result_commands_grey());
+    shell_->result_commands.apply(all_result_commands_grey());
+    refresh_command_states(*shell_);
     shell_->state.result_commands_enabled = 0;
     outcome_ = {c.check, c.status, c.computed};
     progress_texts_.clear();

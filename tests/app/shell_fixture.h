@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_ids.h"
+#include "gui/command_ids.h"
 #include "app/dispatch_tables.h"
 #include "app/main_program.h"
 #include "app/command_states.h"
@@ -69,6 +69,10 @@ class ShellTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Command states are set only on commands that exist (the pane's buttons once the window is split).
+    for (const auto& fault : kt::kit_faults()) {
+      EXPECT_EQ(fault.find("enable_command"), std::string::npos) << fault;
+    }
     shell_.reset();
     kt::set_screen_size(std::nullopt);
     kit::init(kit::Mode::test);

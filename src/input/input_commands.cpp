@@ -1,0 +1,342 @@
+#include "input/input_commands.h"
+
+#include "gui/command_ids.h"
+#include "input/input_sketches.h"
+#include "input/layer_list_editing.h"
+#include "input/layer_page.h"
+#include "input/method_defaults.h"
+#include "input/pile_page.h"
+#include "input/title_options_pages.h"
+#include "input/tree_pages.h"
+#include "kit/kit.h"
+#include "model/codes.h"
+#include "model/limits.h"
+
+namespace borvane::input {
+namespace {
+
+namespace dlg = gui::dlg;
+namespace fld = gui::fld;
+namespace DS = model::DialogState;
+
+void show_layer_dialog(gui::Services& s) {
+  s.state.dialog_state = DS::kSoilLayer;
+  gui::show_dialog(dlg::kSoilLayer);
+  kit::select_tab(dlg::kSoilLayer, fld::kLayerTabs, fld::kBasicTab);
+}
+
+// Add, Insert and Delete after the layer count changed by adding or inserting.
+void set_add_insert_states(int layer_count) {
+  if (layer_count >= 2 && layer_count <= 49) {
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, kit::kEnabled);
+  } else if (layer_count == model::kMaxLayers) {
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kDisabled);
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kDisabled);
+  } else {
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
+    kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, kit::kDisabled);
+  }
+}
+
+// The head load field into the design load, when it reads.
+void read_head_load(gui::Services& s) {
+  const auto load = kit::get_double(dlg::kPileHeadLoad, fld::kHeadLoad);
+  if (load.ok()) s.project.pile.head_load = load.value;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands
+
+void on_project_title(gui::Services& s, int) {
+  gui::show_dialog(dlg::kTitle);
+  s.state.dialog_state = DS::kTitle;
+  fill_title_page(s.project);
+}
+
+void on_analysis_setting(gui::Services& s, int) {
+  s.state.dialog_state = DS::kAnalysisOptions;
+  gui::show_dialog(dlg::kAnalysisOptions);
+  fill_analysis_options_page(s.project);
+}
+
+void on_rock_layer_input(gui::Services& s, int) {
+  show_layer_dialog(s);
+  fill_layer_page(s.project, s.state);
+}
+
+void on_display_setting(gui::Services& s, int) {
+  s.state.dialog_state = DS::kDisplayOptions;
+  show_display_options(s.state.display_flags);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Push buttons
+
+void on_title_ok(gui::Services& s, int) {
+  read_title_page(s.project);
+  kit::dialog_hide(dlg::kTitle);
+}
+
+void on_title_apply(gui::Services& s, int) {
+  read_title_page(s.project);
+  fill_title_page(s.project);
+}
+
+void on_options_ok(gui::Services& s, int) {
+  read_analysis_options_page(s.project);
+  kit::dialog_hide(dlg::kAnalysisOptions);
+  s.draw_profile_plain();
+  s.run_change_test();
+  s.redraw_profile();
+}
+
+void on_options_apply(gui::Services& s, int) {
+  read_analysis_options_page(s.project);
+  s.draw_profile_plain();
+  fill_analysis_options_page(s.project);
+  s.run_change_test();
+  s.redraw_profile();
+}
+
+void on_layer_apply(gui::Services& s, int) {
+  read_layer_page(s.project, selected_layer());
+  s.draw_profile_plain();
+  fill_layer_page(s.project, s.state);
+  s.run_change_test();
+  s.redraw_profile();
+}
+
+void on_layer_ok(gui::Services& s, int) {
+  read_layer_page(s.project, selected_layer());
+  kit::dialog_hide(dlg::kSoilLayer);
+  s.draw_profile_plain();
+  const int code = s.run_change_test();
+  kit::log_integer("CID", code);
+  s.redraw_profile();
+}
+
+void on_layer_add(gui::Services& s, int) {
+  auto& layers = s.project.layers;
+  // The table holds 50 layers; a press beyond (the button is greyed there) does nothing.
+  if (layers.layer_count >= model::kMaxLayers || layers.layer_count < 0) return;
+  read_layer_page(s.project, selected_layer());
+  layers.layer_count += 1;
+  init_appended_layer(s.project, layers.layer_count);
+  refresh_layer_list_after_add(s.project, layers.layer_count);
+  show_layer_on_page(s.project, s.state, layers.layer_count);
+  set_add_insert_states(layers.layer_count);
+}
+
+void on_layer_insert(gui::Services& s, int) {
+  if (s.project.layers.layer_count >= model::kMaxLayers) return;
+  const int selected = selected_layer();
+  insert_layer(s.project, selected);
+  refresh_layer_list_after_insert(s.project, selected);
+  show_layer_on_page(s.project, s.state, selected);
+  set_add_insert_states(s.project.layers.layer_count);
+}
+
+void on_layer_delete(gui::Services& s, int) {
+  const int selected = selected_layer();
+  delete_layer(s.project, selected);
+  refresh_layer_list_after_delete(s.project, selected);
+  const int count = s.project.layers.layer_count;
+  show_layer_on_page(s.project, s.state, selected > count ? count : selected);
+  const bool one_left = count <= 1;
+  kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
+  kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
+  kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, one_left ? kit::kDisabled : kit::kEnabled);
+}
+
+void on_layer_colour(gui::Services& s, int) { choose_layer_colour(s.project, selected_layer()); }
+
+void on_panel_apply(gui::Services& s, int) {
+  read_pile_page(s.project);
+  read_pile_section_dimensions(s.project);
+  s.draw_profile_plain();
+  fill_pile_page(s.project);
+  setup_section_page(s.project);
+  s.run_change_test();
+  s.redraw_profile();
+}
+
+void on_display_ok(gui::Services& s, int) {
+  kit::dialog_hide(dlg::kDisplayOptions);
+  read_display_options(s.state.display_flags);
+  s.redraw_profile();
+}
+
+void on_display_all(gui::Services&, int on) {
+  for (int id : fld::kDisplayChecks) kit::put_check(dlg::kDisplayOptions, id, on != 0);
+}
+
+void on_head_load_ok(gui::Services& s, int) {
+  read_head_load(s);
+  kit::dialog_hide(dlg::kPileHeadLoad);
+  s.draw_profile_plain();
+  s.run_change_test();
+}
+
+void on_head_load_apply(gui::Services& s, int) {
+  read_head_load(s);
+  s.draw_profile_plain();
+  kit::put_double(dlg::kPileHeadLoad, fld::kHeadLoad, s.project.pile.head_load);
+  s.run_change_test();
+}
+
+void on_pile_length_ok(gui::Services& s, int) {
+  kit::dialog_hide(dlg::kPileLength);
+  read_pile_length_page(s.project);
+  s.draw_profile_plain();
+  s.run_change_test();
+}
+
+void on_pile_length_apply(gui::Services& s, int) {
+  read_pile_length_page(s.project);
+  s.draw_profile_plain();
+  kit::put_double(dlg::kPileLength, fld::kPileLengthValue, s.project.pile.length);
+  kit::put_double(dlg::kPileLength, fld::kPileTopLevel, s.project.pile.top_level);
+  s.run_change_test();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Close boxes
+
+void close_title(gui::Services& s) {
+  read_title_page(s.project);
+  kit::dialog_hide(dlg::kTitle);
+}
+
+void close_options(gui::Services& s) {
+  read_analysis_options_page(s.project);
+  kit::dialog_hide(dlg::kAnalysisOptions);
+  s.draw_profile_plain();
+}
+
+void close_tree_pile(gui::Services& s) {
+  kit::dialog_hide(dlg::kPilePanel);
+  read_pile_page(s.project);
+  s.draw_profile_plain();
+}
+
+void close_pile_length(gui::Services& s) {
+  kit::dialog_hide(dlg::kPileLength);
+  read_pile_length_page(s.project);
+  s.draw_profile_plain();
+}
+
+void close_advanced_stiffness(gui::Services& s) {
+  kit::dialog_hide(dlg::kAdvancedBendingStiffness);
+  s.project.lateral.stiffness_nonlinear =
+      kit::get_radio(dlg::kAdvancedBendingStiffness, fld::kStiffnessLinear) == 1 ? 0 : 1;
+  s.draw_profile_plain();
+}
+
+void close_top_connection(gui::Services& s) {
+  kit::dialog_hide(dlg::kPileTopConnection);
+  read_top_connection_page(s.project);
+  s.draw_profile_plain();
+}
+
+void close_section_input(gui::Services& s) {
+  s.state.dialog_state = DS::kTreePileLoad;
+  kit::dialog_hide(dlg::kSectionInput);
+  s.draw_profile_plain();
+  read_pile_section_dimensions(s.project);
+}
+
+void close_stiffness_input(gui::Services& s) {
+  s.state.dialog_state = DS::kAdvancedBendingStiffness;
+  kit::dialog_hide(dlg::kBendingStiffnessInput);
+  read_stiffness_segments_page(s.project);
+  s.draw_profile_plain();
+}
+
+void close_soil_layer(gui::Services& s) {
+  read_layer_page(s.project, selected_layer());
+  kit::dialog_hide(dlg::kSoilLayer);
+  s.draw_profile_plain();
+}
+
+void close_head_load(gui::Services& s) {
+  read_head_load(s);
+  const int direction = kit::get_radio(dlg::kPileHeadLoad, fld::kLoadDirection);
+  if (direction > 0) s.project.pile.load_direction = direction;
+  kit::dialog_hide(dlg::kPileHeadLoad);
+  s.draw_profile_plain();
+}
+
+void close_cyclic(gui::Services& s) {
+  read_cyclic_load_page(s.project);
+  kit::dialog_hide(dlg::kCyclicLoad);
+  s.draw_profile_plain();
+}
+
+void close_distributed_option(gui::Services& s) {
+  read_distributed_load_page(s.project);
+  kit::dialog_hide(dlg::kDistributedLoadOption);
+}
+
+void close_group_option(gui::Services& s) {
+  kit::dialog_hide(dlg::kGroupEffectOption);
+  read_group_effect_page(s.project);
+}
+
+void close_distributed_table(gui::Services& s) {
+  s.state.dialog_state = DS::kDistributedLoadOption;
+  kit::dialog_hide(dlg::kDistributedLoadTable);
+  read_distributed_load_page(s.project);
+}
+
+void close_p_multipliers(gui::Services& s) {
+  s.state.dialog_state = DS::kGroupEffectOption;
+  kit::dialog_hide(dlg::kPMultiplierTable);
+  read_group_effect_page(s.project);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Other events
+
+void open_layer_page_at(gui::Services& s, int layer) {
+  show_layer_dialog(s);
+  s.state.current_layer = layer;
+  fill_layer_page(s.project, s.state);
+}
+
+void on_tab_changed(gui::Services& s, int page) {
+  if (page == fld::kAdvancedTab || page == fld::kBasicTab) {
+    if (page == fld::kAdvancedTab) fill_method_panel(s.project, s.state);
+    const int layer = selected_layer();
+    if (layer == 0) {
+      kit::message_box("Soil layer number shall be supplied", "Soil Layer Number Missing", kit::Buttons::ok,
+                       kit::Icon::information);
+    } else {
+      read_layer_page(s.project, layer);
+    }
+  } else if (page == fld::kHeadLoadTab) {
+    draw_pile_head_load_sketch(s.project);
+  }
+}
+
+void repaint_pile_length_sketch(gui::Services& s) { draw_pile_length_sketch(s.project); }
+void repaint_head_load_sketch(gui::Services& s) { draw_pile_head_load_sketch(s.project); }
+void repaint_distributed_load_diagram(gui::Services& s) { draw_distributed_load_diagram(s.project); }
+
+void draw_section_sketch(const gui::Services& s) {
+  switch (kit::get_radio(dlg::kPilePanel, fld::kSectionShape)) {
+    case 1: draw_circular_section(s.project); break;
+    case 2: draw_rectangular_section(s.project); break;
+    case 3: draw_octagonal_section(s.project); break;
+    case 4: draw_h_section(s.project); break;
+    case 5: draw_pipe_section(s.project); break;
+    case 6: draw_general_section(s.project); break;
+    default: break;
+  }
+}
+
+}  // namespace borvane::input
