@@ -145,6 +145,28 @@ TEST(PyCurveTables, PointsOfListedNodes) {
   EXPECT_EQ(t[8], t[1]);
 }
 
+// Brittle rock near the surface (depth 2 <= 6 b): spaced along the yield deflection p_u / k_e, with
+// k_e = 0.65 E / (1 - nu^2); p_u from t to 3t, falling to 0.5 p_u at 4t and to 0.1 p_u at 10t.
+TEST(PyCurveTables, BrittleRockFollowsItsYieldDeflection) {
+  const PyNodeTable nodes = table_of_nodes({slots_of(44, 1e5, 0.25)}, {100}, {0});
+  const std::vector<double> ei(1, 1e6);
+  const std::vector<std::int32_t> listed = {1};
+  const PyCurvePoints t = tabulate_py_curves(nodes, 1, 1, 1.0, ei, listed)[0];
+  const double yield = 100.0 / (0.65e5 / 0.9375);
+  const Points& m = rule("brittle rock");
+  auto by_hand = [](double r) {  // p / p_u at y = r t
+    if (r <= 1.0) return r;
+    if (r <= 3.0) return 1.0;
+    if (r <= 4.0) return 1.0 - 0.5 * (r - 3.0);
+    if (r <= 10.0) return 0.5 - 0.4 * (r - 4.0) / 6.0;
+    return 0.1;
+  };
+  for (int k = 0; k < kPyCurvePoints; ++k) {
+    EXPECT_NEAR(t.deflection[k], m[k] * yield, 1e-17) << k;
+    EXPECT_NEAR(t.resistance[k], 100.0 * by_hand(m[k]), 1e-9) << k;
+  }
+}
+
 TEST(PyCurveTables, AllNodesOfAProject) {
   model::Project p;
   p.options.element_count = 4;
