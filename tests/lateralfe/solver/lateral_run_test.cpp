@@ -113,6 +113,48 @@ TEST(LateralRun, ElasticPileAgainstBeamOnElasticFoundation) {
   }
 }
 
+TEST(LateralRun, ArcLengthGrowsToTenTimesTheFirstThenAimsAtTheFullLoad) {
+  // Linear pile, first step 0.01: each one-iteration step grows the arc by sqrt 8 up to ten times
+  // the first (load-factor increments 0.01, 0.0283, 0.08, then 0.1); past 0.85 the arc is aimed at
+  // the full load by straight extrapolation, which a linear pile reaches in one more step.
+  auto in = pile_input(30, 20.0, 5e5, {elastic_layer(30.0, 1e4)}, 100.0, 0.0);
+  in.initial_load_step = 0.01;
+  std::vector<double> lambdas{0.0};
+  LateralRunResult r;
+  run_lateral_load_steps(in, r, {}, [&](std::int32_t, std::int32_t, double lambda, double, double) {
+    lambdas.push_back(lambda);
+  });
+  ASSERT_EQ(r.status, LateralRunStatus::settled);
+  const float root8 = std::sqrt(8.0f);
+  EXPECT_NEAR(lambdas[2] - lambdas[1], 0.01 * root8, 1e-12);
+  EXPECT_NEAR(lambdas[3] - lambdas[2], 0.01 * root8 * root8, 1e-12);
+  EXPECT_NEAR(lambdas[4] - lambdas[3], 0.1, 1e-12);  // capped: 0.08 x sqrt 8 would be 0.226
+  std::size_t past = 0;
+  while (lambdas[past] <= 0.85) {
+    if (past > 0) {
+      EXPECT_LE(lambdas[past] - lambdas[past - 1], 0.1 + 1e-12) << past;
+    }
+    ++past;
+  }
+  EXPECT_NEAR(lambdas.back(), 1.0, 1e-9);
+  EXPECT_LE(lambdas.size() - past, 3u);
+}
+
+TEST(LateralRun, RotationCountsAgainstTheDisplacementLimit) {
+  // A moment at the head of a short-wave pile (beta = (k / 4 EI)^(1/4) = 0.84 1/m): the head turns
+  // by 2 beta times its deflection, about 1.7 times. A limit between the two stops the run.
+  auto in = pile_input(40, 15.0, 1e4, {elastic_layer(20.0, 2e4)}, 0.0, 50.0);
+  LateralRunResult free_run;
+  run_lateral_load_steps(in, free_run);
+  ASSERT_EQ(free_run.status, LateralRunStatus::settled);
+  const double y = max_abs(free_run.deflection), theta = max_abs(free_run.rotation);
+  ASSERT_GT(theta, 1.5 * y);
+  in.max_head_displacement = 0.5 * (y + theta);
+  LateralRunResult limited;
+  run_lateral_load_steps(in, limited);
+  EXPECT_EQ(limited.status, LateralRunStatus::displacement_limit);
+}
+
 TEST(LateralRun, OvershootNeverReportsAPartialLoadAsFull) {
   // Linear piles of many sizes and step lengths: a halved step that lands just past the full load
   // must not end the run with the state of an earlier, lower load factor.
