@@ -63,13 +63,14 @@ void BM_CapacityProfile(benchmark::State& state) {
   const engine::Section s{p.pile.section_type, p.pile.section_dim};
   engine::CapacityProfileResult out;
   if (engine::compute_capacity_profile(p.options.element_count, s, p.pile.length, p.layers,
-                                       p.options.toe_plugged, 1.0, out) != 0) {
+                                       p.options.toe_plugged, 1.0, out) != engine::Status::kOk) {
     state.SkipWithError("the benchmark project has no capacity profile");
     return;
   }
   for (auto _ : state) {
-    engine::compute_capacity_profile(p.options.element_count, s, p.pile.length, p.layers,
-                                     p.options.toe_plugged, 1.0, out);
+    const engine::Status status = engine::compute_capacity_profile(
+        p.options.element_count, s, p.pile.length, p.layers, p.options.toe_plugged, 1.0, out);
+    benchmark::DoNotOptimize(status);
     benchmark::DoNotOptimize(out.total_shaft_resistance.data());
   }
 }

@@ -5,6 +5,7 @@
 #include "app/result_invalidation.h"
 #include "kit/kit.h"
 #include "model/codes.h"
+#include "model/settlement_methods.h"
 #include "results/run_messages.h"
 
 namespace borvane::app {

@@ -7,9 +7,10 @@
 
 #include "engine/capacity_profile.h"
 #include "engine/profile_check.h"
-#include "engine/section_properties.h"
+#include "engine/pile_weight.h"
 #include "model/codes.h"
 #include "model/limits.h"
+#include "model/settlement_methods.h"
 
 namespace borvane::engine {
 
@@ -76,17 +77,37 @@ bool settlement_is_finite(const SettlementResult& r, int node_count) {
          all_finite(std::span<const double>(r.tz_unit_shaft_resistance.data(), node_count));
 }
 
-// Failure status of a settlement method; 101 for a method outside 1..3.
-std::int32_t failed_status(std::int32_t method) {
-  switch (method) {
-    case model::SocketMethod::kKulhawyCarter:
-      return model::RunStatus::kKulhawyCarterFailed;
-    case model::SocketMethod::kLoadTransfer:
-      return model::RunStatus::kLoadTransferFailed;
-    default:
-      return model::RunStatus::kFlemingFailed;
-  }
+SettlementResult run_fleming(const model::Project& project, const SettlementInput& in,
+                             const LoadStepProgress& progress) {
+  const auto& o = project.options;
+  return run_fleming_method(in, FlemingOptions{o.fleming_ms, o.fleming_ke}, progress);
 }
+
+SettlementResult run_kulhawy_carter(const model::Project& project, const SettlementInput& in,
+                                    const LoadStepProgress& progress) {
+  const auto& o = project.options;
+  return run_kulhawy_carter_method(
+      in,
+      KulhawyCarterOptions{o.rock_mass_default, o.interface_cohesion, o.interface_friction,
+                           o.interface_dilation},
+      progress);
+}
+
+SettlementResult run_load_transfer(const model::Project&, const SettlementInput& in,
+                                   const LoadStepProgress& progress) {
+  return run_load_transfer_method(in, progress);
+}
+
+// The routine of each settlement method, by SocketMethod code.
+struct MethodRunner {
+  std::int32_t code;
+  SettlementResult (*run)(const model::Project&, const SettlementInput&, const LoadStepProgress&);
+};
+constexpr MethodRunner kMethodRunners[] = {
+    {model::SocketMethod::kFleming, run_fleming},
+    {model::SocketMethod::kKulhawyCarter, run_kulhawy_carter},
+    {model::SocketMethod::kLoadTransfer, run_load_transfer},
+};
 
 }  // namespace
 
@@ -113,30 +134,17 @@ SettlementResult run_settlement_method(const model::Project& project,
   const auto& options = project.options;
   const SettlementInput in = settlement_input_of(project);
 
+  // The failure status of the method; 101 for a code outside the table.
   SettlementResult none;
-  none.run_status = failed_status(options.socket_method);
+  none.run_status = model::settlement_method(options.socket_method).failed_status;
   if (!(pile.head_load > 0.0)) return none;
 
-  SettlementResult r;
-  switch (options.socket_method) {
-    case model::SocketMethod::kFleming:
-      r = run_fleming_method(in, FlemingOptions{options.fleming_ms, options.fleming_ke}, progress);
-      break;
-    case model::SocketMethod::kKulhawyCarter:
-      r = run_kulhawy_carter_method(
-          in,
-          KulhawyCarterOptions{options.rock_mass_default, options.interface_cohesion,
-                               options.interface_friction, options.interface_dilation},
-          progress);
-      break;
-    case model::SocketMethod::kLoadTransfer:
-      r = run_load_transfer_method(in, progress);
-      break;
-    default:
-      return none;
-  }
+  const auto runner = std::find_if(std::begin(kMethodRunners), std::end(kMethodRunners),
+                                   [&](const MethodRunner& m) { return m.code == options.socket_method; });
+  if (runner == std::end(kMethodRunners)) return none;
+  const SettlementResult r = runner->run(project, in, progress);
   // A method whose numbers are not all finite has not produced a result.
-  if (!settlement_is_finite(r, options.element_count + 1)) return none;
+  if (!settlement_is_finite(r, model::node_count(options.element_count))) return none;
   return r;
 }
 
@@ -147,7 +155,7 @@ bool run_inputs_are_valid(const model::Project& project) {
   const auto& options = project.options;
   const auto& layers = project.layers;
   if (layers.layer_count < 0 || layers.layer_count > model::kMaxLayers) return false;
-  if (options.element_count < 1 || options.element_count > model::kMaxElements) return false;
+  if (!model::is_valid_element_count(options.element_count)) return false;
   if (!model::SectionType::is_known(pile.section_type)) return false;
   if (!all_finite(pile.section_dim)) return false;
   for (double v : {pile.length, pile.diameter, pile.youngs_modulus, pile.head_load,
@@ -200,15 +208,15 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
 
   // Capacity against length and the pile weight, into work arrays first.
   const int n = project.options.element_count;
-  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  const auto count = static_cast<std::size_t>(model::node_count(n));
   CapacityProfileResult profile;
   std::vector<double> weight(count, 0.0);
-  const int profile_status =
+  const Status profile_status =
       compute_capacity_profile(n, pile_section(pile), length, project.layers,
                                project.options.toe_plugged, 1.0, profile);
-  const int weight_status = compute_pile_weight(n, pile.section_dim, length, pile.section_type,
-                                                project.layers, weight);
-  if (profile_status != kSectionOk || weight_status != kSectionOk ||
+  const Status weight_status = compute_pile_weight(n, pile.section_dim, length, pile.section_type,
+                                                   project.layers, weight);
+  if (profile_status != Status::kOk || weight_status != Status::kOk ||
       !all_finite(profile.unit_shaft_resistance) || !all_finite(profile.effective_vertical_stress) ||
       !all_finite(profile.total_shaft_resistance) || !all_finite(profile.end_bearing_resistance) ||
       !all_finite(weight)) {

@@ -5,9 +5,9 @@
 
 #include "engine/end_bearing.h"
 #include "engine/layer_lookup.h"
-#include "engine/section_properties.h"
 #include "engine/shaft_resistance.h"
 #include "model/codes.h"
+#include "model/section_geometry.h"
 
 namespace borvane::engine {
 
@@ -19,17 +19,17 @@ double unit_resistance(const NodeRecord& r, double perimeter) {
   return area != 0.0 ? r.force / area : 0.0;
 }
 
-int check_inputs(std::int32_t element_count, const Section& section,
-                 const model::LayerTable& layers) {
-  if (element_count < 1 || element_count > model::kMaxElements) return kBadElementCount;
-  if (!model::SectionType::is_known(section.type)) return kUnknownSectionType;
-  if (layers.layer_count < 1) return kNoLayers;
-  return kSectionOk;
+Status check_inputs(std::int32_t element_count, const Section& section,
+                    const model::LayerTable& layers) {
+  if (!model::is_valid_element_count(element_count)) return Status::kBadElementCount;
+  if (!model::SectionType::is_known(section.type)) return Status::kUnknownSectionType;
+  if (layers.layer_count < 1) return Status::kNoLayers;
+  return Status::kOk;
 }
 
 }  // namespace
 
-int compute_node_resistances(std::int32_t element_count, const Section& section, double length,
+Status compute_node_resistances(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, NodeResistances& out) {
   out.node_count = 0;
   out.nodes.fill(NodeRecord{});
@@ -37,49 +37,51 @@ int compute_node_resistances(std::int32_t element_count, const Section& section,
   out.toe_unit_end_bearing = 0.0;
   out.gross_area = 0.0;
   out.perimeter = 0.0;
-  if (const int status = check_inputs(element_count, section, layers); status != kSectionOk) {
+  if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
     return status;
   }
 
   const int n = element_count;
-  SectionProperties props{};
-  compute_section_properties(section.type, section.dims, props);
-  compute_element_shaft_resistance(n, section, length, props.perimeter, layers,
-                                   std::span<NodeRecord>(out.nodes.data(), n + 1));
+  model::SectionProperties props{};
+  (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
+  // Inputs checked above: the shaft pass cannot refuse them.
+  (void)compute_element_shaft_resistance(
+      n, section, length, props.perimeter, layers,
+      std::span<NodeRecord>(out.nodes.data(), model::node_count(n)));
   for (int j = 0; j <= n; ++j) {
     out.unit_shaft_resistance[j] = unit_resistance(out.nodes[j], props.perimeter);
   }
   // The toe at the last node's depth, so that it falls in the same layer as that node; the force
   // on the gross area whatever the plug condition.
-  const double toe = node_depth(n + 1, std::max(length, 0.001), n);
+  const double toe = node_depth(model::node_count(n), std::max(length, 0.001), n);
   const ToeForces f = compute_toe_end_bearing(section, toe, layers);
   out.toe_unit_end_bearing = props.gross_area != 0.0 ? f.gross / props.gross_area : 0.0;
   out.gross_area = props.gross_area;
   out.perimeter = props.perimeter;
-  out.node_count = n + 1;
-  return kSectionOk;
+  out.node_count = model::node_count(n);
+  return Status::kOk;
 }
 
-int compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
+Status compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, std::int32_t toe_plugged,
                              double inner_wall_factor, CapacityProfileResult& out) {
   out.unit_shaft_resistance.clear();
   out.effective_vertical_stress.clear();
   out.total_shaft_resistance.clear();
   out.end_bearing_resistance.clear();
-  if (const int status = check_inputs(element_count, section, layers); status != kSectionOk) {
+  if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
     return status;
   }
 
   const int n = element_count;
-  const std::size_t count = static_cast<std::size_t>(n) + 1;
-  SectionProperties props{};
-  compute_section_properties(section.type, section.dims, props);
+  const auto count = static_cast<std::size_t>(model::node_count(n));
+  model::SectionProperties props{};
+  (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
   const double perimeter = props.perimeter;
 
   // One shaft pass serves every toe position: the node forces do not depend on the toe.
   std::vector<NodeRecord> nodes(count);
-  compute_element_shaft_resistance(n, section, length, perimeter, layers, nodes);
+  (void)compute_element_shaft_resistance(n, section, length, perimeter, layers, nodes);  // checked
 
   // Shaft multiplier of an unplugged toe: an open H section works on its whole steel perimeter,
   // an open pipe on its inner wall as well.
@@ -99,7 +101,7 @@ int compute_capacity_profile(std::int32_t element_count, const Section& section,
 
   const double l = std::max(length, 0.001);
   double running = 0.0;  // sum of F_j for j <= i
-  for (int i = 1; i <= n + 1; ++i) {
+  for (int i = 1; i <= model::node_count(n); ++i) {
     const NodeRecord& r = nodes[i - 1];
     running = running + r.force;
     // Trapezoid rule: a toe node carries half its tributary length; the last node already does.
@@ -125,7 +127,7 @@ int compute_capacity_profile(std::int32_t element_count, const Section& section,
     out.total_shaft_resistance[i - 1] = shaft;
     out.end_bearing_resistance[i - 1] = bearing;
   }
-  return kSectionOk;
+  return Status::kOk;
 }
 
 }  // namespace borvane::engine

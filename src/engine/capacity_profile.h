@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/settlement.h"
+#include "engine/status.h"
 #include "model/limits.h"
 #include "model/project.h"
 
@@ -30,10 +31,10 @@ struct NodeResistances {
   double perimeter = 0.0;             // m
 };
 
-// Node resistances of the pile at its full length (the input of the settlement methods). Returns 0,
-// or a non-zero status when N is outside 1..300, the section type unknown or there are no layers
-// (outputs then zero).
-int compute_node_resistances(std::int32_t element_count, const Section& section, double length,
+// Node resistances of the pile at its full length (the input of the settlement methods). Returns
+// Status::kOk, or the status that says N is outside 1..300, the section type unknown or there are
+// no layers (outputs then zero).
+[[nodiscard]] Status compute_node_resistances(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, NodeResistances& out);
 
 // Capacity of the pile taken to end at each node i = 1..N+1 (index i-1, N + 1 entries each).
@@ -46,9 +47,9 @@ struct CapacityProfileResult {
 
 // Takes every node of a pile of length L in turn as the toe. toe_plugged is the
 // ToePlugCondition; inner_wall_factor (lambda) is the share of the outer-wall unit resistance
-// that the inner wall of an unplugged pipe carries (the run passes 1.0). Returns 0 with N + 1
-// entries in each array, or the status of compute_node_resistances with the arrays empty.
-int compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
+// that the inner wall of an unplugged pipe carries (the run passes 1.0). Returns Status::kOk with
+// N + 1 entries in each array, or the status of compute_node_resistances with the arrays empty.
+[[nodiscard]] Status compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, std::int32_t toe_plugged,
                              double inner_wall_factor, CapacityProfileResult& out);
 

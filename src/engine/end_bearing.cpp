@@ -5,9 +5,9 @@
 
 #include "engine/api_limit_table.h"
 #include "engine/layer_lookup.h"
-#include "engine/section_properties.h"
 #include "engine/shaft_resistance.h"
 #include "model/codes.h"
+#include "model/section_geometry.h"
 
 namespace borvane::engine {
 
@@ -20,8 +20,8 @@ double api_sand_end_bearing_limit(double phi) {
 
 ToeForces compute_toe_end_bearing(const Section& section, double toe_depth,
                                   const model::LayerTable& layers) {
-  SectionProperties props{};
-  if (compute_section_properties(section.type, section.dims, props) != kSectionOk) return {};
+  model::SectionProperties props{};
+  if (!model::compute_section_properties(section.type, section.dims, props)) return {};
   const LayerAt at = layer_at_depth(layers, toe_depth);
   if (at.index < 0) return {};
   if (layers.layer_type[at.index] == model::LayerType::kNull) return {};

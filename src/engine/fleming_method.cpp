@@ -5,6 +5,7 @@
 #include "engine/head_curve_search.h"
 #include "engine/settlement.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 #include "model/limits.h"
 
 namespace borvane::engine {
@@ -48,7 +49,7 @@ double fleming_elastic_shortening(double p, double shaft_capacity, double length
 }
 
 double fleming_base_modulus(const NodeRecord& toe) {
-  return toe.model_code == model::LayerModelCode::kGeneralRock ? toe.params[5] : toe.params[4];
+  return toe.params[model::layer_model(toe.model_code).modulus_column];
 }
 
 SettlementResult run_fleming_method(const SettlementInput& in, const FlemingOptions& options,

@@ -26,8 +26,8 @@ double fleming_elastic_shortening(double p, double shaft_capacity, double length
                                   double free_length, double ke, double diameter,
                                   double youngs_modulus);
 
-// Rock-mass modulus of the toe (kPa): parameter slot 6 of a general-rock toe, otherwise slot 5
-// (the Er-m of user-defined rock).
+// Rock-mass modulus of the toe (kPa): the modulus column of its layer model (slot 6 of a
+// general-rock toe, otherwise slot 5, the Er-m of user-defined rock).
 double fleming_base_modulus(const NodeRecord& toe);
 
 // The load-step factor: the single-precision value of 0.95, so that the curve stops just short of

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/section_properties.h"
+#include "engine/pile_weight.h"
 #include "model/codes.h"
 #include "model/limits.h"
+#include "model/section_geometry.h"
 
 namespace borvane::engine {
 
@@ -38,18 +39,18 @@ bool prepare_settlement_capacities(const SettlementInput& in, const Section& sec
                                    SettlementResult& out) {
   if (in.layers == nullptr) return false;
   const int n = in.element_count;
-  if (n < 1 || n > model::kMaxElements) return false;
-  if (compute_node_resistances(n, section, in.length, *in.layers, nodes) != 0) return false;
+  if (!model::is_valid_element_count(n)) return false;
+  if (compute_node_resistances(n, section, in.length, *in.layers, nodes) != Status::kOk) return false;
 
-  SectionProperties props{};
-  if (compute_section_properties(section.type, section.dims, props) != kSectionOk) return false;
+  model::SectionProperties props{};
+  if (!model::compute_section_properties(section.type, section.dims, props)) return false;
   caps.perimeter = props.perimeter;
   caps.net_area = props.net_area;
   caps.gross_area = nodes.gross_area;
 
   std::array<double, model::kMaxNodes> weight{};
   if (compute_pile_weight(n, section.dims, in.length, section.type, *in.layers, weight) !=
-      kSectionOk) {
+      Status::kOk) {
     return false;
   }
   out.pile_weight_total = weight[static_cast<std::size_t>(n)];

@@ -5,6 +5,7 @@
 
 #include "engine/shaft_resistance.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 #include "model/limits.h"
 
 namespace borvane::engine {
@@ -21,9 +22,9 @@ LayerAverages average_layer_properties(double z, const model::LayerTable& layers
     const double bottom = top + layers.thickness[i];
     const bool last = i == n - 1;
     const auto& slot = layers.params[i];
-    const bool general_rock = layers.model_code[i] == model::LayerModelCode::kGeneralRock;
-    const double modulus = general_rock ? slot[5] : slot[4];
-    const double poisson = general_rock ? slot[6] : slot[5];
+    const model::LayerModel& m = model::layer_model(layers.model_code[i]);
+    const double modulus = slot[m.modulus_column];
+    const double poisson = slot[m.poisson_column];
 
     double length = 0.0;  // pile length within the layer
     bool reached = false; // the layer contains z or lies wholly above it

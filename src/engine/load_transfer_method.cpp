@@ -8,6 +8,7 @@
 #include "engine/settlement.h"
 #include "engine/tz_curve.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 
 namespace borvane::engine {
 
@@ -18,22 +19,17 @@ constexpr double kRelativeTolerance = 1e-6;
 
 CurveConstants load_transfer_node_constants(const NodeRecord& node) {
   CurveConstants c;
-  switch (node.model_code) {
-    case model::LayerModelCode::kUsaceSand:
-    case model::LayerModelCode::kIcpSand:
-    case model::LayerModelCode::kUserSandDriven:
+  const model::LayerModel& m = model::layer_model(node.model_code);
+  switch (m.tz_constant) {
+    case model::TzConstant::kSandFrictionAngle:
       // Column 7 holds the friction angle the shaft resistance used.
       c.k = sand_tz_constant(node.params[6]);
       break;
-    case model::LayerModelCode::kGeneralRock:
-      c.k = node.params[5];
-      c.nu = node.params[6];
+    case model::TzConstant::kRockModulus:
+      c.k = node.params[m.modulus_column];
+      c.nu = node.params[m.poisson_column];
       break;
-    case model::LayerModelCode::kUserRock:
-      c.k = node.params[4];
-      c.nu = node.params[5];
-      break;
-    default:
+    case model::TzConstant::kNone:
       break;
   }
   return c;
@@ -44,7 +40,7 @@ LoadTransferPile make_load_transfer_pile(const NodeResistances& nodes, int eleme
                                          double toe_area, double perimeter,
                                          double axial_stiffness) {
   LoadTransferPile pile;
-  pile.element_count = std::clamp(element_count, 1, model::kMaxElements);
+  pile.element_count = std::clamp(element_count, 1, model::kMaxElements);  // no status to report
   pile.length = length;
   pile.diameter = diameter;
   pile.toe_unit_end_bearing = q_max;

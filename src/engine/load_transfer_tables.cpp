@@ -8,6 +8,7 @@
 #include "engine/settlement.h"
 #include "engine/tz_curve.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 
 namespace borvane::engine {
 
@@ -60,19 +61,17 @@ double table_sand_friction_angle(std::int32_t model_code, std::int32_t strength_
 double table_tz_constant(std::int32_t model_code, std::int32_t strength_input_type,
                          const std::array<double, model::kLayerParams>& params,
                          double depth_in_layer, double sigma_v) {
-  switch (model_code) {
-    case model::LayerModelCode::kUsaceSand:
-    case model::LayerModelCode::kIcpSand:
-    case model::LayerModelCode::kUserSandDriven:
+  const model::LayerModel& m = model::layer_model(model_code);
+  switch (m.tz_constant) {
+    case model::TzConstant::kSandFrictionAngle:
       return sand_tz_constant(table_sand_friction_angle(model_code, strength_input_type, params,
                                                         depth_in_layer, sigma_v));
-    case model::LayerModelCode::kGeneralRock:
-      return params[5];
-    case model::LayerModelCode::kUserRock:
-      return params[4];
-    default:
-      return 0.0;
+    case model::TzConstant::kRockModulus:
+      return params[m.modulus_column];
+    case model::TzConstant::kNone:
+      break;
   }
+  return 0.0;
 }
 
 void build_tz_curve(std::int32_t model_code, double diameter, double k, double fs,
@@ -90,12 +89,10 @@ void build_qw_curve(std::int32_t toe_model_code,
                     double diameter, model::QwTable& qw) {
   double e = 0.0;
   double nu = 0.0;
-  if (toe_model_code == model::LayerModelCode::kGeneralRock) {
-    e = toe_params[5];
-    nu = toe_params[6];
-  } else if (toe_model_code == model::LayerModelCode::kUserRock) {
-    e = toe_params[4];
-    nu = toe_params[5];
+  const model::LayerModel& m = model::layer_model(toe_model_code);
+  if (m.tz_constant == model::TzConstant::kRockModulus) {
+    e = toe_params[m.modulus_column];
+    nu = toe_params[m.poisson_column];
   }
   for (int i = 0; i < model::kCurvePoints; ++i) {
     const double w = static_cast<double>(i) * 0.1 * diameter / 50.0;
@@ -114,14 +111,14 @@ void build_load_transfer_curves(const model::Project& project,
   qw.unit_end_bearing.fill(0.0);
 
   const int n = project.options.element_count;
-  if (n < 1 || n > model::kMaxElements) return;
+  if (!model::is_valid_element_count(n)) return;
   const model::LayerTable& layers = project.layers;
   const double length = project.pile.length;
   const double d = project.pile.diameter;
 
   std::int32_t toe_code = 0;
   std::array<double, model::kLayerParams> toe_params{};
-  for (int j = 1; j <= n + 1; ++j) {
+  for (int j = 1; j <= model::node_count(n); ++j) {
     const LayerAt at = layer_at_depth(layers, node_depth(j, length, n));
     std::int32_t code = 0;
     std::array<double, model::kLayerParams> params{};

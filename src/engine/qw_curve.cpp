@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tz_curve.h"
+#include "model/layer_models.h"
 
 namespace borvane::engine {
 
@@ -33,34 +33,35 @@ double api_toe_ratio(double r) {
 
 }  // namespace
 
-int qw_curve_type(std::int32_t model_code) { return tz_curve_family(model_code); }
+int qw_curve_type(std::int32_t model_code) { return model::layer_model(model_code).qw_family; }
 
 double evaluate_qw_curve(std::int32_t model_code, double d, double e, double nu, double q_max,
                          double w) {
   const double x = std::abs(w);
   if (!(d > 0.0)) return 0.0;
   const double r = x / d;
+  namespace family = model::CurveFamily;
   switch (qw_curve_type(model_code)) {
-    case 2:
-    case 3:  // API clay and sand
+    case family::kApiClay:
+    case family::kApiSand:
       return q_max * api_toe_ratio(r);
-    case 4:  // driven-pile clay: q_max reached at 8 % of D
+    case family::kDrivenClay:  // q_max reached at 8 % of D
       return q_max * std::min(1.0, 0.5 * std::sqrt(x / (0.02 * d)));
-    case 5:  // driven-pile sand: cube root, q_max at 10 % of D
+    case family::kDrivenSand:  // cube root, q_max at 10 % of D
       return q_max * std::min(1.0, std::cbrt(x / (0.1 * d)));
-    case 6: {  // O'Neill and Reese (1999) bored clay; p in per cent of D
+    case family::kBoredClay: {  // O'Neill and Reese (1999) bored clay; p in per cent of D
       const double p = 100.0 * r;
       if (p > 6.5) return 0.98 * q_max;
       const double p2 = p * p, p3 = p2 * p, p4 = p2 * p2;
       return q_max * (0.7843599915504456 * p - 0.26537 * p2 + 0.044944 * p3 - 0.0037091 * p4 +
                       0.00011823 * p4 * p);
     }
-    case 7: {  // O'Neill and Reese (1999) bored sand and gravel, held beyond 10 % of D
+    case family::kBoredSand: {  // O'Neill and Reese (1999) bored sand and gravel, held beyond 10 % of D
       const double p = std::min(100.0 * r, 10.0);
       const double p2 = p * p;
       return q_max * (0.34861 * p - 0.045115 * p2 + 0.0035584 * p2 * p - 1.079e-4 * p2 * p2);
     }
-    case 8: {  // rigid circular base on an elastic half-space, capped at q_max
+    case family::kRock: {  // rigid circular base on an elastic half-space, capped at q_max
       const double one_minus_nu2 = 1.0 - nu * nu;
       if (!(e > 0.0) || !(one_minus_nu2 > 0.0)) return 0.0;
       return std::min(q_max, 4.0 * e * x / (one_minus_nu2 * kPi * d));

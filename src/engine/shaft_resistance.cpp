@@ -5,7 +5,6 @@
 
 #include "engine/api_limit_table.h"
 #include "engine/layer_lookup.h"
-#include "engine/section_properties.h"
 #include "model/codes.h"
 #include "model/limits.h"
 
@@ -175,26 +174,27 @@ double node_force(const Section& section, double perimeter, const model::LayerTa
 
 }  // namespace
 
-int compute_element_shaft_resistance(std::int32_t element_count, const Section& section,
+Status compute_element_shaft_resistance(std::int32_t element_count, const Section& section,
                                      double length, double perimeter,
                                      const model::LayerTable& layers,
                                      std::span<NodeRecord> nodes) {
   const int n = element_count;
-  if (n < 1 || n > model::kMaxElements || nodes.size() < static_cast<std::size_t>(n) + 1) {
+  if (!model::is_valid_element_count(n) ||
+      nodes.size() < static_cast<std::size_t>(model::node_count(n))) {
     for (auto& r : nodes.first(std::min<std::size_t>(nodes.size(), model::kMaxNodes))) r = {};
-    return kBadElementCount;
+    return Status::kBadElementCount;
   }
   for (int j = 0; j <= n; ++j) nodes[j] = {};
-  if (!model::SectionType::is_known(section.type)) return kUnknownSectionType;
-  if (layers.layer_count < 1) return kNoLayers;
+  if (!model::SectionType::is_known(section.type)) return Status::kUnknownSectionType;
+  if (layers.layer_count < 1) return Status::kNoLayers;
 
   const double l = std::max(length, 0.001);
   const double dz = l / static_cast<double>(n);
-  for (int j = 1; j <= n + 1; ++j) {
+  for (int j = 1; j <= model::node_count(n); ++j) {
     NodeState s;
     s.z = node_depth(j, l, n);
     s.length = l;
-    s.tributary = (j == 1 || j == n + 1) ? dz / 2.0 : dz;
+    s.tributary = (j == 1 || j == model::node_count(n)) ? dz / 2.0 : dz;
     const LayerAt at = layer_at_depth(layers, s.z);
     s.layer = at.index;
     s.d = at.depth_in_layer;
@@ -207,7 +207,7 @@ int compute_element_shaft_resistance(std::int32_t element_count, const Section& 
     rec.model_code = layers.model_code[s.layer];
     rec.force = node_force(section, perimeter, layers, s, rec.params[6]);
   }
-  return kSectionOk;
+  return Status::kOk;
 }
 
 }  // namespace borvane::engine

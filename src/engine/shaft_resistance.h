@@ -37,10 +37,10 @@ double icp_equivalent_radius(const Section& section);
 // perimeter P (m) the caller took from the section properties. nodes[j-1] receives node j's force
 // F_j (kN), effective vertical stress (kPa), tributary length (m), model code and parameter
 // columns. Every strength is read as the direct value of the layer's slots 2 and 8.
-// Returns kSectionOk, or kBadElementCount (N outside 1..300 or nodes shorter than N + 1),
+// Returns Status::kOk, or kBadElementCount (N outside 1..300 or nodes shorter than N + 1),
 // kUnknownSectionType or kNoLayers; on failure the first N + 1 records (as far as they exist) are
 // zero.
-int compute_element_shaft_resistance(std::int32_t element_count, const Section& section,
+[[nodiscard]] Status compute_element_shaft_resistance(std::int32_t element_count, const Section& section,
                                      double length, double perimeter,
                                      const model::LayerTable& layers, std::span<NodeRecord> nodes);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "model/layer_models.h"
+
 namespace borvane::engine {
 
 namespace {
@@ -37,34 +39,9 @@ constexpr CurvePoint kCoyleReeseClay[] = {{0.0, 0.0},      {0.000254, 0.18}, {0.
 
 }  // namespace
 
-int tz_curve_family(std::int32_t model_code) {
-  switch (model_code) {
-    case 100: case 150: return 1;
-    case 121: return 2;
-    case 131: return 3;
-    case 123: case 124: case 200: return 4;
-    case 133: case 134: case 300: return 5;
-    case 221: case 250: return 6;
-    case 231: case 232: case 233: case 350: return 7;
-    case 241: case 400: return 8;
-    default: return 0;
-  }
-}
+int tz_curve_family(std::int32_t model_code) { return model::layer_model(model_code).tz_family; }
 
-const char* tz_curve_name(std::int32_t model_code) {
-  if (model_code == 150) return "Null Material under Water";
-  switch (tz_curve_family(model_code)) {
-    case 1: return "Null Material above Water";
-    case 2: return "API Clay - Driven Pile";
-    case 3: return "API Sand - Driven Pile";
-    case 4: return "Coyle and Reese (1966) Clay - Driven Pile";
-    case 5: return "Mosher (1984) Sand - Driven Pile";
-    case 6: return "O'Neill and Reese (1999) Clay - Bored Pile";
-    case 7: return "O'Neill and Reese (1999) Sand - Bored Pile";
-    case 8: return "O'Neill and Hassan (1994) Rock";
-    default: return "";
-  }
-}
+const char* tz_curve_name(std::int32_t model_code) { return model::layer_model(model_code).tz_caption; }
 
 double sand_tz_constant(double phi) {
   // Mosher (1984): K = 52.26 phi^2 - 1170.4 phi + 3043.2 (kPa/m), fitted for 28..38 degrees. The
@@ -76,24 +53,25 @@ double sand_tz_constant(double phi) {
 double evaluate_tz_curve(std::int32_t model_code, double d, double k, double fs, double z) {
   const double x = std::abs(z);
   if (!(x > 0.0) || !(fs > 0.0) || !(d > 0.0)) return 0.0;
+  namespace family = model::CurveFamily;
   switch (tz_curve_family(model_code)) {
-    case 2:  // API clay: peak at 1 % of D, softening to 0.9 fs at 2 %
+    case family::kApiClay:  // peak at 1 % of D, softening to 0.9 fs at 2 %
       return fs * piecewise_linear(kApiClay, x / d);
-    case 3:  // API sand: linear to fs at 0.1 in (0.00254 m)
+    case family::kApiSand:  // linear to fs at 0.1 in (0.00254 m)
       return x <= 0.00254 ? fs * (393.70078740157476 * x) : fs;
-    case 4:  // Coyle and Reese (1966) clay
+    case family::kDrivenClay:  // Coyle and Reese (1966) clay
       return fs * piecewise_linear(kCoyleReeseClay, x);
-    case 5:  // Mosher (1984) sand, hyperbola with initial slope K
+    case family::kDrivenSand:  // Mosher (1984) sand, hyperbola with initial slope K
       if (!(k > 0.0)) return 0.0;
       return x / (1.0 / k + x / fs);
-    case 6: {  // O'Neill and Reese (1999) bored clay; p in per cent of D
+    case family::kBoredClay: {  // O'Neill and Reese (1999) bored clay; p in per cent of D
       const double p = 100.0 * x / d;
       if (p <= 0.12) return 0.593157 * (p / 0.12) * fs;
       if (p <= 0.74) return fs * p / (0.892937 * p + 0.095155);
       if (p <= 2.0) return fs * (0.978929 - 0.115817 * (p - 0.74));
       return 0.833 * fs;
     }
-    case 7: {  // O'Neill and Reese (1999) bored sand
+    case family::kBoredSand: {  // O'Neill and Reese (1999) bored sand
       const double p = 100.0 * x / d;
       if (p <= 0.908333) {
         const double p2 = p * p;
@@ -101,7 +79,7 @@ double evaluate_tz_curve(std::int32_t model_code, double d, double k, double fs,
       }
       return 0.978112 * fs;
     }
-    case 8:  // O'Neill and Hassan (1994) rock: hyperbola with initial slope Er-m / (2.5 D)
+    case family::kRock:  // O'Neill and Hassan (1994): hyperbola with initial slope Er-m / (2.5 D)
       if (!(k > 0.0)) return 0.0;
       return x / (x / fs + 2.5 * d / k);
     default:  // null layers and codes without a curve

@@ -6,9 +6,9 @@
 // pile-ground displacement.
 namespace borvane::engine {
 
-// Curve family of a layer model code: 1 null, 2 API clay, 3 API sand, 4 Coyle and Reese clay,
-// 5 Mosher sand, 6 O'Neill and Reese bored clay, 7 O'Neill and Reese bored sand, 8 O'Neill and Hassan
-// rock; 0 for a code without a curve.
+// Curve family of a layer model code (model::CurveFamily, from the layer-model table): 1 null,
+// 2 API clay, 3 API sand, 4 Coyle and Reese clay, 5 Mosher sand, 6 O'Neill and Reese bored clay,
+// 7 O'Neill and Reese bored sand, 8 O'Neill and Hassan rock; 0 for a code without a curve.
 int tz_curve_family(std::int32_t model_code);
 
 // Caption of a family as the T-Z view shows it (the first of the two null captions for family 1,

@@ -12,12 +12,16 @@ inline constexpr std::int32_t kSI = 1;  // anything else: English captions
 inline bool is_si(std::int32_t v) { return v == kSI; }
 }  // namespace UnitSystem
 
+// Settlement method; its table (caption, statuses, options, result views) is
+// model/settlement_methods.h.
 namespace SocketMethod {
 inline constexpr std::int32_t kFleming = 1;
 inline constexpr std::int32_t kKulhawyCarter = 2;
 inline constexpr std::int32_t kLoadTransfer = 3;
 }  // namespace SocketMethod
 
+// Analysis model of a layer; its table (curve families, names, parameter columns) is
+// model/layer_models.h.
 namespace LayerModelCode {
 inline constexpr std::int32_t kNullAir = 100;
 inline constexpr std::int32_t kNullWater = 150;
@@ -29,6 +33,8 @@ inline constexpr std::int32_t kUserClayDriven = 200;
 inline constexpr std::int32_t kApiSand = 131;
 inline constexpr std::int32_t kUsaceSand = 133;
 inline constexpr std::int32_t kIcpSand = 134;
+inline constexpr std::int32_t kFugroSand = 135;  // named, no analysis rule
+inline constexpr std::int32_t kUwaSand = 136;    // named, no analysis rule
 inline constexpr std::int32_t kUserSandDriven = 300;
 // Bored piles.
 inline constexpr std::int32_t kFhwaClay = 221;
@@ -36,6 +42,7 @@ inline constexpr std::int32_t kUserClayBored = 250;
 inline constexpr std::int32_t kFhwaSand = 231;
 inline constexpr std::int32_t kRollinsGravellySand = 232;
 inline constexpr std::int32_t kRollinsGravel = 233;
+inline constexpr std::int32_t kFhwaRationalBeta = 234;  // named, no analysis rule
 inline constexpr std::int32_t kUserSandBored = 350;
 inline constexpr std::int32_t kGeneralRock = 241;
 inline constexpr std::int32_t kUserRock = 400;
@@ -102,9 +109,7 @@ inline constexpr std::int32_t kKulhawyCarterDone = 200;
 inline constexpr std::int32_t kKulhawyCarterFailed = 201;
 inline constexpr std::int32_t kLoadTransferDone = 400;
 inline constexpr std::int32_t kLoadTransferFailed = 401;
-inline bool is_success(std::int32_t v) {
-  return v == kFlemingDone || v == kKulhawyCarterDone || v == kLoadTransferDone;
-}
+// is_success and the status of each method: model/settlement_methods.h.
 }  // namespace RunStatus
 
 // Result of the layer-profile check before a run.

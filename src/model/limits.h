@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace borvane::model {
 
@@ -18,6 +19,11 @@ inline constexpr int kRecentFiles = 4;
 inline constexpr int kRunMessageLines = 502;
 inline constexpr int kLayerParams = 8;
 inline constexpr int kSectionDims = 4;
+
+// An element count N the records can hold: 1..300.
+constexpr bool is_valid_element_count(std::int64_t n) { return n >= 1 && n <= kMaxElements; }
+// Nodes of N elements: N + 1 (the head and the bottom of every element).
+constexpr int node_count(int element_count) { return element_count + 1; }
 
 // Widths of the fixed texts of the file formats (bytes).
 inline constexpr std::size_t kTitleWidth = 64;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/section_properties.h"
 #include "model/codes.h"
+#include "model/section_geometry.h"
 
 namespace borvane::model {
 
@@ -99,8 +99,8 @@ void init_new_project_defaults(Project& project, std::int32_t& results_state, co
   p.youngs_modulus = 3.5e7;
   p.perimeter = 0.0;
   p.gross_area = 0.0;
-  engine::SectionProperties props{};
-  if (engine::compute_section_properties(p.section_type, p.section_dim, props) == 0) {
+  SectionProperties props{};
+  if (compute_section_properties(p.section_type, p.section_dim, props)) {
     p.perimeter = props.perimeter;
     p.gross_area = props.gross_area;
     p.net_area = props.net_area;

@@ -184,7 +184,7 @@ FileStatus check_counts(const model::Project& project, std::int32_t results_stat
   CheckCounts check;
   walk_input(check, project, project.pile.inertia, results_state);
   if (check.status().ok && results_state == 1)
-    walk_results(check, results, project.options.element_count + 1);
+    walk_results(check, results, model::node_count(project.options.element_count));
   return check.status();
 }
 
@@ -195,7 +195,7 @@ void write_input(ByteWriter& w, const model::Project& project, std::int32_t resu
 
 void write_results(ByteWriter& w, std::int32_t element_count, const model::Results& results) {
   Write<ByteWriter> write(w);
-  walk_results(write, results, element_count + 1);
+  walk_results(write, results, model::node_count(element_count));
 }
 
 std::size_t file_size(const model::Project& project, std::int32_t results_state,
@@ -203,7 +203,9 @@ std::size_t file_size(const model::Project& project, std::int32_t results_state,
   ByteCounter counter;
   Write<ByteCounter> write(counter);
   walk_input(write, project, project.pile.inertia, results_state);
-  if (results_state == 1) walk_results(write, results, project.options.element_count + 1);
+  if (results_state == 1) {
+    walk_results(write, results, model::node_count(project.options.element_count));
+  }
   return counter.size();
 }
 
@@ -216,13 +218,13 @@ FileStatus read_input(ByteReader& br, StoredInput& stored) {
 
 FileStatus check_results(ByteReader br, std::int32_t element_count, const model::Results& results) {
   SkipBlocks skip(br);
-  walk_results(skip, results, element_count + 1);  // element_count was checked against 1..300
+  walk_results(skip, results, model::node_count(element_count));  // N checked against 1..300
   return skip.finish();
 }
 
 FileStatus read_results(ByteReader& br, std::int32_t element_count, model::Results& results) {
   Read read(br);
-  walk_results(read, results, element_count + 1);  // element_count was checked against 1..300
+  walk_results(read, results, model::node_count(element_count));  // N checked against 1..300
   return read.status();
 }
 

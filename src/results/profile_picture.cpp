@@ -362,11 +362,11 @@ void draw_profile_with_capacity(const model::Project& project, const model::Resu
   const bool scale_ok = std::isfinite(fmax) && fmax > 0.0f;
   const int n = project.options.element_count;
   const float la = static_cast<float>(cap.analysed_pile_length);
-  bool curves_ok = scale_ok && n >= 1 && n <= model::kMaxElements && std::isfinite(la);
+  bool curves_ok = scale_ok && model::is_valid_element_count(n) && std::isfinite(la);
 
   std::vector<float> y, xs, xb, xt;
   if (curves_ok) {
-    for (int j = 1; j <= n + 1; ++j) {
+    for (int j = 1; j <= model::node_count(n); ++j) {
       const float fs = static_cast<float>(cap.total_shaft_resistance[j - 1]);
       const float fb = static_cast<float>(cap.end_bearing_resistance[j - 1]);
       y.push_back(t0 - static_cast<float>(j - 1) * la / static_cast<float>(n));

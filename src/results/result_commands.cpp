@@ -114,7 +114,8 @@ void on_qw_table(gui::Services& s, int) { show_qw_results_table(s.project, *s.re
 
 // Check-box column 1 of the T-Z node grid, rows 1..N+1.
 void on_tz_select_all(gui::Services& s, int on) {
-  const int nodes = std::clamp(s.project.options.element_count + 1, 0, model::kMaxNodes);
+  const int nodes =
+      std::clamp(model::node_count(s.project.options.element_count), 0, model::kMaxNodes);
   const auto grid = kit::GridRef::field(dlg::kTzCurves, fld::kTzGrid);
   for (int row = 1; row <= nodes; ++row) kit::grid_put_check(grid, 1, row, on != 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/codes.h"
+#include "model/settlement_methods.h"
 
 namespace borvane::results {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "capacity_fixtures.h"
 #include "engine/capacity_profile.h"
-#include "engine/section_properties.h"
+#include "engine/pile_weight.h"
 #include "model/new_project.h"
 
 namespace borvane::engine {
@@ -598,7 +598,7 @@ model::Project random_project(Draw& d) {
   const auto& c = r.capacity;
   const Section s{p.pile.section_type, p.pile.section_dim};
   NodeResistances nr;
-  if (compute_node_resistances(n, s, p.pile.length, p.layers, nr) != 0) {
+  if (compute_node_resistances(n, s, p.pile.length, p.layers, nr) != Status::kOk) {
     return ::testing::AssertionFailure() << "node resistances failed";
   }
   const bool plugged = model::ToePlugCondition::is_plugged(p.options.toe_plugged);

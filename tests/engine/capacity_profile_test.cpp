@@ -8,7 +8,7 @@
 
 #include "capacity_fixtures.h"
 #include "engine/end_bearing.h"
-#include "engine/section_properties.h"
+#include "engine/pile_weight.h"
 #include "engine/shaft_resistance.h"
 
 namespace borvane::engine {
@@ -32,7 +32,7 @@ model::LayerTable deep_rock() {
 
 TEST(NodeResistances, UniformRockLayer) {
   NodeResistances r;
-  ASSERT_EQ(compute_node_resistances(10, testing::circle(0.6), 10.0, deep_rock(), r), 0);
+  ASSERT_EQ(compute_node_resistances(10, testing::circle(0.6), 10.0, deep_rock(), r), Status::kOk);
   EXPECT_EQ(r.node_count, 11);
   const double p = 0.6 * kPi;
   for (int j = 0; j < 11; ++j) {
@@ -51,7 +51,7 @@ TEST(NodeResistances, UniformRockLayer) {
 TEST(NodeResistances, ToeOnTheGrossAreaWhateverTheSection) {
   // An H toe: the unit end bearing is F_g / A_g = q.
   NodeResistances r;
-  ASSERT_EQ(compute_node_resistances(10, Section{4, {0.3, 0.3, 0.01, 0.02}}, 10.0, deep_rock(), r), 0);
+  ASSERT_EQ(compute_node_resistances(10, Section{4, {0.3, 0.3, 0.01, 0.02}}, 10.0, deep_rock(), r), Status::kOk);
   EXPECT_NEAR(r.toe_unit_end_bearing, kQ, 1e-9);
   EXPECT_NEAR(r.gross_area, 0.09, 1e-15);
 }
@@ -61,11 +61,11 @@ TEST(NodeResistances, BadArgumentsGiveZeros) {
     int n;
     Section s;
     bool layers;
-    int status;
-  } rows[] = {{0, testing::circle(0.6), true, kBadElementCount},
-              {301, testing::circle(0.6), true, kBadElementCount},
-              {10, Section{7, {0.6, 0, 0, 0}}, true, kUnknownSectionType},
-              {10, testing::circle(0.6), false, kNoLayers}};
+    Status status;
+  } rows[] = {{0, testing::circle(0.6), true, Status::kBadElementCount},
+              {301, testing::circle(0.6), true, Status::kBadElementCount},
+              {10, Section{7, {0.6, 0, 0, 0}}, true, Status::kUnknownSectionType},
+              {10, testing::circle(0.6), false, Status::kNoLayers}};
   for (const auto& row : rows) {
     NodeResistances r;
     r.node_count = 5;
@@ -83,7 +83,7 @@ TEST(NodeResistances, BadArgumentsGiveZeros) {
 // A pile in one general-rock layer of uniform unit resistance f: Q_s at node i is f P z_i.
 TEST(CapacityProfile, UniformRockShaftAgainstLength) {
   CapacityProfileResult c;
-  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, deep_rock(), 1, 1.0, c), 0);
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, deep_rock(), 1, 1.0, c), Status::kOk);
   ASSERT_EQ(c.total_shaft_resistance.size(), 11u);
   const double p = 0.6 * kPi;
   for (int i = 0; i <= 10; ++i) {
@@ -106,7 +106,7 @@ TEST(CapacityProfile, HeadToeTakesTheTopLayer) {
   LayerSpec low;
   low.thickness = 20.0;
   CapacityProfileResult c;
-  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, table_of({top, low}), 1, 1.0, c), 0);
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, table_of({top, low}), 1, 1.0, c), Status::kOk);
   EXPECT_EQ(c.total_shaft_resistance[0], 0.0);
   EXPECT_NEAR(c.end_bearing_resistance[0], 10000.0 * 0.09 * kPi, 1e-9);
   EXPECT_NEAR(c.end_bearing_resistance[10], kQ * 0.09 * kPi, 1e-9);
@@ -146,7 +146,7 @@ TEST(CapacityProfile, SectionsAndPlugConditions) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     CapacityProfileResult c;
-    ASSERT_EQ(compute_capacity_profile(10, row.s, 10.0, deep_rock(), row.plug, row.lambda, c), 0);
+    ASSERT_EQ(compute_capacity_profile(10, row.s, 10.0, deep_rock(), row.plug, row.lambda, c), Status::kOk);
     for (int i = 0; i <= 10; ++i) {
       EXPECT_NEAR(c.unit_shaft_resistance[i], kF, 1e-9);
       EXPECT_NEAR(c.total_shaft_resistance[i], kF * row.perimeter * i * row.multiplier, 1e-9);
@@ -154,7 +154,7 @@ TEST(CapacityProfile, SectionsAndPlugConditions) {
     }
     // The node resistances report the same unit shaft resistances.
     NodeResistances r;
-    ASSERT_EQ(compute_node_resistances(10, row.s, 10.0, deep_rock(), r), 0);
+    ASSERT_EQ(compute_node_resistances(10, row.s, 10.0, deep_rock(), r), Status::kOk);
     for (int i = 0; i <= 10; ++i) EXPECT_EQ(r.unit_shaft_resistance[i], c.unit_shaft_resistance[i]);
   }
 }
@@ -175,7 +175,7 @@ TEST(CapacityProfile, BoundaryOnANodeTakesTheLowerLayer) {
   const double p = 0.6 * kPi, a = 0.09 * kPi;
 
   CapacityProfileResult c;
-  ASSERT_EQ(compute_capacity_profile(10, s, 10.0, layers, 1, 1.0, c), 0);
+  ASSERT_EQ(compute_capacity_profile(10, s, 10.0, layers, 1, 1.0, c), Status::kOk);
   EXPECT_NEAR(c.unit_shaft_resistance[4], kF, 1e-9);
   EXPECT_NEAR(c.unit_shaft_resistance[5], 77.0, 1e-12);
   EXPECT_NEAR(c.effective_vertical_stress[5], 110.0, 1e-12);  // 22 x 5, the lower layer's top
@@ -184,14 +184,14 @@ TEST(CapacityProfile, BoundaryOnANodeTakesTheLowerLayer) {
   EXPECT_NEAR(c.end_bearing_resistance[5], 1234.0 * a, 1e-9);
 
   NodeResistances r;
-  ASSERT_EQ(compute_node_resistances(10, s, 10.0, layers, r), 0);
+  ASSERT_EQ(compute_node_resistances(10, s, 10.0, layers, r), Status::kOk);
   EXPECT_EQ(r.nodes[5].model_code, model::LayerModelCode::kUserRock);
   EXPECT_EQ(r.nodes[5].params[2], 77.0);
   EXPECT_NEAR(r.nodes[5].force, 77.0 * p, 1e-12);
 
   // Weight: 24 kN/m3 dry down to 5 m, then 14 below water.
   std::vector<double> w(11);
-  ASSERT_EQ(compute_pile_weight(10, s.dims, 10.0, 1, layers, w), 0);
+  ASSERT_EQ(compute_pile_weight(10, s.dims, 10.0, 1, layers, w), Status::kOk);
   EXPECT_NEAR(w[5], a * 24.0 * 5.0, 1e-12);
   EXPECT_NEAR(w[6], a * 24.0 * 5.0 + a * 14.0, 1e-12);
   EXPECT_NEAR(w[10], a * 24.0 * 5.0 + a * 14.0 * 5.0, 1e-12);
@@ -218,9 +218,9 @@ TEST(CapacityProfile, InvariantsOnAMixedProfile) {
     SCOPED_TRACE(n);
     const Section s = testing::circle(0.9);
     CapacityProfileResult c;
-    ASSERT_EQ(compute_capacity_profile(n, s, 17.3, layers, 1, 1.0, c), 0);
+    ASSERT_EQ(compute_capacity_profile(n, s, 17.3, layers, 1, 1.0, c), Status::kOk);
     NodeResistances r;
-    ASSERT_EQ(compute_node_resistances(n, s, 17.3, layers, r), 0);
+    ASSERT_EQ(compute_node_resistances(n, s, 17.3, layers, r), Status::kOk);
     double sum = 0.0;
     for (int j = 0; j <= n; ++j) {
       sum += r.nodes[j].force;
@@ -266,7 +266,7 @@ TEST(CapacityProfile, IcpHeightFromTheFullPileForEveryToe) {
     s.layer_type = row.type;
     s.params = row.params;
     CapacityProfileResult c;
-    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, table_of({s}), 1, 1.0, c), 0);
+    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, table_of({s}), 1, 1.0, c), Status::kOk);
     EXPECT_NEAR(c.total_shaft_resistance[4], row.shaft_at_node5, 1e-9);
   }
 }
@@ -280,7 +280,7 @@ TEST(CapacityProfile, StrengthInputTypeIsNotRead) {
   clay.params = {20.0, 40.0, 0.5, 0, 0, 0, 0, 2.0};
   const auto direct = table_of({clay});
   CapacityProfileResult expected;
-  ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, direct, 1, 1.0, expected), 0);
+  ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, direct, 1, 1.0, expected), Status::kOk);
   // FHWA clay, node 6 (z = 5): su = 40 + 2 x 5 = 50, alpha 0.55: 27.5 kPa; toe 10 m:
   // min(6 (1 + 2), 9) x su(10) = 9 x 60 = 540 kPa on pi / 4.
   EXPECT_NEAR(expected.unit_shaft_resistance[5], 27.5, 1e-12);
@@ -290,7 +290,7 @@ TEST(CapacityProfile, StrengthInputTypeIsNotRead) {
     auto layers = direct;
     layers.strength_input_type[0] = input;
     CapacityProfileResult c;
-    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, layers, 1, 1.0, c), 0);
+    ASSERT_EQ(compute_capacity_profile(10, testing::circle(1.0), 10.0, layers, 1, 1.0, c), Status::kOk);
     EXPECT_EQ(c.unit_shaft_resistance, expected.unit_shaft_resistance);
     EXPECT_EQ(c.total_shaft_resistance, expected.total_shaft_resistance);
     EXPECT_EQ(c.end_bearing_resistance, expected.end_bearing_resistance);
@@ -301,12 +301,12 @@ TEST(CapacityProfile, BadArgumentsLeaveEmptyArrays) {
   CapacityProfileResult c;
   c.total_shaft_resistance.assign(4, 1.0);
   EXPECT_EQ(compute_capacity_profile(0, testing::circle(0.6), 10.0, deep_rock(), 1, 1.0, c),
-            kBadElementCount);
+            Status::kBadElementCount);
   EXPECT_TRUE(c.total_shaft_resistance.empty());
   EXPECT_EQ(compute_capacity_profile(10, Section{0, {0.6, 0, 0, 0}}, 10.0, deep_rock(), 1, 1.0, c),
-            kUnknownSectionType);
+            Status::kUnknownSectionType);
   EXPECT_EQ(compute_capacity_profile(10, testing::circle(0.6), 10.0, model::LayerTable{}, 1, 1.0, c),
-            kNoLayers);
+            Status::kNoLayers);
   EXPECT_TRUE(c.unit_shaft_resistance.empty());
 }
 

@@ -73,7 +73,7 @@ TEST(LoadTransferMethod, NodeConstantsBySandAngleAndRock) {
 LoadTransferPile one_layer_pile(double q_max) {
   const model::Project p = test::one_rock_layer_project();
   NodeResistances nodes;
-  EXPECT_EQ(compute_node_resistances(10, Section{1, {0.6, 0, 0, 0}}, 10.0, p.layers, nodes), 0);
+  EXPECT_EQ(compute_node_resistances(10, Section{1, {0.6, 0, 0, 0}}, 10.0, p.layers, nodes), Status::kOk);
   const double area = 0.7853981633974483 * 0.36;
   return make_load_transfer_pile(nodes, 10, 10.0, 0.6, q_max, area, 3.141592653589793 * 0.6,
                                  3.5e7 * area);

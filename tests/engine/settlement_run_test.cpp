@@ -16,9 +16,11 @@
 #include "engine/kulhawy_carter_method.h"
 #include "engine/layer_averages.h"
 #include "engine/load_transfer_method.h"
-#include "engine/section_properties.h"
+#include "engine/pile_weight.h"
 #include "engine/settlement.h"
 #include "model/codes.h"
+#include "model/section_geometry.h"
+#include "model/settlement_methods.h"
 #include "model/new_project.h"
 #include "model/results.h"
 #include "settlement_property_support.h"
@@ -327,8 +329,9 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
   if (method == 1 && !zeroed) {
     const double h0 = null_layer_thickness(p.layers);
     NodeResistances nodes;
-    compute_node_resistances(in.element_count, Section{1, in.section.dims}, in.length, p.layers,
-                             nodes);
+    EXPECT_EQ(compute_node_resistances(in.element_count, Section{1, in.section.dims}, in.length,
+                                       p.layers, nodes),
+              Status::kOk);
     const double eb = fleming_base_modulus(nodes.nodes[in.element_count]);
     for (int i = 1; i < 50; ++i) {
       const double pi_load = r.head_load[i];
@@ -393,9 +396,10 @@ std::string check_result(const model::Project& p, const SettlementInput& in,
 
   if (method == 3 && !zeroed) {
     NodeResistances nodes;
-    compute_node_resistances(in.element_count, in.section, in.length, p.layers, nodes);
-    SectionProperties props;
-    compute_section_properties(in.section.type, in.section.dims, props);
+    EXPECT_EQ(compute_node_resistances(in.element_count, in.section, in.length, p.layers, nodes),
+              Status::kOk);
+    model::SectionProperties props;
+    EXPECT_TRUE(model::compute_section_properties(in.section.type, in.section.dims, props));
     const LoadTransferPile pile = make_load_transfer_pile(
         nodes, in.element_count, in.length, in.diameter, r.toe_unit_end_bearing,
         nodes.gross_area, props.perimeter, in.youngs_modulus * props.net_area);

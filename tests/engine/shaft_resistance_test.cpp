@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "capacity_fixtures.h"
-#include "engine/section_properties.h"
+#include "model/section_geometry.h"
 
 namespace borvane::engine {
 namespace {
@@ -22,11 +22,11 @@ constexpr double kKeep = std::numeric_limits<double>::quiet_NaN();  // column 7 
 
 std::vector<NodeRecord> shaft(int n, const Section& s, double length,
                               const model::LayerTable& layers) {
-  SectionProperties props{};
-  compute_section_properties(s.type, s.dims, props);
+  model::SectionProperties props{};
+  EXPECT_TRUE(model::compute_section_properties(s.type, s.dims, props));
   std::vector<NodeRecord> nodes(static_cast<std::size_t>(n) + 1);
   EXPECT_EQ(compute_element_shaft_resistance(n, s, length, props.perimeter, layers, nodes),
-            kSectionOk);
+            Status::kOk);
   return nodes;
 }
 
@@ -310,19 +310,19 @@ TEST(ShaftResistance, BadArguments) {
   std::vector<NodeRecord> nodes(302);
   for (auto& r : nodes) r.force = 9.0;
   EXPECT_EQ(compute_element_shaft_resistance(0, testing::circle(0.6), 10, 1.0, layers, nodes),
-            kBadElementCount);
+            Status::kBadElementCount);
   EXPECT_EQ(compute_element_shaft_resistance(301, testing::circle(0.6), 10, 1.0, layers, nodes),
-            kBadElementCount);
+            Status::kBadElementCount);
   EXPECT_EQ(nodes[0].force, 0.0);
   // Too short an output span for N + 1 nodes.
   EXPECT_EQ(compute_element_shaft_resistance(10, testing::circle(0.6), 10, 1.0, layers,
                                              std::span<NodeRecord>(nodes.data(), 10)),
-            kBadElementCount);
+            Status::kBadElementCount);
   EXPECT_EQ(compute_element_shaft_resistance(10, Section{9, {0.6, 0, 0, 0}}, 10, 1.0, layers, nodes),
-            kUnknownSectionType);
+            Status::kUnknownSectionType);
   model::LayerTable none;
   EXPECT_EQ(compute_element_shaft_resistance(10, testing::circle(0.6), 10, 1.0, none, nodes),
-            kNoLayers);
+            Status::kNoLayers);
 }
 
 }  // namespace

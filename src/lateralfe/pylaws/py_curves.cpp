@@ -109,7 +109,7 @@ double equivalent_depth(const PyResistanceInputs& in, double grid_length, double
 }  // namespace
 
 bool py_curve_inputs_valid(const PyCurveSetup& setup, const model::LayerTable& layers) {
-  if (setup.element_count < 1 || setup.element_count > model::kMaxElements) return false;
+  if (!model::is_valid_element_count(setup.element_count)) return false;
   if (!(finite(setup.diameter) && setup.diameter > 0.0)) return false;
   if (!(finite(setup.length) && setup.length > 0.0)) return false;
   if (layers.layer_count < 1 || layers.layer_count > model::kMaxLayers) return false;
@@ -146,9 +146,8 @@ double integrate_py_resistance(const PyResistanceInputs& inputs, double grid_len
 
 PyCurveStatus build_py_curves(const PyCurveSetup& setup, const model::LayerTable& layers,
                               PyNodeTable& out) {
-  const bool count_valid =
-      setup.element_count >= 1 && setup.element_count <= model::kMaxElements;
-  reset(out, count_valid ? setup.element_count + 1 : 0);
+  const bool count_valid = model::is_valid_element_count(setup.element_count);
+  reset(out, count_valid ? model::node_count(setup.element_count) : 0);
   if (!py_curve_inputs_valid(setup, layers)) return PyCurveStatus::refused;
 
   const int n = setup.element_count;

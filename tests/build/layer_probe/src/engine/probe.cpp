@@ -1,0 +1,1 @@
+#include "projectfile/file_io.h"

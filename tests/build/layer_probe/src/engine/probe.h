@@ -1,0 +1,2 @@
+#include "kit/kit.h"
+#include <QString>

@@ -1,0 +1,2 @@
+#include "kit/kit_internal.h"
+#include "app/shell.h"

@@ -1,0 +1,1 @@
+#include "engine/axial_run.h"

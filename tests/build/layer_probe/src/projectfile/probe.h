@@ -1,0 +1,1 @@
+#include "sockettool/ui/probe.h"
