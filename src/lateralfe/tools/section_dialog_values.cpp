@@ -1,7 +1,7 @@
 #include "lateralfe/tools/section_dialog_values.h"
 
-#include "engine/section_properties.h"
 #include "model/codes.h"
+#include "model/section_geometry.h"
 
 namespace borvane::lateralfe {
 
@@ -19,9 +19,9 @@ std::optional<SectionDialogValues> section_dialog_values(std::int32_t type_index
     case 2:  // rectangular, width d1 and height d2
       return SectionDialogValues{2.0 * (d1 + d2), d1 * d2, d1 * cube(d2) / 12.0};
     case 3: {  // octagonal, width across flats d1
-      engine::SectionProperties p;
-      if (engine::compute_section_properties(model::SectionType::kOctagonal, {d1, 0.0, 0.0, 0.0}, p) !=
-          engine::kSectionOk) {
+      model::SectionProperties p;
+      if (!model::compute_section_properties(model::SectionType::kOctagonal, {d1, 0.0, 0.0, 0.0},
+                                             p)) {
         return std::nullopt;
       }
       return SectionDialogValues{p.perimeter, p.gross_area, p.inertia};
