@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 #include <vector>
@@ -308,13 +309,11 @@ TEST(LateralRun, NoStepsAllowedWritesNothing) {
 
 TEST(LateralRun, RefusedInput) {
   const auto base = pile_input(10, 10.0, 3e5, {soft_clay_layer(20.0, 30.0)}, 80.0, 0.0);
-  const double nan = std::nan("");
   struct Row {
     const char* name;
     void (*change)(LateralRunInput&);
   };
-  static double bad_real;
-  bad_real = nan;
+  constexpr double bad_real = std::numeric_limits<double>::quiet_NaN();
   const Row rows[] = {
       {"no elements", [](LateralRunInput& in) { in.element_count = 0; }},
       {"301 elements", [](LateralRunInput& in) { in.element_count = 301; }},
