@@ -39,7 +39,7 @@ void zero(Vec& v) { std::fill(v.begin(), v.end(), 0.0); }
 
 bool valid_input(const LateralRunInput& in) {
   const auto& l = in.layers;
-  if (in.element_count < 1 || in.element_count > model::kMaxElements) return false;
+  if (!model::is_valid_element_count(in.element_count)) return false;
   if (in.max_load_steps > kMaxLateralLoadSteps) return false;
   if (!positive_finite(in.pile_length) || !positive_finite(in.pile_diameter) ||
       !positive_finite(in.youngs_modulus * in.inertia) || !finite(in.youngs_modulus) ||
@@ -100,8 +100,8 @@ void clear_py_nodes(PyNodeTable& t, std::int32_t nodes) {
 }
 
 void refuse(const LateralRunInput& in, LateralRunResult& out) {
-  const bool n_ok = in.element_count >= 1 && in.element_count <= model::kMaxElements;
-  const std::int32_t nodes = n_ok ? in.element_count + 1 : 0;
+  const std::int32_t nodes =
+      model::is_valid_element_count(in.element_count) ? model::node_count(in.element_count) : 0;
   const std::int32_t steps = in.max_load_steps <= kMaxLateralLoadSteps ? in.max_load_steps : 0;
   clear_result(out, nodes, steps);
   clear_py_nodes(out.py_nodes, nodes);
