@@ -151,6 +151,7 @@ PyCurveStatus build_py_curves(const PyCurveSetup& setup, const model::LayerTable
   if (!py_curve_inputs_valid(setup, layers)) return PyCurveStatus::refused;
 
   const int n = setup.element_count;
+  const int nodes = model::node_count(n);
   const int m = layers.layer_count;
   const double h = setup.length / n;
   const double grid = setup.length;
@@ -172,7 +173,7 @@ PyCurveStatus build_py_curves(const PyCurveSetup& setup, const model::LayerTable
   double segment_top = 0.0;    // s_i, running sum of the tributary lengths
   double accumulated = 0.0;    // F_i-1, kN
   std::int32_t previous_code = 0;
-  for (int i = 1; i <= n + 1; ++i) {
+  for (int i = 1; i <= nodes; ++i) {
     const auto j = static_cast<std::size_t>(i - 1);
     const Node node = node_at(i, setup, layers, null_depth);
     out.params[j] = layers.params[node.layer];
@@ -222,12 +223,12 @@ PyCurveStatus build_py_curves(const PyCurveSetup& setup, const model::LayerTable
     segment_top += i == 1 ? h / 2.0 : h;
   }
 
-  for (int j = 0; j <= n; ++j) {
+  for (int j = 0; j < nodes; ++j) {
     const double values[] = {out.py_depth[j], out.ultimate_resistance[j],
                              out.residual_resistance[j], out.reference_deflection[j],
                              out.effective_stress[j]};
     if (!std::all_of(std::begin(values), std::end(values), finite)) {
-      reset(out, n + 1);
+      reset(out, nodes);
       return PyCurveStatus::not_finite;
     }
   }

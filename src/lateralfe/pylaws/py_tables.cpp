@@ -154,20 +154,21 @@ PyCurveStatus tabulate_all_py_curves(const model::Project& project,
   if (!py_curve_inputs_valid(setup, project.layers)) return PyCurveStatus::refused;
 
   const int n = setup.element_count;
+  const int node_total = model::node_count(n);
+  const auto count = static_cast<std::size_t>(node_total);
   PyNodeTable nodes;
-  nodes.node_count = n + 1;
-  const auto count = static_cast<std::size_t>(n + 1);
-  nodes.py_depth.assign(py_nodes.py_depth.begin(), py_nodes.py_depth.begin() + n + 1);
-  nodes.ultimate_resistance.assign(py_nodes.ultimate_resistance.begin(),
-                                   py_nodes.ultimate_resistance.begin() + n + 1);
-  nodes.residual_resistance.assign(py_nodes.residual_resistance.begin(),
-                                   py_nodes.residual_resistance.begin() + n + 1);
-  nodes.reference_deflection.assign(py_nodes.reference_deflection.begin(),
-                                    py_nodes.reference_deflection.begin() + n + 1);
+  nodes.node_count = node_total;
+  auto first_nodes = [count](const std::array<double, model::kMaxNodes>& a) {
+    return std::vector<double>(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(count));
+  };
+  nodes.py_depth = first_nodes(py_nodes.py_depth);
+  nodes.ultimate_resistance = first_nodes(py_nodes.ultimate_resistance);
+  nodes.residual_resistance = first_nodes(py_nodes.residual_resistance);
+  nodes.reference_deflection = first_nodes(py_nodes.reference_deflection);
   nodes.effective_stress.assign(count, 0.0);
   nodes.params.resize(count);
   std::vector<std::int32_t> listed(count);
-  for (int i = 1; i <= n + 1; ++i) {
+  for (int i = 1; i <= node_total; ++i) {
     const double z = engine::node_depth(i, setup.length, n);
     const engine::LayerAt at = engine::layer_at_depth(project.layers, z);
     nodes.params[static_cast<std::size_t>(i - 1)] =
