@@ -50,8 +50,6 @@ class Latin1Validator : public QValidator {
   }
 };
 
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 // A push button that Return or Enter presses while it has the keyboard focus, as Space does. Without this,
 // the key would go on to the dialog and press its default button instead of the one the user tabbed to.
 class KitButton : public QPushButton {
@@ -171,198 +169,307 @@ struct Builder {
     }
   }
 
+  // One control of a resource being built: its JSON, kind, id, caption, container, and the controls of a
+  // group whose font and colours must stay their own.
+  struct Control {
+    const QJsonObject& c;
+    QString kind;
+    int id;
+    QString text;
+    QWidget* parent;
+    std::vector<std::tuple<QWidget*, QFont, QPalette>>& pinned;
+  };
+
+  QWidget* make_label(const Control& ctl) {
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    const QString& text = ctl.text;
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(false);
+    last_label = l;
+    if (id) register_field(id, FieldKind::label, l);
+    return l;
+  }
+
+  QWidget* make_button(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    const QString& text = ctl.text;
+    auto* b = new KitButton(text, parent);
+    b->setAutoDefault(false);
+    if (c.contains("default_button") || d.resource["default_button"].toInt() == id) b->setDefault(id != 0);
+    QObject::connect(b, &QPushButton::clicked, b, [did, id] { push_event(kPushButton, did, id); });
+    register_field(id, FieldKind::button, b);
+    return b;
+  }
+
+  QWidget* make_text(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    const QString& text = ctl.text;
+    QWidget* e = nullptr;
+    if (c["multiline"].toBool()) {
+      auto* pe = new QPlainTextEdit(parent);
+      pe->setPlainText(text);
+      pe->setReadOnly(c["read_only"].toBool());
+      e = pe;
+    } else {
+      auto* le = new QLineEdit(text, parent);
+      le->setValidator(new Latin1Validator(le));
+      if (c.contains("max_length")) le->setMaxLength(c["max_length"].toInt());
+      le->setReadOnly(c["read_only"].toBool());
+      e = le;
+    }
+    register_field(id, FieldKind::text, e);
+    buddy(e);
+    return e;
+  }
+
+  QWidget* make_number(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    auto* le = new QLineEdit(parent);
+    le->setValidator(new Latin1Validator(le));
+    const FieldKind fk = kind_of(ctl.kind);
+    register_field(id, fk, le);
+    Field& f = d.fields[id];
+    f.format = c["format"].toString().toStdString();
+    const QJsonArray r = c["range"].toArray();
+    if (r.size() == 2) {
+      f.range_set = true;
+      if (!r[0].isNull()) f.min = r[0].toDouble();
+      if (!r[1].isNull()) f.max = r[1].toDouble();
+    }
+    const double v = c["value"].toDouble();
+    f.int_value = static_cast<int>(v);
+    f.real_value = static_cast<float>(v);
+    f.double_value = v;
+    if (c.contains("value")) le->setText(QString::fromStdString(numeric_text(f, v, std::nullopt)));
+    f.shown = le->text();
+    QObject::connect(le, &QLineEdit::textEdited, le, [did, id] {
+      if (Field* ff = find_field(did, id, "edit")) ff->edited = true;
+    });
+    buddy(le);
+    return le;
+  }
+
+  QWidget* make_check(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    const QString& text = ctl.text;
+    auto* cb = new QCheckBox(text, parent);
+    cb->setChecked(c["checked"].toBool());
+    QObject::connect(cb, &QCheckBox::clicked, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
+    register_field(id, FieldKind::check, cb);
+    return cb;
+  }
+
+  QWidget* make_radio_group(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    auto* box = new QWidget(parent);
+    auto* lay = new QVBoxLayout(box);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(box);
+    group->setExclusive(true);
+    std::vector<int> members;
+    for (const auto& bv : c["buttons"].toArray()) members.push_back(bv.toObject()["id"].toInt());
+    const int selected = c["selected"].toInt();
+    // In a fixed layout each button may have a place of its own (groups whose buttons interleave);
+    // the buttons then sit in the container and the group's own box stays empty and hidden.
+    bool own_places = d.fixed_layout;
+    for (const auto& bv : c["buttons"].toArray()) own_places = own_places && bv.toObject()["at_du"].toArray().size() == 4;
+    own_places = own_places && !c["buttons"].toArray().isEmpty();
+    int pos = 0;
+    for (const auto& bv : c["buttons"].toArray()) {
+      const QJsonObject bo = bv.toObject();
+      const int bid = bo["id"].toInt();
+      ++pos;
+      auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), own_places ? parent : box);
+      group->addButton(rb);
+      if (own_places) place(rb, bo["at_du"].toArray());
+      else lay->addWidget(rb);
+      if (selected == bid || selected == pos) rb->setChecked(true);
+      QObject::connect(rb, &QRadioButton::clicked, rb, [did, bid] { push_event(kFieldChanged, did, 0, bid); });
+      register_field(bid, FieldKind::radio, rb);
+      Field& f = d.fields[bid];
+      f.radio_first = members.empty() ? bid : members.front();
+      f.radio_members = members;
+    }
+    if (own_places) box->hide();
+    return box;
+  }
+
+  QWidget* make_list(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    auto* lw = new QListWidget(parent);
+    for (const auto& iv : c["items"].toArray()) lw->addItem(iv.toString());
+    const int sel = c["selected"].toInt();
+    if (sel >= 1 && sel <= lw->count()) lw->setCurrentRow(sel - 1);
+    // A click reports the field (also on the entry already selected); a selection moved by the keyboard
+    // (arrows, Home/End, typing) reports it as well. Changes while a mouse button is down are the click's.
+    QObject::connect(lw, &QListWidget::clicked, lw, [did, id] { push_event(kFieldChanged, did, 0, id); });
+    QObject::connect(lw, &QListWidget::currentRowChanged, lw, [did, id](int row) {
+      if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton) push_event(kFieldChanged, did, 0, id);
+    });
+    register_field(id, FieldKind::list, lw);
+    buddy(lw);
+    return lw;
+  }
+
+  QWidget* make_drop_list(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    auto* cb = new QComboBox(parent);
+    for (const auto& iv : c["items"].toArray()) cb->addItem(iv.toString());
+    const int sel = c["selected"].toInt();
+    cb->setCurrentIndex(sel >= 1 && sel <= cb->count() ? sel - 1 : -1);
+    QObject::connect(cb, &QComboBox::activated, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
+    register_field(id, FieldKind::drop_list, cb);
+    buddy(cb);
+    return cb;
+  }
+
+  QWidget* make_tab(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    const int did = d.id;
+    QWidget* parent = ctl.parent;
+    auto* tw = new QTabWidget(parent);
+    register_field(id, FieldKind::tab, tw);
+    std::vector<int> pages;
+    for (const auto& pv : c["pages"].toArray()) {
+      const int page = pv.toInt();
+      // A page is a dialog of its own that lives inside this tab field only: not this dialog, not one
+      // being built around it (a cycle of pages), not a page or pane of another dialog.
+      const auto existing = state().dialogs.find(page);
+      const bool taken = existing != state().dialogs.end() && existing->second.widget &&
+                         (existing->second.embedded || building().count(page));
+      if (page == d.id || building().count(page) || taken || !dialog_load(page)) {
+        internal::fault("kit: tab " + std::to_string(id) + ": page " + std::to_string(page) + " unusable");
+        continue;
+      }
+      Dialog& pd = state().dialogs[page];
+      pd.parent_dialog = d.id;
+      pd.embedded = true;
+      pd.widget->setWindowFlags(Qt::Widget);
+      tw->addTab(pd.widget, pd.widget->windowTitle());
+      pages.push_back(page);
+    }
+    d.fields[id].pages = pages;
+    QObject::connect(tw, &QTabWidget::currentChanged, tw, [did, id](int index) {
+      Field* f = find_field(did, id, "tab");
+      if (f && index >= 0 && index < static_cast<int>(f->pages.size()))
+        push_event(kTabChanged, did, 0, f->pages[static_cast<size_t>(index)]);
+    });
+    return tw;
+  }
+
+  QWidget* make_picture(const Control& ctl) {
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    auto* s = new Surface(0, d.id, id, parent);
+    register_field(id, FieldKind::picture, s);
+    buddy(s);
+    d.fields[id].surface = s;
+    return s;
+  }
+
+  QWidget* make_progress(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    auto* pb = new QProgressBar(parent);
+    const QJsonArray r = c["range"].toArray();
+    pb->setRange(r.size() == 2 ? r[0].toInt() : 0, r.size() == 2 ? r[1].toInt() : 100);
+    pb->setValue(pb->minimum());
+    register_field(id, FieldKind::progress, pb);
+    buddy(pb);
+    return pb;
+  }
+
+  QWidget* make_grid_field(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    auto g = make_grid(c, parent);
+    register_field(id, FieldKind::grid, g->table);
+    buddy(g->table);
+    d.fields[id].grid = g;
+    return g->table;
+  }
+
+  QWidget* make_group(const Control& ctl) {
+    const QJsonObject& c = ctl.c;
+    const int id = ctl.id;
+    QWidget* parent = ctl.parent;
+    const QString& text = ctl.text;
+    auto* gb = new QGroupBox(text, parent);
+    if (id) register_field(id, FieldKind::group, gb);
+    const int keep_x = origin_x;
+    const int keep_y = origin_y;
+    const QJsonArray at = c["at_du"].toArray();
+    if (d.fixed_layout && at.size() == 4) {
+      origin_x = du_x(at[0].toDouble());
+      origin_y = du_y(at[1].toDouble());
+    }
+    rows(c["rows"].toArray(), gb, false);
+    origin_x = keep_x;
+    origin_y = keep_y;
+    // A group's font and colours are its caption's: the controls inside keep theirs.
+    for (QWidget* child : gb->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      ctl.pinned.push_back({child, child->font(), child->palette()});
+    return gb;
+  }
+
+  // The builder of each control kind of the resources.
+  using Make = QWidget* (Builder::*)(const Control&);
+  static Make maker(const QString& kind) {
+    static const std::map<QString, Make> makers = {
+        {"label", &Builder::make_label},
+        {"button", &Builder::make_button},
+        {"text", &Builder::make_text},
+        {"integer", &Builder::make_number},
+        {"real", &Builder::make_number},
+        {"double", &Builder::make_number},
+        {"check", &Builder::make_check},
+        {"radio_group", &Builder::make_radio_group},
+        {"list", &Builder::make_list},
+        {"drop_list", &Builder::make_drop_list},
+        {"tab", &Builder::make_tab},
+        {"picture", &Builder::make_picture},
+        {"progress", &Builder::make_progress},
+        {"grid", &Builder::make_grid_field},
+        {"group", &Builder::make_group},
+    };
+    const auto it = makers.find(kind);
+    return it == makers.end() ? nullptr : it->second;
+  }
+
   QWidget* control(const QJsonObject& c, QWidget* parent) {
     const QString kind = c["kind"].toString();
     const int id = c["id"].toInt();
     const QString text = line_breaks(c["text"].toString());
-    QWidget* w = nullptr;
-    const int did = d.id;
     std::vector<std::tuple<QWidget*, QFont, QPalette>> pinned;  // a group's controls
-    if (kind == "label") {
-      auto* l = new QLabel(text, parent);
-      l->setWordWrap(false);
-      last_label = l;
-      w = l;
-      if (id) register_field(id, FieldKind::label, l);
-    } else if (kind == "button") {
-      auto* b = new KitButton(text, parent);
-      b->setAutoDefault(false);
-      if (c.contains("default_button") || d.resource["default_button"].toInt() == id) b->setDefault(id != 0);
-      QObject::connect(b, &QPushButton::clicked, b, [did, id] { push_event(kPushButton, did, id); });
-      register_field(id, FieldKind::button, b);
-      w = b;
-    } else if (kind == "text") {
-      QWidget* e = nullptr;
-      if (c["multiline"].toBool()) {
-        auto* pe = new QPlainTextEdit(parent);
-        pe->setPlainText(text);
-        pe->setReadOnly(c["read_only"].toBool());
-        e = pe;
-      } else {
-        auto* le = new QLineEdit(text, parent);
-        le->setValidator(new Latin1Validator(le));
-        if (c.contains("max_length")) le->setMaxLength(c["max_length"].toInt());
-        le->setReadOnly(c["read_only"].toBool());
-        e = le;
-      }
-      register_field(id, FieldKind::text, e);
-      buddy(e);
-      w = e;
-    } else if (kind == "integer" || kind == "real" || kind == "double") {
-      auto* le = new QLineEdit(parent);
-      le->setValidator(new Latin1Validator(le));
-      const FieldKind fk = kind_of(kind);
-      register_field(id, fk, le);
-      Field& f = d.fields[id];
-      f.format = c["format"].toString().toStdString();
-      const QJsonArray r = c["range"].toArray();
-      if (r.size() == 2) {
-        f.range_set = true;
-        if (!r[0].isNull()) f.min = r[0].toDouble();
-        if (!r[1].isNull()) f.max = r[1].toDouble();
-      }
-      const double v = c["value"].toDouble();
-      f.int_value = static_cast<int>(v);
-      f.real_value = static_cast<float>(v);
-      f.double_value = v;
-      if (c.contains("value")) le->setText(QString::fromStdString(numeric_text(f, v, std::nullopt)));
-      f.shown = le->text();
-      QObject::connect(le, &QLineEdit::textEdited, le, [did, id] {
-        if (Field* ff = find_field(did, id, "edit")) ff->edited = true;
-      });
-      buddy(le);
-      w = le;
-    } else if (kind == "check") {
-      auto* cb = new QCheckBox(text, parent);
-      cb->setChecked(c["checked"].toBool());
-      QObject::connect(cb, &QCheckBox::clicked, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
-      register_field(id, FieldKind::check, cb);
-      w = cb;
-    } else if (kind == "radio_group") {
-      auto* box = new QWidget(parent);
-      auto* lay = new QVBoxLayout(box);
-      lay->setContentsMargins(0, 0, 0, 0);
-      auto* group = new QButtonGroup(box);
-      group->setExclusive(true);
-      std::vector<int> members;
-      for (const auto& bv : c["buttons"].toArray()) members.push_back(bv.toObject()["id"].toInt());
-      const int selected = c["selected"].toInt();
-      // In a fixed layout each button may have a place of its own (groups whose buttons interleave);
-      // the buttons then sit in the container and the group's own box stays empty and hidden.
-      bool own_places = d.fixed_layout;
-      for (const auto& bv : c["buttons"].toArray()) own_places = own_places && bv.toObject()["at_du"].toArray().size() == 4;
-      own_places = own_places && !c["buttons"].toArray().isEmpty();
-      int pos = 0;
-      for (const auto& bv : c["buttons"].toArray()) {
-        const QJsonObject bo = bv.toObject();
-        const int bid = bo["id"].toInt();
-        ++pos;
-        auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), own_places ? parent : box);
-        group->addButton(rb);
-        if (own_places) place(rb, bo["at_du"].toArray());
-        else lay->addWidget(rb);
-        if (selected == bid || selected == pos) rb->setChecked(true);
-        QObject::connect(rb, &QRadioButton::clicked, rb, [did, bid] { push_event(kFieldChanged, did, 0, bid); });
-        register_field(bid, FieldKind::radio, rb);
-        Field& f = d.fields[bid];
-        f.radio_first = members.empty() ? bid : members.front();
-        f.radio_members = members;
-      }
-      if (own_places) box->hide();
-      w = box;
-    } else if (kind == "list") {
-      auto* lw = new QListWidget(parent);
-      for (const auto& iv : c["items"].toArray()) lw->addItem(iv.toString());
-      const int sel = c["selected"].toInt();
-      if (sel >= 1 && sel <= lw->count()) lw->setCurrentRow(sel - 1);
-      // A click reports the field (also on the entry already selected); a selection moved by the keyboard
-      // (arrows, Home/End, typing) reports it as well. Changes while a mouse button is down are the click's.
-      QObject::connect(lw, &QListWidget::clicked, lw, [did, id] { push_event(kFieldChanged, did, 0, id); });
-      QObject::connect(lw, &QListWidget::currentRowChanged, lw, [did, id](int row) {
-        if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton) push_event(kFieldChanged, did, 0, id);
-      });
-      register_field(id, FieldKind::list, lw);
-      buddy(lw);
-      w = lw;
-    } else if (kind == "drop_list") {
-      auto* cb = new QComboBox(parent);
-      for (const auto& iv : c["items"].toArray()) cb->addItem(iv.toString());
-      const int sel = c["selected"].toInt();
-      cb->setCurrentIndex(sel >= 1 && sel <= cb->count() ? sel - 1 : -1);
-      QObject::connect(cb, &QComboBox::activated, cb, [did, id] { push_event(kFieldChanged, did, 0, id); });
-      register_field(id, FieldKind::drop_list, cb);
-      buddy(cb);
-      w = cb;
-    } else if (kind == "tab") {
-      auto* tw = new QTabWidget(parent);
-      register_field(id, FieldKind::tab, tw);
-      std::vector<int> pages;
-      for (const auto& pv : c["pages"].toArray()) {
-        const int page = pv.toInt();
-        // A page is a dialog of its own that lives inside this tab field only: not this dialog, not one
-        // being built around it (a cycle of pages), not a page or pane of another dialog.
-        const auto existing = state().dialogs.find(page);
-        const bool taken = existing != state().dialogs.end() && existing->second.widget &&
-                           (existing->second.embedded || building().count(page));
-        if (page == d.id || building().count(page) || taken || !dialog_load(page)) {
-          internal::fault("kit: tab " + std::to_string(id) + ": page " + std::to_string(page) + " unusable");
-          continue;
-        }
-        Dialog& pd = state().dialogs[page];
-        pd.parent_dialog = d.id;
-        pd.embedded = true;
-        pd.widget->setWindowFlags(Qt::Widget);
-        tw->addTab(pd.widget, pd.widget->windowTitle());
-        pages.push_back(page);
-      }
-      d.fields[id].pages = pages;
-      QObject::connect(tw, &QTabWidget::currentChanged, tw, [did, id](int index) {
-        Field* f = find_field(did, id, "tab");
-        if (f && index >= 0 && index < static_cast<int>(f->pages.size()))
-          push_event(kTabChanged, did, 0, f->pages[static_cast<size_t>(index)]);
-      });
-      w = tw;
-    } else if (kind == "picture") {
-      auto* s = new Surface(0, d.id, id, parent);
-      register_field(id, FieldKind::picture, s);
-      buddy(s);
-      d.fields[id].surface = s;
-      w = s;
-    } else if (kind == "progress") {
-      auto* pb = new QProgressBar(parent);
-      const QJsonArray r = c["range"].toArray();
-      pb->setRange(r.size() == 2 ? r[0].toInt() : 0, r.size() == 2 ? r[1].toInt() : 100);
-      pb->setValue(pb->minimum());
-      register_field(id, FieldKind::progress, pb);
-      buddy(pb);
-      w = pb;
-    } else if (kind == "grid") {
-      auto g = make_grid(c, parent);
-      register_field(id, FieldKind::grid, g->table);
-      buddy(g->table);
-      d.fields[id].grid = g;
-      w = g->table;
-    } else if (kind == "group") {
-      auto* gb = new QGroupBox(text, parent);
-      if (id) register_field(id, FieldKind::group, gb);
-      const int keep_x = origin_x;
-      const int keep_y = origin_y;
-      const QJsonArray at = c["at_du"].toArray();
-      if (d.fixed_layout && at.size() == 4) {
-        origin_x = du_x(at[0].toDouble());
-        origin_y = du_y(at[1].toDouble());
-      }
-      rows(c["rows"].toArray(), gb, false);
-      origin_x = keep_x;
-      origin_y = keep_y;
-      // A group's font and colours are its caption's: the controls inside keep theirs.
-      for (QWidget* child : gb->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        pinned.push_back({child, child->font(), child->palette()});
-      w = gb;
-    } else {
+    const Make make = maker(kind);
+    if (make == nullptr) {
       internal::fault("kit: dialog " + std::to_string(d.id) + ": unknown kind " + kind.toStdString());
       return nullptr;
     }
+    QWidget* w = (this->*make)(Control{c, kind, id, text, parent, pinned});
     if (c.contains("font")) {
       QFont f = w->font();
       const QJsonObject fo = c["font"].toObject();
@@ -418,14 +525,6 @@ struct Builder {
 };
 
 }  // namespace
-
-std::optional<QJsonObject> dialog_resource(int dialog) {
-  if (auto it = state().test_dialogs.find(dialog); it != state().test_dialogs.end()) {
-    const QJsonDocument doc = QJsonDocument::fromJson(it->second);
-    if (doc.isObject()) return doc.object();
-  }
-  return load_resource(QStringLiteral(":/resources/dialogs/%1.json").arg(dialog));
-}
 
 bool build_dialog(Dialog& d) {
   Quiet quiet;

@@ -17,8 +17,6 @@ namespace detail {
 
 namespace {
 
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 QTableWidgetItem* cell(GridData& g, int column, int row) {
   QTableWidgetItem* it = g.table->item(row - 1, column - 1);
   if (!it) {

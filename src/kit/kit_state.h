@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QJsonObject>
@@ -256,10 +257,16 @@ Dialog* find_dialog(int dialog, const char* op);
 Field* find_field(int dialog, int field, const char* op);
 Field* find_field_of(int dialog, int field, std::initializer_list<FieldKind> kinds, const char* op);
 
-// Resources.
+// Resources (kit_resources.cpp). load_resource: a compiled-in JSON object, nullopt when missing or broken
+// (a broken one is a fault). dialog_resource: a test-defined dialog first, else the compiled-in one.
+// command_menu_text: a command's menu text, else its string-table text. string_table_text: "" when none.
 std::optional<QJsonObject> load_resource(const QString& path);
 std::optional<QJsonObject> dialog_resource(int dialog);
 QString command_menu_text(int id);
+QString string_table_text(int id);
+
+// A kit colour as Qt's.
+inline QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Destroys every dialog, window and record (test-mode re-init).
 void reset_windows();

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QMouseEvent>
@@ -19,57 +17,6 @@
 
 namespace borvane::kit {
 namespace detail {
-
-// ---------------------------------------------------------------------------------------------------------
-// Resources
-
-std::optional<QJsonObject> load_resource(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  QJsonParseError err;
-  const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
-  if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-    internal::fault("kit: broken resource " + path.toStdString() + ": " + err.errorString().toStdString());
-    return std::nullopt;
-  }
-  return doc.object();
-}
-
-namespace {
-
-void collect_menu_texts(const QJsonArray& items, std::map<int, QString>& out) {
-  for (const auto& v : items) {
-    const QJsonObject o = v.toObject();
-    if (o.contains("id")) out[o["id"].toInt()] = o["text"].toString();
-    if (o.contains("items")) collect_menu_texts(o["items"].toArray(), out);
-  }
-}
-
-const std::map<int, QString>& menu_texts() {
-  static std::map<int, QString> texts;
-  static bool loaded = false;
-  if (!loaded) {
-    loaded = true;
-    if (auto m = load_resource(":/resources/menus/30001.json")) {
-      for (const auto& v : (*m)["menus"].toArray()) collect_menu_texts(v.toObject()["items"].toArray(), texts);
-    }
-  }
-  return texts;
-}
-
-const QJsonObject& string_table() {
-  static QJsonObject table = load_resource(":/resources/strings.json").value_or(QJsonObject());
-  return table;
-}
-
-}  // namespace
-
-QString command_menu_text(int id) {
-  const auto& m = menu_texts();
-  const auto it = m.find(id);
-  if (it != m.end()) return it->second;
-  return string_table()[QString::number(id)].toString();
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // Surfaces
@@ -203,8 +150,6 @@ using namespace detail;
 
 namespace {
 
-QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
 QIcon toolbar_icon(const QString& name) {
   bool ok = false;
   const int v = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(name.toLatin1().constData(), &ok);
@@ -266,7 +211,7 @@ QToolBar* build_toolbar(int toolbar, int window_id, QWidget* parent) {
     const int id = o["id"].toInt();
     QAction* a = tb->addAction(toolbar_icon(o["icon"].toString()), command_menu_text(id));
     a->setObjectName(QString::number(id));
-    a->setToolTip(string_table()[QString::number(id)].toString());
+    a->setToolTip(string_table_text(id));
     QObject::connect(a, &QAction::triggered, a, [id, window_id] { push_event(kCommand, window_id, id); });
     s.commands[id] = Command{a, nullptr, window_id};
     ids.push_back(id);
@@ -635,8 +580,6 @@ void set_status_text(int part, const std::string& text) {
   }
   s.status_labels[static_cast<size_t>(part) - 1]->setText(QString::fromStdString(text));
 }
-
-std::string resource_command_text(int id) { return command_menu_text(id).toStdString(); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Internal interface for the graphics

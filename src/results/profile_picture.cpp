@@ -88,13 +88,10 @@ void tick_family(float t0, float h, float s, float x_start, float length, bool n
   }
 }
 
-// Everything of the plain picture up to and including the water table.
-ProfileGeometry draw_profile_body(const model::Project& project, const model::DisplayFlags& flags,
-                                  int selected_layer, kit::Target target) {
-  const ProfileGeometry g = profile_bands(project);
-  const float t0 = g.t0, l = g.length, b = g.bottom, h = g.height, r = g.range, toe = g.toe;
-  const bool si = model::UnitSystem::is_si(project.options.units);
+// The pieces of the plain picture, in drawing order.
 
+// Target, white background, plot range and outer frame.
+void draw_background(const ProfileGeometry& g, kit::Target target) {
   // 1. Target, background, plot range.
   kit::select_target(target);
   kit::set_area(0.0f, 0.0f, 1.0f, 1.0f);
@@ -111,7 +108,12 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
   kit::line_to(kXMax, g.y_bottom);
   kit::line_to(kXMax, g.y_top);
   kit::line_to(kXMin, g.y_top);
+}
 
+// Layer bands with their labels, numbers and boundaries, and the column frame.
+void draw_bands(const model::Project& project, const model::DisplayFlags& flags, int selected_layer,
+                const ProfileGeometry& g) {
+  const float t0 = g.t0, b = g.bottom, r = g.range;
   // 3. Layer bands, labels, numbers and boundaries.
   const bool any_label = flags.soil_layer_info == 1 || flags.soil_strength_info == 1 || flags.material_mode_info == 1;
   for (const ProfileBand& band : g.bands) {
@@ -154,11 +156,14 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
   kit::line_to_relative(87.5f, 0.0f);
   kit::line_to(kBandRight, t0);
   kit::line_to_relative(-87.5f, 0.0f);
+}
 
-  // 5. Scale step.
-  const float w = scale_step(h);
+// The elevation scale with step w (scale_step of the height).
+void draw_scale(const model::Project& project, const model::DisplayFlags& flags, const ProfileGeometry& g,
+                float w) {
+  const float t0 = g.t0, b = g.bottom, h = g.height;
   const float w5 = 5.0f * w, w10 = 10.0f * w;
-
+  const bool si = model::UnitSystem::is_si(project.options.units);
   // 6. Elevation scale.
   if (flags.level_info == 1) {
     kit::set_colour(kFrameGrey);
@@ -172,7 +177,11 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
     kit::draw_text(kXMin + 4.5f, t0 + 1.2f * w5, "Elevation");
     kit::draw_text(kXMin + 4.5f, t0 + 0.6f * w5, si ? "(m)" : "(ft)");
   }
+}
 
+// The pile and its toe level.
+void draw_pile(const model::DisplayFlags& flags, const ProfileGeometry& g) {
+  const float t0 = g.t0, l = g.length, toe = g.toe;
   // 7. Pile.
   kit::set_line_type(0);
   kit::set_colour(kPileGrey);
@@ -192,7 +201,11 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
 
   // 8. Toe level.
   if (flags.pile_toe_info == 1) kit::draw_real(-3.25f, toe + 0.02267f, toe, "(F6.1)");
+}
 
+// The dimension lines of the pile length and the layer thicknesses.
+void draw_dimension_lines(const model::Project& project, const model::DisplayFlags& flags, const ProfileGeometry& g) {
+  const float t0 = g.t0, l = g.length, toe = g.toe;
   // 9. Pile length.
   if (flags.pile_length_info == 1) {
     kit::set_colour(kBlack);
@@ -240,7 +253,11 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
     kit::move_to(31.75f, toe);
     kit::line_to_relative(1.5f, 0.0f);
   }
+}
 
+// The load arrow above the pile head and its text.
+void draw_load_arrow(const model::Project& project, const model::DisplayFlags& flags, const ProfileGeometry& g) {
+  const float t0 = g.t0, r = g.range;
   // 11. Load.
   if (flags.loading_info == 1) {
     kit::set_colour(kBlack);
@@ -257,7 +274,13 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
     kit::set_text_justify(0, 0.0f);
     kit::draw_text(0.0f, t0 + 0.135f * r, profile_load_text(project));
   }
+}
 
+// The pile description in the box above the bands (w: the scale step).
+void draw_description(const model::Project& project, const model::DisplayFlags& flags, const ProfileGeometry& g,
+                      float w) {
+  const float t0 = g.t0, r = g.range;
+  const float w5 = 5.0f * w;
   // 12. Pile description.
   if (flags.pile_section_info == 1) {
     kit::set_colour(kBlack);
@@ -266,7 +289,11 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
     kit::draw_text_in_box(kBandLeft, t0 + 1.4f * w5, -5.0f, t0 + 0.135f * r, profile_pile_description(project),
                           std::nullopt, 2);
   }
+}
 
+// The ground-surface mark at the top of the first layer that is not null.
+void draw_ground_surface(const model::Project& project, const ProfileGeometry& g) {
+  const float r = g.range;
   // 13. Ground-surface mark at the top of the first layer that is not null.
   for (const ProfileBand& band : g.bands) {
     if (is_null_layer(project, band.layer)) continue;
@@ -279,7 +306,11 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
     kit::draw_rectangle(kBandRight, ys, 0.625f, ys - 0.0075f * r);
     break;
   }
+}
 
+// The water table at the top of the first submerged layer.
+void draw_water_table(const model::Project& project, const model::DisplayFlags& flags, const ProfileGeometry& g) {
+  const float r = g.range;
   // 14. Water table at the top of the first submerged layer.
   if (flags.water_table_info == 1) {
     for (const ProfileBand& band : g.bands) {
@@ -299,6 +330,23 @@ ProfileGeometry draw_profile_body(const model::Project& project, const model::Di
       break;
     }
   }
+}
+
+// Everything of the plain picture up to and including the water table.
+ProfileGeometry draw_profile_body(const model::Project& project, const model::DisplayFlags& flags,
+                                  int selected_layer, kit::Target target) {
+  const ProfileGeometry g = profile_bands(project);
+  draw_background(g, target);
+  draw_bands(project, flags, selected_layer, g);
+  // 5. Scale step.
+  const float w = scale_step(g.height);
+  draw_scale(project, flags, g, w);
+  draw_pile(flags, g);
+  draw_dimension_lines(project, flags, g);
+  draw_load_arrow(project, flags, g);
+  draw_description(project, flags, g, w);
+  draw_ground_surface(project, g);
+  draw_water_table(project, flags, g);
   kit::set_line_type(0);
   return g;
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+// Services of the kit: settings, documents and URLs, debug output, and the resource checks. Part of the kit (kit/kit.h);
+// the conventions there apply: ids, texts, unknown ids.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace borvane::kit {
+
+// ---------------------------------------------------------------------------------------------------------
+// Services
+
+enum class SettingsScope {
+  user,    // QSettings("QRL", "Borvane")
+  system,  // QSettings("Brindmoor", "Borvane"), read only
+};
+// Missing is std::nullopt, distinct from "".
+std::optional<std::string> settings_get(SettingsScope scope, const std::string& name);
+bool settings_put(const std::string& name, const std::string& value);  // user scope
+
+bool open_document(const std::string& path);  // with the system's viewer
+bool open_url(const std::string& url);
+
+// Debug output (category "borvane.debug", off unless Qt's logging rules switch it on).
+bool log_enabled();
+void log_text(const std::string& text);
+// "caption=value": caption without trailing blanks, value without leading blanks.
+void log_integer(const std::string& caption, int value);                     // "(I11)"
+void log_real(const std::string& caption, float value,                       // "(G15.5E2)" by default
+              std::optional<std::string_view> descriptor = std::nullopt);
+void log_double(const std::string& caption, double value,
+                std::optional<std::string_view> descriptor = std::nullopt);
+
+// ---------------------------------------------------------------------------------------------------------
+// Resource checks: each GUI module lists the fields and commands it uses, and a test checks them against
+// the compiled-in resources.
+
+enum class FieldKind {
+  label, button, text, integer, real, double_value, check, radio, list, drop_list, tab, picture, progress,
+  grid, group,
+  command,  // a menu item or toolbar button: dialog = 0, field = command id
+};
+
+struct FieldUse {
+  int dialog = 0;
+  int field = 0;
+  FieldKind kind = FieldKind::label;
+};
+
+// The uses of the kit's own resources (dialogs 139, 146 and the command ids of the menu and toolbars).
+const std::vector<FieldUse>& kit_field_uses();
+
+// Returns one line per problem (missing dialog or field, wrong kind); empty when all resolve.
+std::vector<std::string> check_field_uses(const std::vector<FieldUse>& uses);
+
+// Menu text of a command (menu item) or toolbar text (string table), "" when unknown.
+std::string resource_command_text(int id);
+
+}  // namespace borvane::kit
