@@ -11,6 +11,7 @@
 #include "model/new_project.h"
 #include "model/program_state.h"
 #include "model/results.h"
+#include "model/profile_normalisation.h"
 #include "results/profile_picture.h"
 
 namespace {
@@ -33,7 +34,7 @@ struct Setup {
     model::init_new_project_defaults(project, state, model::FixedClock({2026, 1, 1}));
     project.options.element_count = 300;
     flags.set_all(1);
-    results::normalise_for_profile(project, flags);
+    model::normalise_for_profile(project, flags);
     results->capacity.analysed_pile_length = project.pile.length;
     for (int j = 1; j <= 301; ++j) {
       const double z = (j - 1) * project.pile.length / 300.0;

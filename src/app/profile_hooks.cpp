@@ -17,14 +17,11 @@ kit::Target picture_target(int dialog, int field) {
 
 ProfileHooks default_profile_hooks() {
   ProfileHooks hooks;
-  // The picture's write-backs into the model come first, as a step of their own.
-  hooks.draw_profile = [](model::Project& project, const model::DisplayFlags& flags, int layer) {
-    results::normalise_for_profile(project, flags);
+  hooks.draw_profile = [](const model::Project& project, const model::DisplayFlags& flags, int layer) {
     results::draw_profile(project, flags, layer);
   };
-  hooks.draw_profile_with_capacity = [](model::Project& project, const model::Results& results,
+  hooks.draw_profile_with_capacity = [](const model::Project& project, const model::Results& results,
                                         const model::DisplayFlags& flags, int layer) {
-    results::normalise_for_profile(project, flags);
     results::draw_profile_with_capacity(project, results, flags, layer);
   };
   hooks.find_layer_at_point = [](const model::Project& project, float x, float y) {

@@ -3,6 +3,7 @@
 #include "app/command_states.h"
 #include "app/project_store.h"
 #include "kit/kit.h"
+#include "model/profile_normalisation.h"
 
 namespace borvane::app {
 
@@ -23,6 +24,8 @@ void invalidate_results(Shell& shell, int code) {
 }
 
 void redraw_profile_marking(Shell& shell, int layer) {
+  // The picture's write-backs into the model come first, as a step of their own.
+  model::normalise_for_profile(shell.project, shell.state.display_flags);
   kit::select_window(kProfilePane);
   if (shell.state.result_commands_enabled != 0) {
     shell.services.profile.draw_profile_with_capacity(shell.project, *shell.results,
@@ -35,6 +38,7 @@ void redraw_profile_marking(Shell& shell, int layer) {
 void redraw_profile(Shell& shell) { redraw_profile_marking(shell, 0); }
 
 void draw_profile_plain(Shell& shell) {
+  model::normalise_for_profile(shell.project, shell.state.display_flags);
   kit::select_window(kProfilePane);
   shell.services.profile.draw_profile(shell.project, shell.state.display_flags, 0);
 }

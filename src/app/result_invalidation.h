@@ -21,6 +21,7 @@ void redraw_profile(Shell& shell);
 // The same rule with a layer marked (a click in the profile pane).
 void redraw_profile_marking(Shell& shell, int layer);
 // The profile without resistance curves, no layer marked.
+// Each drawing runs model::normalise_for_profile on the shell's project first.
 void draw_profile_plain(Shell& shell);
 
 }  // namespace borvane::app

@@ -15,11 +15,11 @@
 namespace borvane::gui {
 
 struct ProfileHooks {
-  // The profile in the profile pane without resistance curves, `layer` marked (0 none). The model may
-  // take the picture's write-backs (null-layer colour, pile width).
-  std::function<void(model::Project&, const model::DisplayFlags&, int layer)> draw_profile;
+  // The profile in the profile pane without resistance curves, `layer` marked (0 none). The caller has
+  // run model::normalise_for_profile.
+  std::function<void(const model::Project&, const model::DisplayFlags&, int layer)> draw_profile;
   // The same with the resistance curves of the results.
-  std::function<void(model::Project&, const model::Results&, const model::DisplayFlags&, int layer)>
+  std::function<void(const model::Project&, const model::Results&, const model::DisplayFlags&, int layer)>
       draw_profile_with_capacity;
   // The layer (1-based) whose band holds the point in the profile's plot units, 0 when none.
   std::function<int(const model::Project&, float x, float y)> find_layer_at_point;

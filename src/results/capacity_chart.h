@@ -8,7 +8,7 @@
 namespace borvane::results {
 
 // Draws quantity q (CapacityQuantity 1..13) into the current graphics target.
-void plot_capacity_vs_length(model::Project& project, const model::Results& results, int quantity);
+void plot_capacity_vs_length(const model::Project& project, const model::Results& results, int quantity);
 // Fills grid 1158 of dialog 140 for quantity q.
 void fill_results_table(const model::Project& project, const model::Results& results, int quantity);
 

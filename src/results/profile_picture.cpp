@@ -358,14 +358,6 @@ void finish() {
 
 }  // namespace
 
-void normalise_for_profile(model::Project& project, const model::DisplayFlags& flags) {
-  const int n = std::clamp(project.layers.layer_count, 0, model::kMaxLayers);
-  for (int i = 0; i < n; ++i) {
-    if (project.layers.layer_type[i] == model::LayerType::kNull) project.layers.colour[i] = Rgb{255, 255, 255}.packed();
-  }
-  if (flags.pile_section_info == 1) project.pile.diameter = project.pile.section_dim[0];
-}
-
 void draw_profile(const model::Project& project, const model::DisplayFlags& flags, int selected_layer,
                   kit::Target target) {
   draw_profile_body(project, flags, selected_layer, target);
@@ -483,14 +475,13 @@ void draw_profile_with_capacity(const model::Project& project, const model::Resu
   finish();
 }
 
-void redraw_profile(model::Project& project, const model::Results& results, const model::ProgramState& state,
+void redraw_profile(const model::Project& project, const model::Results& results, const model::ProgramState& state,
                     kit::Target target) {
   profile_click(project, results, state, 0, target);
 }
 
-void profile_click(model::Project& project, const model::Results& results, const model::ProgramState& state,
+void profile_click(const model::Project& project, const model::Results& results, const model::ProgramState& state,
                    int layer, kit::Target target) {
-  normalise_for_profile(project, state.display_flags);
   if (state.result_commands_enabled != 0) {
     draw_profile_with_capacity(project, results, state.display_flags, layer, target);
   } else {

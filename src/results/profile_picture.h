@@ -11,11 +11,6 @@
 
 namespace borvane::results {
 
-// The two write-backs of the picture, as a model step run before drawing: every null layer among the
-// layers drawn stores white as its colour, and with PileSectionInfo on the pile's diameter is set to the
-// first section dimension.
-void normalise_for_profile(model::Project& project, const model::DisplayFlags& flags);
-
 // Draws the whole picture anew into the target (the profile pane, window 2, unless a test passes a
 // bitmap). selected_layer is the layer drawn marked; 0 or any number that is not a layer marks none.
 // Leaves window 2 selected as the graphics target and line type 0 set.
@@ -33,12 +28,12 @@ void draw_profile_with_capacity(const model::Project& project, const model::Resu
 float resistance_tick_spacing(float fmax);
 
 // The redraw rule: with the resistance curves when ResultCommandsEnabled is not 0, otherwise without;
-// no layer marked. Runs normalise_for_profile first.
-void redraw_profile(model::Project& project, const model::Results& results, const model::ProgramState& state,
+// no layer marked. The caller runs model::normalise_for_profile first.
+void redraw_profile(const model::Project& project, const model::Results& results, const model::ProgramState& state,
                     kit::Target target = kit::Target::window(2));
 
 // A click in the pane: the redraw rule with `layer` (from find_layer_at_point) marked.
-void profile_click(model::Project& project, const model::Results& results, const model::ProgramState& state,
+void profile_click(const model::Project& project, const model::Results& results, const model::ProgramState& state,
                    int layer, kit::Target target = kit::Target::window(2));
 
 }  // namespace borvane::results

@@ -100,12 +100,12 @@ class ShellTest : public ::testing::Test {
       }
       return outcome_;
     };
-    services.profile.draw_profile = [this](model::Project&, const model::DisplayFlags&, int layer) {
+    services.profile.draw_profile = [this](const model::Project&, const model::DisplayFlags&, int layer) {
       ++draws_.plain;
       draws_.last_layer = layer;
       draws_.last_with_curves = false;
     };
-    services.profile.draw_profile_with_capacity = [this](model::Project&, const model::Results&,
+    services.profile.draw_profile_with_capacity = [this](const model::Project&, const model::Results&,
                                                          const model::DisplayFlags&, int layer) {
       ++draws_.curves;
       draws_.last_layer = layer;

@@ -217,7 +217,6 @@ TEST_F(ProfileCapacity, RedrawRuleAndClick) {
   int polylines = 0;
   for (const auto& x : rec()) polylines += x.kind == Kind::polyline;
   EXPECT_EQ(polylines, 0);
-  EXPECT_EQ(p.layers.colour[1], 0xFFFFFF);  // the model step ran
   state.result_commands_enabled = 1;
   profile_click(p, *r, state, 1, target_);
   polylines = 0;

@@ -15,6 +15,7 @@
 #include "kit/testing.h"
 #include "profile_fixtures.h"
 #include "results/profile_bands.h"
+#include "model/profile_normalisation.h"
 #include "results/profile_picture.h"
 
 namespace borvane::results {
@@ -40,7 +41,7 @@ class ProfilePane : public ::testing::Test {
     ASSERT_TRUE(kit::split_main_window(split));
     drain();
     project_ = fixtures::default_project();
-    normalise_for_profile(project_, fixtures::all_flags());
+    model::normalise_for_profile(project_, fixtures::all_flags());
     draw_profile(project_, fixtures::all_flags(), 0);
     drain();
   }

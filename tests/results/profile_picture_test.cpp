@@ -2,6 +2,7 @@
 // (area = the whole target; x -50 on column 0, x 50 on the last column; Y1 on row 0, Y0 on the last row),
 // and the recorded primitives.
 
+#include "model/profile_normalisation.h"
 #include "results/profile_picture.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ std::map<std::string, std::vector<float>> scale_ticks(const std::vector<Primitiv
 TEST_F(ProfilePicture, DefaultProjectPixelsAndTexts) {
   model::Project p = fixtures::default_project();
   const model::DisplayFlags f = fixtures::all_flags();
-  normalise_for_profile(p, f);
+  model::normalise_for_profile(p, f);
   draw_profile(p, f, 0, target_);
 
   // Band colours at points free of lines and texts, also below the toe (-10).
@@ -288,7 +289,7 @@ TEST_F(ProfilePicture, NullLayerIsWhiteAndStoredWhiteByTheModelStep) {
   const model::Project before = p;
   draw_profile(before, f, 0, target_);
   EXPECT_EQ(at(col(15), row(-3)), kWhite);
-  normalise_for_profile(p, f);
+  model::normalise_for_profile(p, f);
   EXPECT_EQ(p.layers.colour[0], 0xFFFFFF);
   EXPECT_EQ(p.layers.colour[1], before.layers.colour[1]);
   // The ground mark sits on the first layer that is not null: the top of layer 2.
@@ -301,9 +302,9 @@ TEST_F(ProfilePicture, NullLayerIsWhiteAndStoredWhiteByTheModelStep) {
   p.pile.diameter = 9.0;
   model::DisplayFlags off = f;
   off.pile_section_info = 0;
-  normalise_for_profile(p, off);
+  model::normalise_for_profile(p, off);
   EXPECT_EQ(p.pile.diameter, 9.0);
-  normalise_for_profile(p, f);
+  model::normalise_for_profile(p, f);
   EXPECT_EQ(p.pile.diameter, p.pile.section_dim[0]);
 }
 

@@ -13,6 +13,7 @@
 #include "kit/kit.h"
 #include "model/new_project.h"
 #include "model/program_state.h"
+#include "model/profile_normalisation.h"
 #include "results/profile_picture.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
   model::init_new_project_defaults(project, results_state, model::SystemClock());
   model::DisplayFlags flags;
   flags.set_all(1);
-  results::normalise_for_profile(project, flags);
+  model::normalise_for_profile(project, flags);
 
   const int handle = kit::create_bitmap(kWidth, kHeight);
   const kit::Target target = kit::Target::bitmap(handle);
