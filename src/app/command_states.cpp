@@ -5,6 +5,7 @@
 #include "app/dispatch_tables.h"
 #include "kit/kit.h"
 #include "model/codes.h"
+#include "model/settlement_methods.h"
 
 namespace borvane::app {
 namespace {
@@ -33,18 +34,27 @@ std::vector<CommandState> all_result_commands_grey() {
   return states;
 }
 
+namespace {
+
+// The result views a method supports beyond the capacity views, by its row of the method table:
+// the load-settlement item and button, and the load-transfer items and buttons.
+void set_method_views(std::vector<CommandState>& states, const model::SettlementMethod& method) {
+  set(states, cmd::kLoadSettlement, method.load_settlement_view);
+  set(states, cmd::kTbLoadSettlement, method.load_settlement_view);
+  for (int id : kLoadTransferMenuItems) set(states, id, method.load_transfer_views);
+  for (int id : kLoadTransferButtons) set(states, id, method.load_transfer_views);
+}
+
+}  // namespace
+
 std::vector<CommandState> stored_result_command_states(int results_state, int socket_method) {
   std::vector<CommandState> states = all_result_commands_grey();
-  if (results_state != 1) return states;
-  if (socket_method == model::SocketMethod::kFleming ||
-      socket_method == model::SocketMethod::kKulhawyCarter) {
-    for (int id : kResultMenuItems) set(states, id, true);
-    for (int id : kLoadTransferMenuItems) set(states, id, false);
-    set(states, cmd::kTbResultsPlot, true);
-    set(states, cmd::kTbLoadSettlement, true);
-  } else if (socket_method == model::SocketMethod::kLoadTransfer) {
-    for (auto& s : states) s.enabled = true;
-  }
+  const model::SettlementMethod& method = model::settlement_method(socket_method);
+  if (results_state != 1 || !method.known) return states;
+  // The capacity views and the summary, then the method's own views.
+  for (int id : kResultMenuItems) set(states, id, true);
+  set(states, cmd::kTbResultsPlot, true);
+  set_method_views(states, method);
   return states;
 }
 
@@ -57,18 +67,9 @@ std::vector<CommandState> run_result_command_states(int run_status) {
   set(states, cmd::kTbResultsPlot, true);
   set(states, cmd::kTbTzCurve, true);
   set(states, cmd::kTbQwCurve, true);
-
-  if (run_status == model::RunStatus::kFlemingDone || run_status == model::RunStatus::kKulhawyCarterDone) {
-    set(states, cmd::kLoadSettlement, true);
-    for (int id : kLoadTransferMenuItems) set(states, id, false);
-    set(states, cmd::kTbLoadSettlement, true);
-    for (int id : kLoadTransferButtons) set(states, id, false);
-  } else if (run_status == model::RunStatus::kLoadTransferDone) {
-    set(states, cmd::kLoadSettlement, true);
-    for (int id : kLoadTransferMenuItems) set(states, id, true);
-    set(states, cmd::kTbLoadSettlement, true);
-    for (int id : kLoadTransferButtons) set(states, id, true);
-  }
+  // A completed run then switches its method's views; a failed one leaves them.
+  const model::SettlementMethod& method = model::settlement_method_of_status(run_status);
+  if (method.known && run_status == method.done_status) set_method_views(states, method);
   return states;
 }
 

@@ -7,7 +7,9 @@
 #include "format/field_output.h"
 #include "format/text_util.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 #include "model/limits.h"
+#include "model/settlement_methods.h"
 
 namespace borvane::results {
 
@@ -38,31 +40,8 @@ std::string profile_number(double value, const char* descriptor) {
 }
 
 std::string profile_model_text(int code) {
-  namespace c = model::LayerModelCode;
-  switch (code) {
-    case c::kNullAir: return "Analysis Model: Null(Air)";
-    case c::kNullWater: return "Analysis Model: Null(Water)";
-    case c::kApiClay: return "Analysis Model: API Clay(2010) - Driven Pile";
-    case c::kUsaceClay: return "Analysis Model: USACE Clay - Driven Pile";
-    case c::kIcpClay: return "Analysis Model: ICP Clay - Driven Pile";
-    case c::kUserClayDriven: return "Analysis Model: User-Defined Clay - Driven Pile";
-    case c::kApiSand: return "Analysis Model: API Sand(2010) - Driven Pile";
-    case c::kUsaceSand: return "Analysis Model: USACE Sand - Driven Pile";
-    case c::kIcpSand: return "Analysis Model: ICP Sand - Driven Pile";
-    case 135: return "Analysis Model: Fugro Sand - Driven Pile";
-    case 136: return "Analysis Model: UWA Sand - Driven Pile";
-    case c::kUserSandDriven: return "Analysis Model: User-Defined Sand - Driven Pile";
-    case c::kFhwaClay: return "Analysis Model: FHWA Clay - Bored Pile";
-    case c::kUserClayBored: return "Analysis Model: User-Defined Clay - Bored Pile";
-    case c::kFhwaSand: return "Analysis Model: FHWA Sand - Bored Pile";
-    case c::kRollinsGravellySand: return "Analysis Model: FHWA Gravelly Sand - Bored Pile";
-    case c::kRollinsGravel: return "Analysis Model: FHWA Gravel - Bored Pile";
-    case 234: return "Analysis Model: FHWA Rational Beta - Bored Pile";
-    case c::kUserSandBored: return "Analysis Model: User-Defined Sand - Bored Pile";
-    case c::kGeneralRock: return "Analysis Model: General Rock - Bored Pile";
-    case c::kUserRock: return "Analysis Model: User-Defined Rock - Bored Pile";
-    default: return "";
-  }
+  const model::LayerModel& m = model::layer_model(code);
+  return m.known ? std::string("Analysis Model: ") + m.name : std::string();
 }
 
 std::string profile_strength_text(const model::Project& project, int i) {
@@ -153,14 +132,8 @@ std::string profile_pile_description(const model::Project& project) {
       break;
     default: break;
   }
-  switch (project.options.socket_method) {
-    case model::SocketMethod::kFleming: lines.push_back("Pile Settlement:      Fleming (1992)'s Method"); break;
-    case model::SocketMethod::kKulhawyCarter:
-      lines.push_back("Pile Settlement:      Kulhawy and Carter (1992)'s Method");
-      break;
-    case model::SocketMethod::kLoadTransfer: lines.push_back("Pile Settlement:      Load Transfer Method"); break;
-    default: break;
-  }
+  const model::SettlementMethod& method = model::settlement_method(project.options.socket_method);
+  if (method.known) lines.push_back(std::string("Pile Settlement:      ") + method.caption);
   return join_lines(lines);
 }
 

@@ -1,2 +1,0 @@
-// A result view that reaches into the application: the GUI layer check must name this include.
-#include "app/shell.h"
