@@ -33,7 +33,8 @@ void BM_EncodeLargestProjectFile(benchmark::State& state) {
   r->head_curve.point_count = 500;
   std::string bytes;
   for (auto _ : state) {
-    borvane::projectfile::encode_project_file(p, 1, *r, bytes);
+    const bool ok = borvane::projectfile::encode_project_file(p, 1, *r, bytes).ok();
+    benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(bytes.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -45,12 +46,16 @@ void BM_DecodeLargestProjectFile(benchmark::State& state) {
   auto r = std::make_unique<Results>();
   r->head_curve.point_count = 500;
   std::string bytes;
-  borvane::projectfile::encode_project_file(p, 1, *r, bytes);
+  if (!borvane::projectfile::encode_project_file(p, 1, *r, bytes).ok()) {
+    state.SkipWithError("the largest project does not encode");
+    return;
+  }
   const std::span<const unsigned char> span(reinterpret_cast<const unsigned char*>(bytes.data()),
                                             bytes.size());
   std::int32_t rs = 0;
   for (auto _ : state) {
-    borvane::projectfile::decode_project_file(span, p, rs, *r);
+    const bool ok = borvane::projectfile::decode_project_file(span, p, rs, *r).ok();
+    benchmark::DoNotOptimize(ok);
     benchmark::DoNotOptimize(rs);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
@@ -61,7 +66,10 @@ void BM_CompareLargestProjectFile(benchmark::State& state) {
   const Project p = largest_project();
   auto r = std::make_unique<Results>();
   std::string bytes;
-  borvane::projectfile::encode_project_file(p, -1, *r, bytes);
+  if (!borvane::projectfile::encode_project_file(p, -1, *r, bytes).ok()) {
+    state.SkipWithError("the largest project does not encode");
+    return;
+  }
   const std::span<const unsigned char> span(reinterpret_cast<const unsigned char*>(bytes.data()),
                                             bytes.size());
   for (auto _ : state) benchmark::DoNotOptimize(borvane::projectfile::compare_with_project_bytes(span, p));
@@ -71,10 +79,13 @@ BENCHMARK(BM_CompareLargestProjectFile);
 void BM_ReadLargestTwin(benchmark::State& state) {
   Project p = largest_project();
   std::string text;
-  borvane::projectfile::format_project_text(p, text);
+  if (!borvane::projectfile::format_project_text(p, text).ok()) {
+    state.SkipWithError("the largest project does not format");
+    return;
+  }
   for (auto _ : state) {
     auto st = borvane::projectfile::parse_project_text(text, p);
-    benchmark::DoNotOptimize(st.ok);
+    benchmark::DoNotOptimize(st.ok());
   }
 }
 BENCHMARK(BM_ReadLargestTwin);

@@ -18,23 +18,23 @@ void show_write_failure(const std::string& path, const projectfile::FileStatus& 
 bool write_project_reporting(const Shell& shell, const std::string& path) {
   const projectfile::FileStatus status =
       projectfile::write_project_file(path, shell.project, shell.state.results_state, *shell.results);
-  if (!status.ok) show_write_failure(path, status);
-  return status.ok;
+  if (!status.ok()) show_write_failure(path, status);
+  return status.ok();
 }
 
 bool write_twin_reporting(const Shell& shell, const std::string& path) {
   const projectfile::FileStatus status = projectfile::write_project_text_file(path, shell.project);
-  if (!status.ok) show_write_failure(path, status);
-  return status.ok;
+  if (!status.ok()) show_write_failure(path, status);
+  return status.ok();
 }
 
 bool read_project_reporting(Shell& shell, const std::string& path) {
   const projectfile::FileStatus status =
       projectfile::read_project_file(path, shell.project, shell.state.results_state, *shell.results);
-  if (!status.ok) {
+  if (!status.ok()) {
     kit::message_box("Error in opening the input file", "Borvane", kit::Buttons::ok, kit::Icon::stop);
   }
-  return status.ok;
+  return status.ok();
 }
 
 std::optional<std::string> KitSettingsStore::get(const std::string& name) {

@@ -53,7 +53,7 @@ struct FieldResult {
 using IntegerField = FieldResult<std::int32_t>;
 using RealField = FieldResult<double>;
 
-struct ReadOutcome {
+struct [[nodiscard]] ReadOutcome {
   ReadStatus status = ReadStatus::ok;
   int column = 0;
   bool ok() const { return status == ReadStatus::ok; }
@@ -75,7 +75,7 @@ ReadOutcome read_integers(std::string_view line, const EditDescriptor& d, std::s
 // A the rest of the line from the cursor; Tn moves the cursor to column n. Reading stops at the first error
 // (values then holds the fields before it).
 using FieldValue = std::variant<std::int32_t, double, std::string>;
-struct RecordResult {
+struct [[nodiscard]] RecordResult {
   std::vector<FieldValue> values;
   ReadStatus status = ReadStatus::ok;
   int column = 0;

@@ -117,13 +117,13 @@ std::int32_t compare_with_project_bytes(std::span<const unsigned char> bytes,
   ByteReader r(bytes);
   auto stored = std::make_unique<layout::StoredInput>();
   stored->project = project;
-  if (!layout::read_input(r, *stored).ok) return Check::kUnreadable;
+  if (!layout::read_input(r, *stored).ok()) return Check::kUnreadable;
   return compare(*stored, project);
 }
 
 std::int32_t compare_with_project_file(const std::string& path, const model::Project& project) {
   std::string bytes;
-  if (!read_file_bytes(path, max_project_file_size(), bytes).ok) return Check::kUnreadable;
+  if (!read_file_bytes(path, max_project_file_size(), bytes).ok()) return Check::kUnreadable;
   return compare_with_project_bytes(
       std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), project);
 }

@@ -36,7 +36,7 @@ std::size_t max_project_file_size() {
 FileStatus encode_project_file(const model::Project& project, std::int32_t results_state,
                                const model::Results& results, std::string& out) {
   FileStatus status = layout::check_counts(project, results_state, results);
-  if (!status.ok) return status;
+  if (!status.ok()) return status;
   ByteWriter w;
   w.reserve(results_state == 1 ? max_project_file_size() : 32768);
   layout::write_input(w, project, results_state);
@@ -49,7 +49,7 @@ FileStatus write_project_file(const std::string& path, const model::Project& pro
                               std::int32_t results_state, const model::Results& results) {
   std::string bytes;
   FileStatus status = encode_project_file(project, results_state, results, bytes);
-  if (!status.ok) {
+  if (!status.ok()) {
     status.message = "Cannot write \"" + path + "\": " + status.message;
     return status;
   }
@@ -62,16 +62,16 @@ FileStatus decode_project_file(std::span<const unsigned char> bytes, model::Proj
   auto stored = std::make_unique<layout::StoredInput>();
   stored->project = project;
   FileStatus status = layout::read_input(r, *stored);
-  if (!status.ok) return status;
+  if (!status.ok()) return status;
 
   const std::int32_t element_count = stored->project.options.element_count;
   if (stored->results_state == 1) {
     // Check the whole block first, so that reading it into the live results cannot fail halfway.
     // Only the nodes and points that the file holds are replaced; the rest keep their values.
     status = layout::check_results(r, element_count, results);
-    if (!status.ok) return status;
+    if (!status.ok()) return status;
     status = layout::read_results(r, element_count, results);
-    if (!status.ok) return status;  // not reached: the block was checked
+    if (!status.ok()) return status;  // not reached: the block was checked
   }
   project = std::move(stored->project);
   results_state = stored->results_state;
@@ -83,11 +83,11 @@ FileStatus read_project_file(const std::string& path, model::Project& project,
                              std::int32_t& results_state, model::Results& results) {
   std::string bytes;
   FileStatus status = read_file_bytes(path, max_project_file_size(), bytes);
-  if (!status.ok) return status;
+  if (!status.ok()) return status;
   status = decode_project_file(
       std::span(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()), project,
       results_state, results);
-  if (!status.ok) status.message = "\"" + path + "\": " + status.message;
+  if (!status.ok()) status.message = "\"" + path + "\": " + status.message;
   return status;
 }
 

@@ -73,7 +73,7 @@ class CheckCounts {
   void field(const Item&, const T&) {}
   void text(const Item&, const std::string&, std::size_t) {}
   int count(const Item& item, std::int32_t v, Limits limits) {
-    if (!status_.ok) return 0;
+    if (!status_.ok()) return 0;
     if (limits.holds(v)) return v;
     status_ = limit_failure(item.what, v, limits, -1);
     return 0;
@@ -95,19 +95,19 @@ class Read {
 
   // The header and the markers are skipped by their widths; their letters are never checked.
   void marker(const Item& item, std::string_view, std::size_t width) {
-    if (status_.ok) check(r_.skip(width), item.what);
+    if (status_.ok()) check(r_.skip(width), item.what);
   }
   void field(const Item& item, std::int32_t& v) {
-    if (status_.ok) check(r_.int32(v), item.what);
+    if (status_.ok()) check(r_.int32(v), item.what);
   }
   void field(const Item& item, double& v) {
-    if (status_.ok) check(r_.real(v), item.what);
+    if (status_.ok()) check(r_.real(v), item.what);
   }
   void text(const Item& item, std::string& v, std::size_t width) {
-    if (status_.ok) check(r_.text(width, v), item.what);
+    if (status_.ok()) check(r_.text(width, v), item.what);
   }
   int count(const Item& item, std::int32_t& v, Limits limits) {
-    if (!status_.ok) return 0;
+    if (!status_.ok()) return 0;
     const auto at = static_cast<std::int64_t>(r_.offset());
     if (!check(r_.int32(v), item.what)) return 0;
     if (limits.holds(v)) return v;
@@ -144,7 +144,7 @@ class SkipBlocks {
   }
   int count(const Item& item, std::int32_t, Limits limits) {
     flush();
-    if (!status_.ok) return 0;
+    if (!status_.ok()) return 0;
     const auto at = static_cast<std::int64_t>(r_.offset());
     std::int32_t v = 0;
     if (!r_.int32(v)) {
@@ -165,7 +165,7 @@ class SkipBlocks {
 
  private:
   void flush() {
-    if (pending_what_ != nullptr && status_.ok && !r_.skip(pending_))
+    if (pending_what_ != nullptr && status_.ok() && !r_.skip(pending_))
       status_ = cut_short(pending_what_, r_);
     pending_what_ = nullptr;
     pending_ = 0;
@@ -183,7 +183,7 @@ FileStatus check_counts(const model::Project& project, std::int32_t results_stat
                         const model::Results& results) {
   CheckCounts check;
   walk_input(check, project, project.pile.inertia, results_state);
-  if (check.status().ok && results_state == 1)
+  if (check.status().ok() && results_state == 1)
     walk_results(check, results, model::node_count(project.options.element_count));
   return check.status();
 }

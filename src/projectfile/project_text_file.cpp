@@ -271,7 +271,7 @@ class TextRead {
     return false;
   }
   bool next(std::string_view& l, const char* what) {
-    if (!status_.ok) return false;
+    if (!status_.ok()) return false;
     if (line_ >= static_cast<std::int32_t>(lines_.size())) {
       status_ = FileStatus::failure(FileStatus::Code::kEndOfFile,
                                     "The text file ends before line " +
@@ -293,7 +293,7 @@ class TextRead {
 FileStatus format_project_text(const model::Project& project, std::string& out) {
   const auto no_results = std::make_unique<model::Results>();
   FileStatus status = layout::check_counts(project, 0, *no_results);
-  if (!status.ok) return status;
+  if (!status.ok()) return status;
   TextWrite w;
   walk_text(w, project, project.pile.inertia);
   out = w.take();
@@ -303,7 +303,7 @@ FileStatus format_project_text(const model::Project& project, std::string& out) 
 FileStatus write_project_text_file(const std::string& path, const model::Project& project) {
   std::string text;
   FileStatus status = format_project_text(project, text);
-  if (!status.ok) {
+  if (!status.ok()) {
     status.message = "Cannot write \"" + path + "\": " + status.message;
     return status;
   }
@@ -314,7 +314,7 @@ FileStatus parse_project_text(std::string_view text, model::Project& project) {
   auto scratch = std::make_unique<model::Project>(project);
   TextRead r(text);
   walk_text(r, *scratch, scratch->pile.section_dim[3]);
-  if (!r.status().ok) return r.status();
+  if (!r.status().ok()) return r.status();
   project = std::move(*scratch);
   return FileStatus::success();
 }
@@ -322,14 +322,14 @@ FileStatus parse_project_text(std::string_view text, model::Project& project) {
 FileStatus read_project_text_file(const std::string& path, model::Project& project) {
   std::string text;
   FileStatus status = read_file_bytes(path, kMaxTextFileSize, text);
-  if (!status.ok) return status;
+  if (!status.ok()) return status;
   if (text.size() == kMaxTextFileSize) {
     // The last line may be cut by the size limit: leave it out rather than read half a field.
     const auto last_lf = text.rfind('\n');
     text.resize(last_lf == std::string::npos ? 0 : last_lf + 1);
   }
   status = parse_project_text(text, project);
-  if (!status.ok) status.message = "\"" + path + "\": " + status.message;
+  if (!status.ok()) status.message = "\"" + path + "\": " + status.message;
   return status;
 }
 

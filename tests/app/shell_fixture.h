@@ -159,7 +159,7 @@ class ShellTest : public ::testing::Test {
     }
     other.title.project_title = title;
     auto results = std::make_unique<model::Results>();
-    ASSERT_TRUE(projectfile::write_project_file(path.string(), other, 0, *results).ok);
+    ASSERT_TRUE(projectfile::write_project_file(path.string(), other, 0, *results).ok());
   }
 
   int questions_titled(const std::string& title) {

@@ -69,7 +69,7 @@ TEST_F(TitleFile, RecordsAtTheirOffsetsReplacingALongerFile) {
   write_all(file, std::string(5000, 'x'));  // a longer old file
   Recorder rec;
   const auto st = write_title_file(sample_title(), "  " + file + "  ", rec.sink());
-  ASSERT_TRUE(st.ok) << st.message;
+  ASSERT_TRUE(st.ok()) << st.message;
   const std::string bytes = read_all(file);
   ASSERT_EQ(bytes.size(), 1024u);
   auto record = [](const std::string& text, std::size_t width) {
@@ -95,7 +95,7 @@ TEST_F(TitleFile, FailuresLeaveTheOldFileAndReportMinusOne) {
 
   Recorder blank;
   const auto st_blank = write_title_file(sample_title(), std::string(256, ' '), blank.sink());
-  EXPECT_FALSE(st_blank.ok);
+  EXPECT_FALSE(st_blank.ok());
   EXPECT_FALSE(st_blank.message.empty());
   ASSERT_EQ(blank.lines.size(), 10u);
   for (std::size_t i = 1; i < 10; i += 2) EXPECT_EQ(blank.lines[i], "NWRITTEN=-1");
@@ -104,13 +104,13 @@ TEST_F(TitleFile, FailuresLeaveTheOldFileAndReportMinusOne) {
   Recorder failed;
   const auto st_failed = write_title_file(sample_title(), file, failed.sink());
   projectfile::write_seam::set_failure(projectfile::write_seam::Failure::kNone);
-  EXPECT_FALSE(st_failed.ok);
+  EXPECT_FALSE(st_failed.ok());
   EXPECT_EQ(failed.lines[9], "NWRITTEN=-1");
   EXPECT_EQ(read_all(file), "old title file");
   EXPECT_EQ(entries(), std::vector<std::string>{"keep.bin"});  // no temporary file left behind
 
   // A folder in the path that does not exist: reported, nothing created.
-  EXPECT_FALSE(write_title_file(sample_title(), path("no/such/folder.bin")).ok);
+  EXPECT_FALSE(write_title_file(sample_title(), path("no/such/folder.bin")).ok());
 }
 
 }  // namespace

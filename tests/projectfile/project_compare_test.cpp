@@ -46,7 +46,7 @@ Project base_project(std::int32_t method = 1, std::int32_t section_type = 1) {
 std::string encode(const Project& p) {
   std::string bytes;
   const auto results = std::make_unique<model::Results>();
-  EXPECT_TRUE(encode_project_file(p, -1, *results, bytes).ok);
+  EXPECT_TRUE(encode_project_file(p, -1, *results, bytes).ok());
   return bytes;
 }
 
@@ -187,14 +187,14 @@ class CompareOnDisk : public ScratchDir {};
 TEST_F(CompareOnDisk, NewProjectEqualsItsOwnFile) {
   const Project p = new_project();
   const auto results = std::make_unique<model::Results>();
-  ASSERT_TRUE(write_project_file(path("NewFile.BVN"), p, -1, *results).ok);
+  ASSERT_TRUE(write_project_file(path("NewFile.BVN"), p, -1, *results).ok());
   EXPECT_EQ(compare_with_project_file(path("NewFile.BVN"), p), Check::kEqual);
 }
 
 TEST_F(CompareOnDisk, UnreadableFilesGiveOneAndADamagedResultsBlockDoesNotMatter) {
   const Project p = base_project();
   const auto results = make_results(100, 50, 4);
-  ASSERT_TRUE(write_project_file(path("a.BVN"), p, 1, *results).ok);
+  ASSERT_TRUE(write_project_file(path("a.BVN"), p, 1, *results).ok());
   const std::string bytes = read_all(path("a.BVN"));
   const std::size_t input_size = encode(p).size();
 

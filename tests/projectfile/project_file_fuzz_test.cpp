@@ -39,11 +39,11 @@ std::vector<Sample> samples() {
   const auto no_results = std::make_unique<Results>();
   auto add = [&](const char* name, const Project& p, std::int32_t rs, const Results& r) {
     Sample s{name, {}, {}, p, 0};
-    EXPECT_TRUE(encode_project_file(p, rs, r, s.bvn).ok);
+    EXPECT_TRUE(encode_project_file(p, rs, r, s.bvn).ok());
     std::string input;
-    EXPECT_TRUE(encode_project_file(p, -1, r, input).ok);
+    EXPECT_TRUE(encode_project_file(p, -1, r, input).ok());
     s.input_size = input.size();
-    EXPECT_TRUE(format_project_text(p, s.dat).ok);
+    EXPECT_TRUE(format_project_text(p, s.dat).ok());
     out.push_back(std::move(s));
   };
   add("default", new_project(), -1, *no_results);
@@ -85,7 +85,7 @@ class Live {
   void read_binary(std::span<const unsigned char> bytes, const char* name, std::size_t variant) {
     std::int32_t rs = 42;
     const FileStatus st = decode_project_file(bytes, project_, rs, *results_);
-    if (st.ok) {
+    if (st.ok()) {
       ++reads_;
       EXPECT_GE(project_.layers.layer_count, 0) << name << " " << variant;
       EXPECT_LE(project_.layers.layer_count, model::kMaxLayers) << name << " " << variant;
@@ -108,7 +108,7 @@ class Live {
 
   void read_text(std::string_view text, const char* name, std::size_t variant) {
     const FileStatus st = parse_project_text(text, project_);
-    if (st.ok) {
+    if (st.ok()) {
       ++reads_;
       EXPECT_LE(project_.layers.layer_count, model::kMaxLayers) << name << " " << variant;
       EXPECT_LE(project_.selected_tz_nodes.node_count, model::kMaxNodes) << name << " " << variant;

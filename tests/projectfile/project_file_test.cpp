@@ -37,7 +37,7 @@ std::size_t layout_size(std::int32_t method, std::int32_t section_type, int laye
 std::string encode(const Project& p, std::int32_t rs, const Results& r) {
   std::string bytes;
   const FileStatus st = encode_project_file(p, rs, r, bytes);
-  EXPECT_TRUE(st.ok) << st.message;
+  EXPECT_TRUE(st.ok()) << st.message;
   return bytes;
 }
 
@@ -395,7 +395,7 @@ TEST_P(ProjectFileRoundTrip, EveryStoredFieldComesBackBitIdentical) {
   auto read_results = std::make_unique<Results>(*before_results);
   std::int32_t rs = 99;
   const FileStatus st = decode_project_file(as_bytes(bytes), read, rs, *read_results);
-  ASSERT_TRUE(st.ok) << st.message;
+  ASSERT_TRUE(st.ok()) << st.message;
 
   expect_stored_fields_equal(written, read);
   EXPECT_EQ(rs, c.results_state);
@@ -487,7 +487,7 @@ TEST(ProjectFile, UserDefinedSectionStoresTheSecondMomentTwiceAndTheReaderKeepsT
   Project read = new_project();
   std::int32_t rs = 0;
   auto r = std::make_unique<Results>();
-  ASSERT_TRUE(decode_project_file(as_bytes(bytes), read, rs, *r).ok);
+  ASSERT_TRUE(decode_project_file(as_bytes(bytes), read, rs, *r).ok());
   EXPECT_EQ(read.pile.inertia, 0.03);
   EXPECT_EQ(read.pile.section_dim[3], 0.02);
   EXPECT_EQ(read.pile.perimeter, 2.5);
@@ -510,8 +510,8 @@ TEST(ProjectFile, OtherHeaderAndMarkerLettersReadTheSame) {
   a.title.project_title = b.title.project_title = "before";
   std::int32_t rsa = 0, rsb = 0;
   auto ra = std::make_unique<Results>(), rb = std::make_unique<Results>();
-  ASSERT_TRUE(decode_project_file(as_bytes(bytes), a, rsa, *ra).ok);
-  ASSERT_TRUE(decode_project_file(as_bytes(changed), b, rsb, *rb).ok);
+  ASSERT_TRUE(decode_project_file(as_bytes(bytes), a, rsa, *ra).ok());
+  ASSERT_TRUE(decode_project_file(as_bytes(changed), b, rsb, *rb).ok());
   EXPECT_TRUE(project_fingerprint(a) == project_fingerprint(b));
   EXPECT_EQ(b.title.project_title, "Project Name Put Here");
   EXPECT_EQ(rsb, -1);
@@ -529,7 +529,7 @@ TEST(ProjectFile, ReaderSetsWidthAndAnalysedLengthAndKeepsResultsWithoutBlock) {
   auto live_results = make_results(100, 50, 11);
   const std::string before = results_fingerprint(*live_results);
   std::int32_t rs = 1;
-  ASSERT_TRUE(decode_project_file(as_bytes(bytes), live, rs, *live_results).ok);
+  ASSERT_TRUE(decode_project_file(as_bytes(bytes), live, rs, *live_results).ok());
   EXPECT_EQ(rs, 0);
   EXPECT_EQ(live.pile.diameter, 0.9);
   EXPECT_EQ(live_results->capacity.analysed_pile_length, 12.5);
@@ -574,7 +574,7 @@ TEST(ProjectFile, WriterRefusesCountsTheFileCannotHold) {
     c.change(p, *r);
     std::string out = "untouched";
     const FileStatus st = encode_project_file(p, c.rs, *r, out);
-    EXPECT_FALSE(st.ok);
+    EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.code, FileStatus::Code::kLimit);
     EXPECT_EQ(out, "untouched");
   }
@@ -583,7 +583,7 @@ TEST(ProjectFile, WriterRefusesCountsTheFileCannotHold) {
   auto r = std::make_unique<Results>();
   r->head_curve.point_count = 501;
   std::string out;
-  EXPECT_TRUE(encode_project_file(p, 0, *r, out).ok);
+  EXPECT_TRUE(encode_project_file(p, 0, *r, out).ok());
 }
 
 class ProjectFileOnDisk : public ScratchDir {};
@@ -592,14 +592,14 @@ TEST_F(ProjectFileOnDisk, WritesAndReadsBack) {
   const Project p = new_project();
   const auto results = make_results(100, 50, 5);
   const std::string file = path("job.BVN");
-  ASSERT_TRUE(write_project_file(file, p, 1, *results).ok);
+  ASSERT_TRUE(write_project_file(file, p, 1, *results).ok());
   EXPECT_EQ(entries(), std::vector<std::string>{"job.BVN"});
   EXPECT_EQ(std::filesystem::file_size(file), 1570u + 92964u);
   Project read;
   std::int32_t rs = 0;
   auto r = std::make_unique<Results>();
   const FileStatus st = read_project_file(file, read, rs, *r);
-  ASSERT_TRUE(st.ok) << st.message;
+  ASSERT_TRUE(st.ok()) << st.message;
   expect_stored_fields_equal(p, read);
   expect_results_equal(*results, *r, 100);
   EXPECT_EQ(rs, 1);
@@ -608,7 +608,7 @@ TEST_F(ProjectFileOnDisk, WritesAndReadsBack) {
 TEST_F(ProjectFileOnDisk, TargetNameAtTheLengthLimitIsWritten) {
   const std::string file = path(std::string(251, 'n') + ".BVN");  // 255 bytes, the longest name
   const auto results = std::make_unique<Results>();
-  ASSERT_TRUE(write_project_file(file, golden_project(), -1, *results).ok);
+  ASSERT_TRUE(write_project_file(file, golden_project(), -1, *results).ok());
   EXPECT_EQ(read_all(file), read_all(kDataDir + "/new_project_2026-03-05.bvn"));
   EXPECT_EQ(entries().size(), 1u);
 }
@@ -619,7 +619,7 @@ TEST_F(ProjectFileOnDisk, NewFileGetsTheUsualPermissions) {
   write_all(file, "old");
   ::chmod(file.c_str(), 0600);
   const auto results = std::make_unique<Results>();
-  ASSERT_TRUE(write_project_file(file, new_project(), -1, *results).ok);
+  ASSERT_TRUE(write_project_file(file, new_project(), -1, *results).ok());
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -637,7 +637,7 @@ TEST_F(ProjectFileOnDisk, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
     write_seam::set_failure(failure);
     const FileStatus st = write_project_file(file, p, -1, *results);
     write_seam::set_failure(write_seam::Failure::kNone);
-    EXPECT_FALSE(st.ok);
+    EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.code, FileStatus::Code::kWrite);
     EXPECT_NE(st.message.find("keep.BVN"), std::string::npos) << st.message;
     EXPECT_EQ(read_all(file), old);
@@ -646,7 +646,7 @@ TEST_F(ProjectFileOnDisk, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
   // A model the file cannot hold is refused before anything is written.
   Project bad = new_project();
   bad.layers.layer_count = 51;
-  EXPECT_FALSE(write_project_file(file, bad, -1, *results).ok);
+  EXPECT_FALSE(write_project_file(file, bad, -1, *results).ok());
   EXPECT_EQ(read_all(file), old);
 }
 
@@ -654,12 +654,12 @@ TEST_F(ProjectFileOnDisk, MissingFolderAndFolderAsTargetAreReported) {
   const Project p = new_project();
   const auto results = std::make_unique<Results>();
   FileStatus st = write_project_file(path("no-such-folder/job.BVN"), p, -1, *results);
-  EXPECT_FALSE(st.ok);
+  EXPECT_FALSE(st.ok());
   EXPECT_NE(st.message.find(std::strerror(ENOENT)), std::string::npos) << st.message;
 
   std::filesystem::create_directory(path("folder.BVN"));
   st = write_project_file(path("folder.BVN"), p, -1, *results);
-  EXPECT_FALSE(st.ok);
+  EXPECT_FALSE(st.ok());
   EXPECT_TRUE(std::filesystem::is_directory(path("folder.BVN")));
   EXPECT_EQ(entries(), std::vector<std::string>{"folder.BVN"});
 }
@@ -692,7 +692,7 @@ TEST_F(ProjectFileOnDisk, UnopenableFilesLeaveTheProjectAsItWas) {
     const std::string before_results = results_fingerprint(*results);
     std::int32_t rs = 1;
     const FileStatus st = read_project_file(c.file, live, rs, *results);
-    EXPECT_FALSE(st.ok);
+    EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.code, c.code);
     EXPECT_NE(st.message.find(c.reason), std::string::npos) << st.message;
     EXPECT_EQ(rs, 1);
@@ -719,7 +719,7 @@ TEST(ProjectFile, CountsOutOfRangeAreRefusedWithTheirOffset) {
     std::int32_t rs = 5;
     auto r = std::make_unique<Results>();
     const FileStatus st = decode_project_file(as_bytes(bytes), live, rs, *r);
-    EXPECT_FALSE(st.ok);
+    EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.code, FileStatus::Code::kLimit);
     EXPECT_EQ(st.offset, static_cast<std::int64_t>(c.offset));
     EXPECT_NE(st.message.find(std::to_string(c.value)), std::string::npos) << st.message;

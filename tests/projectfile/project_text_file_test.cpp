@@ -27,7 +27,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 std::string format_text(const Project& p) {
   std::string out;
   const FileStatus st = format_project_text(p, out);
-  EXPECT_TRUE(st.ok) << st.message;
+  EXPECT_TRUE(st.ok()) << st.message;
   return out;
 }
 
@@ -114,7 +114,7 @@ TEST_P(ProjectTextRoundTrip, WriteReadWriteGivesTheSameText) {
   read.pile.net_area = 0.5;
   const double old_d1 = read.pile.section_dim[0];
   const FileStatus st = parse_project_text(text, read);
-  ASSERT_TRUE(st.ok) << st.message;
+  ASSERT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(format_text(read), text);
 
   // What the twin holds comes back; the titles and names exactly, the reals to 15 digits.
@@ -276,7 +276,7 @@ TEST(ProjectTextFile, EveryRecordOnItsLine) {
   Project read;
   fill_twin_fields(read, 1, 1, 3, 5, 1234);
   read.options.units = 9;
-  ASSERT_TRUE(parse_project_text(text, read).ok);
+  ASSERT_TRUE(parse_project_text(text, read).ok());
   p.options.units = 9;
   // The fields the twin holds, and the slots beyond its counts, as the model with the values above.
   Project expected_model = read;
@@ -338,7 +338,7 @@ TEST(ProjectTextFile, KulhawyCarterRestoresTheRockMassSwitchAndUnitsAreKept) {
   EXPECT_EQ(lines[18], "Pile");
   Project read = new_project();
   read.options.units = 2;
-  ASSERT_TRUE(parse_project_text(text, read).ok);
+  ASSERT_TRUE(parse_project_text(text, read).ok());
   EXPECT_EQ(read.options.rock_mass_default, 0);
   EXPECT_EQ(read.options.units, 2);
 }
@@ -358,7 +358,7 @@ TEST(ProjectTextFile, LayoutEdgeCases) {
   text = with_line(text, 20, "    8.00000000000000E-01    2.50000000000000E+00    5.00000000000000E-01    2.00000000000000E-02");
   text = with_line(text, 22, "    3.00000000000000E-02");
   Project read = new_project();
-  ASSERT_TRUE(parse_project_text(text, read).ok);
+  ASSERT_TRUE(parse_project_text(text, read).ok());
   EXPECT_EQ(read.pile.inertia, 0.03);
   EXPECT_EQ(read.pile.section_dim[3], 0.02);
   EXPECT_EQ(read.pile.perimeter, 2.5);
@@ -370,7 +370,7 @@ TEST(ProjectTextFile, LayoutEdgeCases) {
   text = with_line(text, 11, "5");
   text = with_line(text, 3, std::string(70, 'x'));
   text = with_line(text, 4, "J");
-  ASSERT_TRUE(parse_project_text(text, read).ok);
+  ASSERT_TRUE(parse_project_text(text, read).ok());
   EXPECT_EQ(read.options.shaft_factor_compression, 5e-14);
   EXPECT_EQ(read.title.project_title, std::string(64, 'x'));
   EXPECT_EQ(read.title.job_number, "J");
@@ -381,7 +381,7 @@ TEST(ProjectTextFile, LayoutEdgeCases) {
   lines = lines_of(format_text(p));
   ASSERT_EQ(lines.size(), 54u - 18u - 4u);
   EXPECT_EQ(lines[26], "Load");
-  ASSERT_TRUE(parse_project_text(format_text(p), read).ok);
+  ASSERT_TRUE(parse_project_text(format_text(p), read).ok());
   EXPECT_EQ(read.layers.layer_count, 0);
   EXPECT_EQ(read.selected_tz_nodes.node_count, 1);
 }
@@ -392,8 +392,8 @@ TEST(ProjectTextFile, CrLfLineEndsAreAccepted) {
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   Project a = new_project(), b = new_project();
   a.title.project_title = b.title.project_title = "x";
-  ASSERT_TRUE(parse_project_text(text, a).ok);
-  ASSERT_TRUE(parse_project_text(crlf, b).ok);
+  ASSERT_TRUE(parse_project_text(text, a).ok());
+  ASSERT_TRUE(parse_project_text(crlf, b).ok());
   EXPECT_TRUE(project_fingerprint(a) == project_fingerprint(b));
 }
 
@@ -408,7 +408,7 @@ TEST(ProjectTextFile, LineBreaksInTextsAreBlanksInTheTwinOnly) {
   EXPECT_EQ(lines[35].substr(0, 12), "Sand stone  ");
   std::string bytes;
   const auto results = std::make_unique<model::Results>();
-  ASSERT_TRUE(encode_project_file(p, -1, *results, bytes).ok);
+  ASSERT_TRUE(encode_project_file(p, -1, *results, bytes).ok());
   EXPECT_EQ(bytes.substr(261, 13), "Pier 4\r\nnorth");
 }
 
@@ -439,7 +439,7 @@ TEST(ProjectTextFile, BadFieldsEarlyEndAndCountsGiveTheLineAndCommitNothing) {
     fill_twin_fields(live, 2, 6, 5, 3, 99);
     const std::string before = project_fingerprint(live);
     const FileStatus st = parse_project_text(c.text, live);
-    EXPECT_FALSE(st.ok);
+    EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.code, c.code) << st.message;
     EXPECT_EQ(st.line, c.line) << st.message;
     EXPECT_NE(st.message.find(std::to_string(c.line)), std::string::npos) << st.message;
@@ -451,10 +451,10 @@ class ProjectTextOnDisk : public ScratchDir {};
 
 TEST_F(ProjectTextOnDisk, WritesReadsAndReportsFailures) {
   const std::string file = path("job.DAT");
-  ASSERT_TRUE(write_project_text_file(file, new_project()).ok);
+  ASSERT_TRUE(write_project_text_file(file, new_project()).ok());
   EXPECT_EQ(read_all(file), read_all(kDataDir + "/new_project_2026-03-05.dat"));
   Project read;
-  ASSERT_TRUE(read_project_text_file(file, read).ok);
+  ASSERT_TRUE(read_project_text_file(file, read).ok());
   EXPECT_EQ(read.layers.name[1], "Rock Layer - 2");
 
   write_seam::set_failure(write_seam::Failure::kMidway);
@@ -462,7 +462,7 @@ TEST_F(ProjectTextOnDisk, WritesReadsAndReportsFailures) {
   other.title.client = "changed";
   const FileStatus st = write_project_text_file(file, other);
   write_seam::set_failure(write_seam::Failure::kNone);
-  EXPECT_FALSE(st.ok);
+  EXPECT_FALSE(st.ok());
   EXPECT_EQ(read_all(file), read_all(kDataDir + "/new_project_2026-03-05.dat"));
   EXPECT_EQ(entries(), std::vector<std::string>{"job.DAT"});
 
@@ -470,7 +470,7 @@ TEST_F(ProjectTextOnDisk, WritesReadsAndReportsFailures) {
   EXPECT_EQ(missing.code, FileStatus::Code::kOpen);
   ASSERT_EQ(::mkfifo(path("pipe.DAT").c_str(), 0600), 0);
   EXPECT_EQ(read_project_text_file(path("pipe.DAT"), read).code, FileStatus::Code::kOpen);
-  EXPECT_FALSE(write_project_text_file(path("none/x.DAT"), other).ok);
+  EXPECT_FALSE(write_project_text_file(path("none/x.DAT"), other).ok());
 }
 
 }  // namespace

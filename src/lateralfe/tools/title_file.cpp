@@ -41,7 +41,7 @@ projectfile::FileStatus write_title_file(const model::ProjectTitle& title, const
       name.empty() ? projectfile::FileStatus::failure(projectfile::FileStatus::Code::kOpen,
                                                       "No file name was given for the title file.")
                    : projectfile::write_file_atomically(name, title_file_bytes(title));
-  const int last_record = status.ok ? static_cast<int>(kTitleRecordWidths[4]) : -1;
+  const int last_record = status.ok() ? static_cast<int>(kTitleRecordWidths[4]) : -1;
   for (const std::string* text : written_texts(title)) {
     debug.text(blank_filled(*text, model::kTitleWidth));
     debug.integer("NWRITTEN", last_record);
