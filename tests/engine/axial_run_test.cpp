@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 #include "engine/capacity_profile.h"
 #include "engine/pile_weight.h"
 #include "model/new_project.h"

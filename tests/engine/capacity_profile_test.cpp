@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 #include "engine/end_bearing.h"
 #include "engine/pile_weight.h"
 #include "engine/shaft_resistance.h"

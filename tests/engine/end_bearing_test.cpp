@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {

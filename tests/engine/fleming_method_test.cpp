@@ -7,7 +7,7 @@
 #include "engine/fleming_method.h"
 #include "engine/settlement.h"
 #include "model/codes.h"
-#include "settlement_test_support.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {
@@ -98,9 +98,9 @@ TEST(FlemingMethod, BaseModulusSlotByToeModel) {
 }
 
 TEST(FlemingMethod, OneRockLayerCurveByHand) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   std::vector<int> steps;
-  const SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p),
+  const SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p),
                                                 [&](int k) { steps.push_back(k); });
   ASSERT_EQ(r.run_status, model::RunStatus::kFlemingDone);
   EXPECT_NEAR(r.shaft_capacity, 7450.941199347076, 1e-8);
@@ -131,18 +131,18 @@ TEST(FlemingMethod, OneRockLayerCurveByHand) {
 }
 
 TEST(FlemingMethod, DesignLoadAboveTheCurveFails) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.head_load = 8760.0;  // above 0.95 (Us + Ub) = 8757.18 kN
-  const SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p), {});
+  const SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p), {});
   EXPECT_EQ(r.run_status, model::RunStatus::kFlemingFailed);
   EXPECT_EQ(r.design_load_settlement, 0.0);
   EXPECT_NEAR(r.head_load[49], 8757.182603753607, 1e-6);  // the curve is kept
 }
 
 TEST(FlemingMethod, TensionRunsToNinetyFivePercentOfShaft) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.load_direction = 2;
-  const SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p), {});
+  const SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kFlemingDone);
   EXPECT_EQ(r.end_bearing_capacity, 0.0);
   EXPECT_EQ(r.toe_unit_end_bearing, 0.0);
@@ -154,11 +154,11 @@ TEST(FlemingMethod, TensionRunsToNinetyFivePercentOfShaft) {
 // A user-defined rock toe with end bearing but Er-m 0 has no base law: no curve in compression;
 // in tension the base carries nothing and the run succeeds whatever the toe modulus.
 TEST(FlemingMethod, UserRockToeWithoutModulus) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.layers.model_code[0] = model::LayerModelCode::kUserRock;
   p.layers.params[0] = {24.0, 2.5, 300.0, 5000.0, 0.0, 0.2, 0.0, 0.0};
   int calls = 0;
-  SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p),
+  SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p),
                                           [&](int) { ++calls; });
   EXPECT_EQ(r.run_status, model::RunStatus::kFlemingFailed);
   EXPECT_GT(r.end_bearing_capacity, 0.0);  // capacities kept
@@ -168,17 +168,17 @@ TEST(FlemingMethod, UserRockToeWithoutModulus) {
   }
   EXPECT_EQ(calls, 0);
   p.pile.load_direction = 2;
-  r = run_fleming_method(test::settlement_input(p), test::fleming_options(p), {});
+  r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p), {});
   EXPECT_EQ(r.run_status, model::RunStatus::kFlemingDone);
   EXPECT_GT(r.design_load_settlement, 0.0);
 }
 
 TEST(FlemingMethod, BaseModulusComesFromTheToeLayer) {
   // User-defined rock: Er-m in slot 5 (250 MPa), general rock: slot 6.
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.layers.model_code[0] = model::LayerModelCode::kUserRock;
   p.layers.params[0] = {24.0, 2.5, 300.0, 5000.0, 250000.0, 0.2, 0.0, 0.0};
-  const SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p), {});
+  const SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kFlemingDone);
   const double us = r.shaft_capacity, ub = r.end_bearing_capacity;
   for (int i = 1; i < 50; ++i) {
@@ -191,10 +191,10 @@ TEST(FlemingMethod, BaseModulusComesFromTheToeLayer) {
 }
 
 TEST(FlemingMethod, NoResistanceGivesZeroCurve) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.layers.params[0][2] = 0.0;  // alpha 0: no shaft resistance
   p.layers.params[0][4] = 0.0;  // Ncr 0: no end bearing
-  const SettlementResult r = run_fleming_method(test::settlement_input(p), test::fleming_options(p), {});
+  const SettlementResult r = run_fleming_method(testing::settlement_input(p), testing::fleming_options(p), {});
   EXPECT_EQ(r.run_status, model::RunStatus::kFlemingFailed);
   for (int k = 0; k < 50; ++k) {
     EXPECT_EQ(r.head_load[k], 0.0);

@@ -7,7 +7,7 @@
 #include "engine/kulhawy_carter_method.h"
 #include "engine/settlement.h"
 #include "model/codes.h"
-#include "settlement_test_support.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {
@@ -107,10 +107,10 @@ void expect_all_finite(const SettlementResult& r, const char* name) {
 }
 
 TEST(KulhawyCarterMethod, OneRockLayerCurveByHand) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   std::vector<int> steps;
   const SettlementResult r =
-      run_kulhawy_carter_method(test::settlement_input(p), test::kulhawy_carter_options(p),
+      run_kulhawy_carter_method(testing::settlement_input(p), testing::kulhawy_carter_options(p),
                                 [&](int k) { steps.push_back(k); });
   ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
   EXPECT_NEAR(r.shaft_capacity, 7450.941199347076, 1e-8);
@@ -143,10 +143,10 @@ TEST(KulhawyCarterMethod, OneRockLayerCurveByHand) {
 }
 
 TEST(KulhawyCarterMethod, FreeLengthAddsShorteningUpToPoint40) {
-  model::Project p = test::one_rock_layer_project(12);
-  test::add_free_length(p, 2.0);  // pile 12 m, socket 10 m, nodes every metre
-  const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                       test::kulhawy_carter_options(p), {});
+  model::Project p = testing::one_rock_layer_project(12);
+  testing::add_free_length(p, 2.0);  // pile 12 m, socket 10 m, nodes every metre
+  const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                       testing::kulhawy_carter_options(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
   // Rock nodes 3..13 carry 10.5 m of tributary length.
   EXPECT_NEAR(r.shaft_capacity + r.end_bearing_capacity, 9590.634126958688, 1e-8);
@@ -158,10 +158,10 @@ TEST(KulhawyCarterMethod, FreeLengthAddsShorteningUpToPoint40) {
 }
 
 TEST(KulhawyCarterMethod, TensionHasNoBase) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.load_direction = 2;
-  const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                       test::kulhawy_carter_options(p), {});
+  const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                       testing::kulhawy_carter_options(p), {});
   EXPECT_EQ(r.end_bearing_capacity, 0.0);
   EXPECT_EQ(r.toe_unit_end_bearing, 0.0);
   ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
@@ -170,19 +170,19 @@ TEST(KulhawyCarterMethod, TensionHasNoBase) {
 
 TEST(KulhawyCarterMethod, InterfaceDefaultsFromTheLayers) {
   // UCS 2.5 MPa: x = (2500 / 103.3)^(2/3) = 8.3668, c = 86.429 kPa, phi = 25.610 degrees, psi 1.
-  model::Project stored = test::one_rock_layer_project();
+  model::Project stored = testing::one_rock_layer_project();
   stored.options.interface_cohesion = 86.4291243406886;
   stored.options.interface_friction = 25.60998878254263;
   stored.options.interface_dilation = 1.0;
-  model::Project derived = test::one_rock_layer_project();
+  model::Project derived = testing::one_rock_layer_project();
   derived.options.rock_mass_default = 1;
   derived.options.interface_cohesion = 0.0;  // ignored
   derived.options.interface_friction = 0.0;
   derived.options.interface_dilation = 0.0;
-  const SettlementResult a = run_kulhawy_carter_method(test::settlement_input(stored),
-                                                       test::kulhawy_carter_options(stored), {});
-  const SettlementResult b = run_kulhawy_carter_method(test::settlement_input(derived),
-                                                       test::kulhawy_carter_options(derived), {});
+  const SettlementResult a = run_kulhawy_carter_method(testing::settlement_input(stored),
+                                                       testing::kulhawy_carter_options(stored), {});
+  const SettlementResult b = run_kulhawy_carter_method(testing::settlement_input(derived),
+                                                       testing::kulhawy_carter_options(derived), {});
   ASSERT_EQ(a.run_status, model::RunStatus::kKulhawyCarterDone);
   ASSERT_EQ(b.run_status, model::RunStatus::kKulhawyCarterDone);
   for (int k = 0; k < 50; ++k) {
@@ -194,13 +194,13 @@ TEST(KulhawyCarterMethod, InterfaceDefaultsFromTheLayers) {
 // The ultimate capacity is reached before slip (w2 <= w1): the curve is capped at Q_ult, and a
 // design load between Q_ult and the top of the elastic line is not on the curve.
 TEST(KulhawyCarterMethod, UltimateBeforeSlipIsCapped) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.layers.params[0][2] = 0.01;  // alpha: 15.8 kPa of shaft resistance
   p.layers.params[0][4] = 0.1;   // Ncr: 250 kPa at the toe
   for (double h : {1000.0, 300.0}) {
     p.pile.head_load = h;
-    const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                         test::kulhawy_carter_options(p), {});
+    const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                         testing::kulhawy_carter_options(p), {});
     const double q_ult = r.shaft_capacity + r.end_bearing_capacity;
     ASSERT_LT(q_ult, 1000.0);
     for (int k = 0; k < 50; ++k) EXPECT_LE(r.head_load[k], q_ult) << k + 1;
@@ -226,7 +226,7 @@ TEST(KulhawyCarterMethod, UndefinedCasesFailWithoutNaN) {
       {"phi 0", [](model::Project& p) { p.options.interface_friction = 0.0; }},
       {"socket too short (zeta <= 0)",
        [](model::Project& p) {
-         test::add_free_length(p, 9.9);  // 9.9 m of air over the rock
+         testing::add_free_length(p, 9.9);  // 9.9 m of air over the rock
          p.pile.length = 10.0;           // a 0.1 m socket: 5 x 0.1 x 0.8 < 0.6
        }},
       {"no rock modulus",
@@ -246,11 +246,11 @@ TEST(KulhawyCarterMethod, UndefinedCasesFailWithoutNaN) {
        }},
   };
   for (const Row& row : rows) {
-    model::Project p = test::one_rock_layer_project();
+    model::Project p = testing::one_rock_layer_project();
     row.change(p);
     int calls = 0;
     const SettlementResult r = run_kulhawy_carter_method(
-        test::settlement_input(p), test::kulhawy_carter_options(p), [&](int) { ++calls; });
+        testing::settlement_input(p), testing::kulhawy_carter_options(p), [&](int) { ++calls; });
     EXPECT_EQ(r.run_status, model::RunStatus::kKulhawyCarterFailed) << row.name;
     expect_all_finite(r, row.name);
     for (int k = 0; k < 50; ++k) {
@@ -276,18 +276,18 @@ TEST(KulhawyCarterMethod, SlipLineSteeperThanElasticLineFails) {
                       {"phi 89, small load", 89.0, 3.5e7, 1.0},
                       {"phi 80, soft pile", 80.0, 1e6, 2500.0}};
   for (const Row& row : rows) {
-    model::Project p = test::one_rock_layer_project();
+    model::Project p = testing::one_rock_layer_project();
     p.options.interface_cohesion = 100.0;
     p.options.interface_friction = row.friction;
     p.pile.youngs_modulus = row.pile_modulus;
     p.pile.head_load = row.head_load;
-    SocketModel m = *build_socket_model(test::settlement_input(p), test::kulhawy_carter_options(p));
+    SocketModel m = *build_socket_model(testing::settlement_input(p), testing::kulhawy_carter_options(p));
     const double q_s0 = compute_socket_slip_load(0.0, m);
     ASSERT_GT(compute_socket_slip_load(1.0, m) - q_s0, compute_elastic_head_load(1.0, m))
         << row.name;
     ASSERT_GT(q_s0, 0.0) << row.name;
-    const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                         test::kulhawy_carter_options(p), {});
+    const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                         testing::kulhawy_carter_options(p), {});
     EXPECT_EQ(r.run_status, model::RunStatus::kKulhawyCarterFailed) << row.name;
     for (int k = 0; k < 50; ++k) {
       EXPECT_EQ(r.head_load[k], 0.0) << row.name;
@@ -297,11 +297,11 @@ TEST(KulhawyCarterMethod, SlipLineSteeperThanElasticLineFails) {
     EXPECT_GT(r.shaft_capacity, 7000.0) << row.name;  // capacities kept
   }
   // Just below the turn (phi 85 degrees on the stiff pile) the phases exist and the curve rises.
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.options.interface_cohesion = 100.0;
   p.options.interface_friction = 85.0;
-  const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                       test::kulhawy_carter_options(p), {});
+  const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                       testing::kulhawy_carter_options(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
   for (int k = 1; k < 50; ++k) {
     EXPECT_GT(r.head_settlement[k], r.head_settlement[k - 1]) << k + 1;
@@ -310,21 +310,21 @@ TEST(KulhawyCarterMethod, SlipLineSteeperThanElasticLineFails) {
 }
 
 TEST(KulhawyCarterMethod, DesignLoadAboveUltimateFails) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.head_load = 9300.0;
-  const SettlementResult r = run_kulhawy_carter_method(test::settlement_input(p),
-                                                       test::kulhawy_carter_options(p), {});
+  const SettlementResult r = run_kulhawy_carter_method(testing::settlement_input(p),
+                                                       testing::kulhawy_carter_options(p), {});
   EXPECT_EQ(r.run_status, model::RunStatus::kKulhawyCarterFailed);
   EXPECT_EQ(r.design_load_settlement, 0.0);
   EXPECT_GT(r.head_load[49], 9000.0);  // the curve is kept
 }
 
 TEST(KulhawyCarterMethod, DesignLoadAtUltimateTakesFirstPlungingPoint) {
-  model::Project p = test::one_rock_layer_project();
-  SettlementInput in = test::settlement_input(p);
-  const SettlementResult probe = run_kulhawy_carter_method(in, test::kulhawy_carter_options(p), {});
+  model::Project p = testing::one_rock_layer_project();
+  SettlementInput in = testing::settlement_input(p);
+  const SettlementResult probe = run_kulhawy_carter_method(in, testing::kulhawy_carter_options(p), {});
   in.head_load = probe.shaft_capacity + probe.end_bearing_capacity;
-  const SettlementResult r = run_kulhawy_carter_method(in, test::kulhawy_carter_options(p), {});
+  const SettlementResult r = run_kulhawy_carter_method(in, testing::kulhawy_carter_options(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kKulhawyCarterDone);
   // The first point that reaches Q_ult: point 40 when it lies at or above it, else point 41.
   const int first = r.head_load[39] >= in.head_load ? 39 : 40;

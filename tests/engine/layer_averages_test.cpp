@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {

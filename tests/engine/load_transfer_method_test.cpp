@@ -8,7 +8,7 @@
 #include "engine/qw_curve.h"
 #include "engine/settlement.h"
 #include "model/codes.h"
-#include "settlement_test_support.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {
@@ -71,7 +71,7 @@ TEST(LoadTransferMethod, NodeConstantsBySandAngleAndRock) {
 }
 
 LoadTransferPile one_layer_pile(double q_max) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   NodeResistances nodes;
   EXPECT_EQ(compute_node_resistances(10, Section{1, {0.6, 0, 0, 0}}, 10.0, p.layers, nodes), Status::kOk);
   const double area = 0.7853981633974483 * 0.36;
@@ -98,10 +98,10 @@ TEST(LoadTransferMethod, IntegrationBalancesForces) {
 }
 
 TEST(LoadTransferMethod, OneRockLayerCurveByHand) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   std::vector<int> steps;
   const SettlementResult r =
-      run_load_transfer_method(test::settlement_input(p), [&](int k) { steps.push_back(k); });
+      run_load_transfer_method(testing::settlement_input(p), [&](int k) { steps.push_back(k); });
   ASSERT_EQ(r.run_status, model::RunStatus::kLoadTransferDone);
   EXPECT_NEAR(r.shaft_capacity, 7450.941199347076, 1e-8);
   EXPECT_NEAR(r.end_bearing_capacity, 1767.1458676442587, 1e-8);
@@ -138,9 +138,9 @@ TEST(LoadTransferMethod, OneRockLayerCurveByHand) {
 }
 
 TEST(LoadTransferMethod, SmallDesignLoadUsesPointTwo) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.head_load = 1.0;  // P_1 = 0.2 kN, below F_2 = 1.64 kN
-  const SettlementResult r = run_load_transfer_method(test::settlement_input(p), {});
+  const SettlementResult r = run_load_transfer_method(testing::settlement_input(p), {});
   ASSERT_EQ(r.run_status, model::RunStatus::kLoadTransferDone);
   // s_H on the line through the origin and point 2: (1 / 1.64195 kN) x 8.21066e-7 m.
   EXPECT_NEAR(r.design_load_settlement, 8.210660385806519e-07 / 1.6419458955887392, 1e-20);
@@ -153,9 +153,9 @@ TEST(LoadTransferMethod, SmallDesignLoadUsesPointTwo) {
 }
 
 TEST(LoadTransferMethod, TensionCarriesNoToeLoad) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.pile.load_direction = 2;
-  const SettlementResult r = run_load_transfer_method(test::settlement_input(p), {});
+  const SettlementResult r = run_load_transfer_method(testing::settlement_input(p), {});
   EXPECT_EQ(r.end_bearing_capacity, 0.0);
   EXPECT_EQ(r.toe_unit_end_bearing, 0.0);
   ASSERT_EQ(r.run_status, model::RunStatus::kLoadTransferDone);
@@ -165,10 +165,10 @@ TEST(LoadTransferMethod, TensionCarriesNoToeLoad) {
 }
 
 TEST(LoadTransferMethod, DesignLoadBeyondTheCurveKeepsLowerLevels) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   // F_50 = 8929.1 kN: levels 1..4 of 11000 kN (2200 .. 8800) lie on the curve, level 5 does not.
   p.pile.head_load = 11000.0;
-  const SettlementResult r = run_load_transfer_method(test::settlement_input(p), {});
+  const SettlementResult r = run_load_transfer_method(testing::settlement_input(p), {});
   EXPECT_EQ(r.run_status, model::RunStatus::kLoadTransferFailed);
   EXPECT_EQ(r.design_load_settlement, 0.0);
   for (int e = 0; e < 4; ++e) EXPECT_GT(r.axial_force[e][0], 0.0) << e + 1;

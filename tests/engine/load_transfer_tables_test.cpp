@@ -8,7 +8,7 @@
 #include "engine/tz_curve.h"
 #include "model/codes.h"
 #include "model/results.h"
-#include "settlement_test_support.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {
@@ -57,7 +57,7 @@ std::unique_ptr<model::Results> build(const model::Project& p, double fs, double
 }
 
 TEST(LoadTransferTables, GeneralRockTablesByHand) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   const auto r = build(p, 395.3, 6250.0);
   const model::TzTables& tz = r->tz_tables;
   for (int j = 0; j <= 10; ++j) {
@@ -85,14 +85,14 @@ TEST(LoadTransferTables, GeneralRockTablesByHand) {
 }
 
 TEST(LoadTransferTables, TensionGivesZeroQwTable) {
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   const auto r = build(p, 395.3, 0.0);
   for (int k = 0; k < 51; ++k) EXPECT_EQ(r->qw_table.unit_end_bearing[k], 0.0);
 }
 
 TEST(LoadTransferTables, ZeroShaftResistanceHasNoNaN) {
   // General rock with alpha 0 gives fs = 0 at every node.
-  const model::Project p = test::one_rock_layer_project();
+  const model::Project p = testing::one_rock_layer_project();
   const auto r = build(p, 0.0, 6250.0);
   for (int j = 0; j <= 10; ++j) {
     for (int k = 0; k < 51; ++k) {
@@ -103,8 +103,8 @@ TEST(LoadTransferTables, ZeroShaftResistanceHasNoNaN) {
 }
 
 TEST(LoadTransferTables, NullLayersAndCodesWithoutCurveGiveZeroColumns) {
-  model::Project p = test::one_rock_layer_project(12);
-  test::add_free_length(p, 2.0);
+  model::Project p = testing::one_rock_layer_project(12);
+  testing::add_free_length(p, 2.0);
   p.layers.model_code[1] = 125;  // a code without a curve below the null layer
   const auto r = build(p, 100.0, 6250.0);
   for (int j = 0; j <= 12; ++j) {
@@ -115,7 +115,7 @@ TEST(LoadTransferTables, NullLayersAndCodesWithoutCurveGiveZeroColumns) {
 }
 
 TEST(LoadTransferTables, ApiClayColumnPeaksAndSoftens) {
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.layers.model_code[0] = model::LayerModelCode::kApiClay;
   const auto r = build(p, 100.0, 500.0);
   // Entry 11 is 1 % of D, entry 21 2 %, entry 51 5 %.
@@ -126,7 +126,7 @@ TEST(LoadTransferTables, ApiClayColumnPeaksAndSoftens) {
 
 TEST(LoadTransferTables, SandAngleOutsideRangeGivesLimitCurve) {
   auto sand_project = [](double phi) {
-    model::Project p = test::one_rock_layer_project();
+    model::Project p = testing::one_rock_layer_project();
     p.layers.layer_type[0] = model::LayerType::kGranular;
     p.layers.model_code[0] = model::LayerModelCode::kUsaceSand;
     p.layers.params[0] = {18.0, phi, 0.0, 30.0, 0.0, 0.0, 0.0, 0.0};

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {

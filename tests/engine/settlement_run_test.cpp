@@ -24,7 +24,7 @@
 #include "model/new_project.h"
 #include "model/results.h"
 #include "settlement_property_support.h"
-#include "settlement_test_support.h"
+#include "engine_fixture.h"
 
 namespace borvane::engine {
 namespace {
@@ -463,13 +463,13 @@ TEST(SettlementRun, RefusedInputsCalledDirectly) {
   };
   for (const Row& row : rows) {
     for (const MethodCase& m : kMethods) {
-      model::Project p = test::one_rock_layer_project();
-      SettlementInput in = test::settlement_input(p);
+      model::Project p = testing::one_rock_layer_project();
+      SettlementInput in = testing::settlement_input(p);
       row.change(p, in);
       SettlementResult r;
       switch (m.method) {
-        case 1: r = run_fleming_method(in, test::fleming_options(p), {}); break;
-        case 2: r = run_kulhawy_carter_method(in, test::kulhawy_carter_options(p), {}); break;
+        case 1: r = run_fleming_method(in, testing::fleming_options(p), {}); break;
+        case 2: r = run_kulhawy_carter_method(in, testing::kulhawy_carter_options(p), {}); break;
         default: r = run_load_transfer_method(in, {}); break;
       }
       EXPECT_TRUE(r.run_status == m.done || r.run_status == m.done + 1) << row.name << " " << m.method;
@@ -483,7 +483,7 @@ TEST(SettlementRun, RefusedInputsCalledDirectly) {
     }
   }
   // The tables of a project with N outside 1..300 are cleared.
-  model::Project p = test::one_rock_layer_project();
+  model::Project p = testing::one_rock_layer_project();
   p.options.element_count = 301;
   auto results = std::make_unique<model::Results>();
   results->qw_table.unit_end_bearing.fill(3.0);
@@ -503,11 +503,11 @@ TEST(SettlementRun, RandomizedProperties) {
   for (int trial = 0; trial < 600; ++trial) {
     const std::int32_t method = 1 + trial % 3;
     model::Project p = gen.project(method);
-    SettlementInput in = test::settlement_input(p);
+    SettlementInput in = testing::settlement_input(p);
     auto run = [&](const SettlementInput& input) {
       switch (method) {
-        case 1: return run_fleming_method(input, test::fleming_options(p), {});
-        case 2: return run_kulhawy_carter_method(input, test::kulhawy_carter_options(p), {});
+        case 1: return run_fleming_method(input, testing::fleming_options(p), {});
+        case 2: return run_kulhawy_carter_method(input, testing::kulhawy_carter_options(p), {});
         default: return run_load_transfer_method(input, {});
       }
     };

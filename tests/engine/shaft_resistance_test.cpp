@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "capacity_fixtures.h"
+#include "engine_fixture.h"
 #include "model/section_geometry.h"
 
 namespace borvane::engine {

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small layer tables and projects shared by the capacity-engine tests.
+// The engine tests' fixture: small layer tables, sections and projects, and the settlement inputs
+// and options the run passes for a project.
 
 #include <array>
 #include <cstdint>
@@ -85,5 +86,70 @@ inline model::Project rock_socket_project() {
 }
 
 inline std::unique_ptr<model::Results> make_results() { return std::make_unique<model::Results>(); }
+
+// A 10 m bored pile of 0.6 m in one dry general-rock layer of 10 m: UCS 2.5 MPa, alpha 0.25,
+// beta 0.5, Ncr 2.5, Er-m 340 MPa, Mu-m 0.2. The unit shaft resistance is 0.25 x 1000 x sqrt(2.5)
+// = 395.28 kPa at every node and the toe unit end bearing 2.5 x 2.5 x 1000 = 6250 kPa.
+inline model::Project one_rock_layer_project(int element_count = 10) {
+  model::Project p;
+  p.options.element_count = element_count;
+  p.options.socket_method = model::SocketMethod::kFleming;
+  p.options.fleming_ms = 0.005;
+  p.options.fleming_ke = 0.5;
+  p.options.rock_mass_default = 0;
+  p.options.interface_cohesion = 86.4;
+  p.options.interface_friction = 25.6;
+  p.options.interface_dilation = 1.0;
+  p.options.toe_plugged = model::ToePlugCondition::kPlugged;
+  p.options.inner_wall_factor = 1.0;
+  p.pile.installation_type = model::PileInstallationType::kRockSocket;
+  p.pile.section_type = model::SectionType::kCircular;
+  p.pile.section_dim = {0.6, 0.0, 0.0, 0.0};
+  p.pile.diameter = 0.6;
+  p.pile.length = 10.0;
+  p.pile.youngs_modulus = 3.5e7;
+  p.pile.head_load = 2500.0;
+  p.pile.load_direction = model::LoadDirection::kCompression;
+  LayerSpec rock;
+  rock.params = {24.0, 2.5, 0.25, 0.5, 2.5, 340000.0, 0.2, 0.0};
+  p.layers = table_of({rock});
+  return p;
+}
+
+// Adds a null layer of thickness h on top of the profile and lengthens the pile by h.
+inline void add_free_length(model::Project& p, double h) {
+  model::LayerTable& l = p.layers;
+  for (int i = l.layer_count; i > 0; --i) {
+    l.thickness[i] = l.thickness[i - 1];
+    l.layer_type[i] = l.layer_type[i - 1];
+    l.water_state[i] = l.water_state[i - 1];
+    l.strength_input_type[i] = l.strength_input_type[i - 1];
+    l.model_code[i] = l.model_code[i - 1];
+    l.params[i] = l.params[i - 1];
+    l.fs_max[i] = l.fs_max[i - 1];
+    l.fb_max[i] = l.fb_max[i - 1];
+    l.default_py_para[i] = l.default_py_para[i - 1];
+  }
+  ++l.layer_count;
+  LayerSpec null_layer;
+  null_layer.thickness = h;
+  null_layer.layer_type = model::LayerType::kNull;
+  null_layer.model_code = model::LayerModelCode::kNullAir;
+  null_layer.params = {};
+  set_layer(l, 0, null_layer);
+  p.pile.length += h;
+}
+
+// The settlement input the run passes for the project (section type 1 of the pile's dimensions).
+inline SettlementInput settlement_input(const model::Project& p) { return settlement_input_of(p); }
+
+inline FlemingOptions fleming_options(const model::Project& p) {
+  return FlemingOptions{p.options.fleming_ms, p.options.fleming_ke};
+}
+
+inline KulhawyCarterOptions kulhawy_carter_options(const model::Project& p) {
+  return KulhawyCarterOptions{p.options.rock_mass_default, p.options.interface_cohesion,
+                              p.options.interface_friction, p.options.interface_dilation};
+}
 
 }  // namespace borvane::engine::testing
