@@ -23,9 +23,10 @@ bool all_finite(std::span<const double> values) {
 }
 
 // The section dimensions that the section type reads are usable.
-bool section_is_valid(const model::PileData& pile) {
-  const auto& d = pile.section_dim;
-  switch (pile.section_type) {
+bool section_is_valid(const Section& section) {
+  const auto& d = section.dims;
+  if (!all_finite(d)) return false;
+  switch (section.type) {
     case model::SectionType::kCircular:
     case model::SectionType::kOctagonal:
       return d[0] > 0.0;
@@ -129,18 +130,21 @@ SettlementInput settlement_input_of(const model::Project& project) {
 namespace {
 
 SettlementResult run_settlement_method(const model::Project& project,
-                                       const LoadStepProgress& progress) {
+                                       const LoadStepProgress& progress, const RunPolicy& policy) {
   const auto& pile = project.pile;
   const auto& options = project.options;
-  const SettlementInput in = settlement_input_of(project);
+  SettlementInput in = settlement_input_of(project);
+  if (policy.own_section) in.section = pile_section(pile);
+  const std::int32_t method =
+      policy.forced_method != 0 ? policy.forced_method : options.socket_method;
 
   // The failure status of the method; 101 for a code outside the table.
   SettlementResult none;
-  none.run_status = model::settlement_method(options.socket_method).failed_status;
+  none.run_status = model::settlement_method(method).failed_status;
   if (!(pile.head_load > 0.0)) return none;
 
   const auto runner = std::find_if(std::begin(kMethodRunners), std::end(kMethodRunners),
-                                   [&](const MethodRunner& m) { return m.code == options.socket_method; });
+                                   [&](const MethodRunner& m) { return m.code == method; });
   if (runner == std::end(kMethodRunners)) return none;
   const SettlementResult r = runner->run(project, in, progress);
   // A method whose numbers are not all finite has not produced a result.
@@ -166,7 +170,12 @@ bool run_inputs_are_valid(const model::Project& project) {
   if (!(pile.section_dim[0] > 0.0 && pile.diameter > 0.0 && pile.youngs_modulus > 0.0)) {
     return false;
   }
-  return section_is_valid(pile) && layers_are_valid(layers);
+  return section_and_layers_are_valid(pile_section(pile), layers);
+}
+
+bool section_and_layers_are_valid(const Section& section, const model::LayerTable& layers) {
+  if (layers.layer_count < 0 || layers.layer_count > model::kMaxLayers) return false;
+  return section_is_valid(section) && layers_are_valid(layers);
 }
 
 void clear_result_blocks(const model::Project& project, model::Results& results) {
@@ -191,6 +200,11 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 
 RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
                                   const LoadStepProgress& progress) {
+  return compute_axial_analysis(project, results, progress, RunPolicy{});
+}
+
+RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
+                                  const LoadStepProgress& progress, const RunPolicy& policy) {
   RunOutcome outcome;
   outcome.run_status = model::RunStatus::kFlemingFailed;
   if (!run_inputs_are_valid(project)) {
@@ -213,7 +227,9 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
   std::vector<double> weight(count, 0.0);
   const Status profile_status =
       compute_capacity_profile(n, pile_section(pile), length, project.layers,
-                               project.options.toe_plugged, 1.0, profile);
+                               project.options.toe_plugged,
+                               policy.inner_wall_from_model ? project.options.inner_wall_factor : 1.0,
+                               profile);
   const Status weight_status = compute_pile_weight(n, pile.section_dim, length, pile.section_type,
                                                    project.layers, weight);
   if (profile_status != Status::kOk || weight_status != Status::kOk ||
@@ -225,7 +241,7 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
   }
   outcome.capacity_computed = true;
 
-  const SettlementResult settlement = run_settlement_method(project, progress);
+  const SettlementResult settlement = run_settlement_method(project, progress, policy);
   outcome.run_status = settlement.run_status;
 
   auto& cap = results.capacity;

@@ -25,6 +25,10 @@ struct RunOutcome {
 // YSR >= 0. LayerNo 0 passes (the profile check then answers 21).
 bool run_inputs_are_valid(const model::Project& project);
 
+// The section and layer part of that check, for every routine that computes on a pile's section and
+// layers: LayerNo 0..50, the section rules and the layer rules above.
+bool section_and_layers_are_valid(const Section& section, const model::LayerTable& layers);
+
 // Sets every entry of every result block to zero (tables included), then analysed_pile_length to L
 // (0 when not finite) and point_count to 50.
 void clear_result_blocks(const model::Project& project, model::Results& results);
@@ -42,5 +46,17 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 // progress is called synchronously with each load step of the method; it may be empty.
 RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
                                   const LoadStepProgress& progress);
+
+// What a caller of the run core may choose; the defaults are the Run Analysis command's.
+struct RunPolicy {
+  std::int32_t forced_method = 0;      // a SocketMethod to run whatever the project holds; 0: the project's
+  bool inner_wall_from_model = false;  // lambda of the capacity profile: AnalysisOptions.inner_wall_factor, else 1.0
+  bool own_section = false;            // settlement on the pile's own section, else on a circle of d1
+};
+
+// The run core under a policy: the same precondition, check, copies, cleared slots, summary,
+// curves, levels and tables as above.
+RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
+                                  const LoadStepProgress& progress, const RunPolicy& policy);
 
 }  // namespace borvane::engine
