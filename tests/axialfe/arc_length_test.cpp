@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "axial_fixtures.h"
+#include "axialfe/solver/progress_lines.h"
 #include "engine/settlement.h"
 
 namespace borvane::axialfe {
@@ -203,6 +204,275 @@ TEST(ArcLengthSolver, NonlinearPileReachesTheSecantEquilibrium) {
     ASSERT_EQ(lt.run_status, model::RunStatus::kLoadTransferDone);
     EXPECT_NEAR(r.displacement[0], lt.design_load_settlement, 0.01 * lt.design_load_settlement);
   }
+}
+
+PileFixture linear_pile(int n = 10, double load = 300.0) {
+  return PileFixture(model::LayerTable(engine::testing::table_of({testing::user_rock()})), n, load);
+}
+
+// Steps that ended in a rejection restore the last accepted state: the same load factor and head
+// displacement as the step before (or zero).
+bool restores(const ArcLengthResult& r, std::size_t s) {
+  const double lf = s == 0 ? 0.0 : r.load_factor[s - 1];
+  const double u = s == 0 ? 0.0 : r.head_displacement[s - 1];
+  return r.load_factor[s] == lf && r.head_displacement[s] == u;
+}
+
+TEST(ArcLengthSolver, StepRulesAndFinalTests) {
+  struct Row {
+    const char* name;
+    int n;
+    ArcLengthControls controls;
+    Status status;
+    int steps;                 // -1: not checked
+    double first_load_factor;  // NaN: not checked
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  ArcLengthControls base = tight_controls();
+  auto with = [&](auto change) {
+    ArcLengthControls c = base;
+    change(c);
+    return c;
+  };
+  const Row rows[] = {
+      // One element: both nodes carry their full springs, node 2 also the toe spring (the
+      // displacement is checked against the 2 x 2 system below).
+      {"one element", 1, base, Status::converged, -1, 0.1},
+      // The very first predictor is positive (Du_prev = 0).
+      {"first predictor positive", 10, base, Status::converged, -1, 0.1},
+      // A fraction of 1 gives LF = 1 exactly on the first step; LF = 1 is accepted.
+      {"LF exactly 1 accepted", 10, with([](auto& c) { c.initial_step_fraction = 1.0; }),
+       Status::converged, 1, 1.0},
+      // A rejected first step restores the zero state.
+      {"rejection before acceptance", 10, with([](auto& c) { c.initial_step_fraction = 2.0; }),
+       Status::converged, -1, 0.0},
+      // No iterations: Rint stays zero, the ratio is exactly 1; the budget ends the run (s = budget).
+      {"no iterations, budget", 10,
+       with([](auto& c) { c.iteration_limit = 0; c.step_budget = 3; c.final_tolerance = 0.5; }),
+       Status::budget_used, 3, 0.0},
+      // ... or the displacement limit of 0, reached with max |u| = 0 = limit.
+      {"no iterations, limit 0", 10,
+       with([](auto& c) { c.iteration_limit = 0; c.displacement_limit = 0.0; }),
+       Status::displacement_limit, 1, 0.0},
+      {"no iterations, negative limit", 10,
+       with([](auto& c) { c.iteration_limit = -3; c.displacement_limit = -1.0; }),
+       Status::displacement_limit, 1, 0.0},
+      // A step budget below 1: nothing done.
+      {"no steps", 10, with([](auto& c) { c.step_budget = 0; }), Status::nothing_done, 0, nan},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const PileFixture f = linear_pile(row.n);
+    const ArcLengthResult r = solve_axial_pile_arc_length(f.input, row.controls, nullptr);
+    EXPECT_EQ(r.status, row.status);
+    if (row.steps >= 0) {
+      EXPECT_EQ(r.steps_taken, row.steps);
+    }
+    EXPECT_EQ(r.load_factor.size(), static_cast<std::size_t>(r.steps_taken));
+    EXPECT_EQ(r.axial_force.size(), static_cast<std::size_t>(r.steps_taken));
+    if (!std::isnan(row.first_load_factor)) {
+      ASSERT_GE(r.steps_taken, 1);
+      EXPECT_DOUBLE_EQ(r.load_factor[0], row.first_load_factor);
+    }
+    if (row.first_load_factor == 0.0) {
+      EXPECT_EQ(r.head_displacement[0], 0.0);
+      for (const double v : r.axial_force[0]) EXPECT_EQ(v, 0.0);
+    }
+  }
+
+  // One element, linear springs: [ke + c k, -ke; -ke, ke + c k + Kb] u = (P, 0), c = p L / 2.
+  const PileFixture f = linear_pile(1);
+  const ArcLengthResult r = solve_axial_pile_arc_length(f.input, base, nullptr);
+  const double ke = f.ea() / 10.0;
+  const double ks = testing::rock_t(kZ0, kFs, kD, kErm) / kZ0 * f.perimeter() * 5.0;
+  const double kb = testing::rock_q(kZ0, kQb, kD, kErm, kNu) / kZ0 * f.area();
+  const std::vector<double> u =
+      testing::dense_solve({{ke + ks, -ke}, {-ke, ke + ks + kb}}, {300.0, 0.0});
+  EXPECT_NEAR(r.displacement[0], u[0], 1e-9 * u[0]);
+  EXPECT_NEAR(r.displacement[1], u[1], 1e-9 * u[0]);
+}
+
+TEST(ArcLengthSolver, LoadFactorAtTheGrowthBoundary) {
+  // A linear first step of 0.85 is at most 0.85, so the next arc grows by sqrt(2 / 1): the second
+  // predictor goes to 0.85 (1 + sqrt 2) > 1 and is rejected. The extrapolation rule would instead
+  // have aimed at LF = 1 and been accepted.
+  const PileFixture f = linear_pile();
+  ArcLengthControls c = tight_controls();
+  c.initial_step_fraction = 0.85;
+  const ArcLengthResult r = solve_axial_pile_arc_length(f.input, c, nullptr);
+  ASSERT_GE(r.steps_taken, 2);
+  ASSERT_EQ(r.load_factor[0], 0.85);
+  EXPECT_TRUE(restores(r, 1));
+  EXPECT_EQ(r.status, Status::converged);
+}
+
+TEST(ArcLengthSolver, CorrectorRootChoice) {
+  // d_k = Du.v + r_k Du.duF
+  EXPECT_EQ(choose_corrector_root(2.0, -1.0, 0.0, 1.0), 2.0);   // d1 = 2 > d2 = -1
+  EXPECT_EQ(choose_corrector_root(2.0, -1.0, 0.0, -1.0), -1.0); // d1 = -2 < d2 = 1
+  EXPECT_EQ(choose_corrector_root(2.0, -1.0, 5.0, 0.0), -1.0);  // equal products: the second root
+}
+
+TEST(ArcLengthSolver, OvershootNeverEndsTheRunOnAStateThatCarriesNoLoad) {
+  // A linear pile whose first step converges just above LF = 1: rejected and restored to zero.
+  // Judged with the rejected state's internal forces the run would end at once as finished at zero
+  // displacement; it must go on until the head load is carried.
+  const PileFixture f = linear_pile();
+  ArcLengthControls c = tight_controls();
+  c.final_tolerance = 1e-6;
+  c.initial_step_fraction = 1.0 + c.final_tolerance / 2.0;
+  const ArcLengthResult r = solve_axial_pile_arc_length(f.input, c, nullptr);
+  EXPECT_EQ(r.status, Status::converged);
+  EXPECT_GT(r.steps_taken, 1);
+  EXPECT_TRUE(restores(r, 0));
+  EXPECT_LE(std::abs(1.0 - r.load_factor.back()), c.final_tolerance);
+  EXPECT_GT(r.displacement[0], 0.0);
+}
+
+TEST(ArcLengthSolver, RejectedStepRecordsTheRestoredState) {
+  // Two iterations per step are too few for the nonlinear pile's large first steps: they end
+  // not converged, are rejected and record the state they restored.
+  PileFixture f(model::LayerTable(engine::testing::table_of({testing::user_rock()})), 20, 2200.0);
+  ArcLengthControls c = tight_controls();
+  c.iteration_limit = 2;
+  c.initial_step_fraction = 0.5;
+  c.step_budget = 60;
+  const ArcLengthResult r = solve_axial_pile_arc_length(f.input, c, nullptr);
+  int rejected = 0;
+  for (std::size_t s = 0; s < r.load_factor.size(); ++s) {
+    for (const double v : r.axial_force[s]) ASSERT_TRUE(std::isfinite(v));
+    if (!restores(r, s)) continue;
+    ++rejected;
+    // The row of a rejected step is the row of the state it restored.
+    if (s == 0) {
+      for (const double v : r.axial_force[s]) EXPECT_EQ(v, 0.0);
+    } else {
+      EXPECT_EQ(r.axial_force[s], r.axial_force[s - 1]);
+    }
+  }
+  EXPECT_GT(rejected, 0);
+  for (const double v : r.displacement) EXPECT_TRUE(std::isfinite(v));
+  for (const double v : r.shaft_spring_force) EXPECT_TRUE(std::isfinite(v));
+}
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST(ArcLengthSolver, RefusedInputAndSupportFreePile) {
+  struct Row {
+    const char* name;
+    void (*change)(PileFixture&, ArcLengthControls&);
+    Status status;
+  };
+  const Row rows[] = {
+      {"n 0", [](PileFixture& f, ArcLengthControls&) { f.input.element_count = 0; }, Status::refused},
+      {"n 301", [](PileFixture& f, ArcLengthControls&) { f.input.element_count = 301; },
+       Status::refused},
+      {"L 0", [](PileFixture& f, ArcLengthControls&) { f.input.length = 0.0; }, Status::refused},
+      {"L inf", [](PileFixture& f, ArcLengthControls&) { f.input.length = inf; }, Status::refused},
+      {"D negative", [](PileFixture& f, ArcLengthControls&) { f.input.diameter = -0.6; },
+       Status::refused},
+      {"E NaN", [](PileFixture& f, ArcLengthControls&) { f.input.youngs_modulus = nan; },
+       Status::refused},
+      {"P 0", [](PileFixture& f, ArcLengthControls&) { f.input.head_load = 0.0; }, Status::refused},
+      {"P NaN", [](PileFixture& f, ArcLengthControls&) { f.input.head_load = nan; },
+       Status::refused},
+      {"no layers", [](PileFixture& f, ArcLengthControls&) { f.layers.layer_count = 0; },
+       Status::refused},
+      {"no layer table", [](PileFixture& f, ArcLengthControls&) { f.input.layers = nullptr; },
+       Status::refused},
+      {"pipe inner above outer",
+       [](PileFixture& f, ArcLengthControls&) {
+         f.input.section = {model::SectionType::kPipe, {0.6, 0.7, 0.0, 0.0}};
+       },
+       Status::refused},
+      {"section type 7",
+       [](PileFixture& f, ArcLengthControls&) { f.input.section.type = 7; }, Status::refused},
+      {"layer parameter NaN", [](PileFixture& f, ArcLengthControls&) { f.layers.params[0][2] = nan; },
+       Status::refused},
+      {"negative thickness", [](PileFixture& f, ArcLengthControls&) { f.layers.thickness[0] = -1; },
+       Status::refused},
+      {"fraction 0", [](PileFixture&, ArcLengthControls& c) { c.initial_step_fraction = 0.0; },
+       Status::refused},
+      {"fraction inf", [](PileFixture&, ArcLengthControls& c) { c.initial_step_fraction = inf; },
+       Status::refused},
+      {"tolerance NaN", [](PileFixture&, ArcLengthControls& c) { c.final_tolerance = nan; },
+       Status::refused},
+      {"tolerance negative", [](PileFixture&, ArcLengthControls& c) { c.final_tolerance = -1e-6; },
+       Status::refused},
+      {"tolerance 1", [](PileFixture&, ArcLengthControls& c) { c.final_tolerance = 1.0; },
+       Status::refused},
+      {"limit NaN", [](PileFixture&, ArcLengthControls& c) { c.displacement_limit = nan; },
+       Status::refused},
+      {"iterations 1001", [](PileFixture&, ArcLengthControls& c) { c.iteration_limit = 1001; },
+       Status::refused},
+      {"budget 10001", [](PileFixture&, ArcLengthControls& c) { c.step_budget = 10001; },
+       Status::refused},
+      // Air all along the pile: no spring holds the bar, so the set-up solve meets a zero pivot.
+      {"all null",
+       [](PileFixture& f, ArcLengthControls&) {
+         f.layers.layer_type[0] = model::LayerType::kNull;
+         f.layers.model_code[0] = model::LayerModelCode::kNullAir;
+       },
+       Status::budget_used},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PileFixture f = linear_pile();
+    ArcLengthControls c = tight_controls();
+    row.change(f, c);
+    const ArcLengthResult r = solve_axial_pile_arc_length(f.input, c, nullptr);
+    EXPECT_EQ(r.status, row.status);
+    EXPECT_EQ(r.steps_taken, 0);
+    EXPECT_TRUE(r.load_factor.empty());
+    EXPECT_TRUE(r.axial_force.empty());
+    for (const double v : r.displacement) EXPECT_EQ(v, 0.0);
+    for (const double v : r.shaft_spring_force) EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(r.toe_force, 0.0);
+    if (row.status == Status::refused) {
+      for (const double v : r.axial_rigidity) EXPECT_EQ(v, 0.0);
+      for (const double v : r.unit_shaft_resistance) EXPECT_EQ(v, 0.0);
+    } else {
+      // The support-free pile keeps what set-up computed: EA = A E at every node.
+      for (const double v : r.axial_rigidity) EXPECT_DOUBLE_EQ(v, f.ea());
+    }
+  }
+}
+
+TEST(ArcLengthSolver, ProgressTable) {
+  const PileFixture f = linear_pile();
+  std::ostringstream out;
+  const ArcLengthResult r = solve_axial_pile_arc_length(f.input, tight_controls(), &out);
+  ASSERT_EQ(r.status, Status::converged);
+  std::istringstream lines(out.str());
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, " Step    Iter     Tol        LF       Max_Dispt      Force         ArcL");
+  int count = 0;
+  int last_step = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    ASSERT_EQ(line.size(), 4u + 8u + 11u + 10u + 12u + 14u + 14u) << line;
+    last_step = std::stoi(line.substr(0, 4));
+  }
+  // A linear pile converges in one iteration per step.
+  EXPECT_EQ(count, r.steps_taken);
+  EXPECT_EQ(last_step, r.steps_taken);
+
+  // Field layout by hand: I4, I8, D11.1, F10.5, F12.4, F14.3, F14.7.
+  EXPECT_EQ(progress_line(3, 12, 1.2e-7, 0.5, 0.01234, 123.456, 0.001),
+            "   3      12    0.1D-06   0.50000      0.0123       123.456     0.0010000");
+  // Values that do not fit, and NaN, print as asterisks of the field's width.
+  const std::string wide = progress_line(12345, 1, std::numeric_limits<double>::quiet_NaN(),
+                                         123456.0, 0.0, 0.0, 0.0);
+  EXPECT_EQ(wide.substr(0, 4), "****");
+  EXPECT_EQ(wide.substr(12, 11), std::string(11, '*'));
+  EXPECT_EQ(wide.substr(23, 10), std::string(10, '*'));
+
+  // Nothing is written without a stream, and the run is the same.
+  const ArcLengthResult quiet = solve_axial_pile_arc_length(f.input, tight_controls(), nullptr);
+  EXPECT_EQ(quiet.load_factor, r.load_factor);
+  EXPECT_EQ(quiet.displacement, r.displacement);
 }
 
 }  // namespace
