@@ -9,7 +9,7 @@
 #include "axial_fixtures.h"
 #include "axialfe/solver/arc_length.h"
 #include "engine/capacity_profile.h"
-#include "engine/section_properties.h"
+#include "model/section_geometry.h"
 
 namespace borvane::axialfe {
 namespace {
@@ -79,10 +79,9 @@ TEST(ArcLengthSolverProperty, RandomPilesEndInADefinedFiniteState) {
     engine::NodeResistances nodes;
     ASSERT_EQ(engine::compute_node_resistances(f.input.element_count, f.input.section,
                                                f.input.length, f.layers, nodes),
-              0);
-    engine::SectionProperties props;
-    ASSERT_EQ(engine::compute_section_properties(f.input.section.type, f.input.section.dims, props),
-              0);
+              engine::Status::kOk);
+    model::SectionProperties props;
+    ASSERT_TRUE(model::compute_section_properties(f.input.section.type, f.input.section.dims, props));
     double ultimate = nodes.toe_unit_end_bearing * nodes.gross_area;
     for (int j = 0; j <= f.input.element_count; ++j) {
       ultimate += nodes.unit_shaft_resistance[j] * props.perimeter *

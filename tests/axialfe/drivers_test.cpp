@@ -74,8 +74,10 @@ TEST(LoadTransferRun, OpenPipeOnItsOwnSectionWithTheModelsInnerWallFactor) {
 
   const engine::Section pipe{model::SectionType::kPipe, p.pile.section_dim};
   engine::CapacityProfileResult half, full;
-  ASSERT_EQ(engine::compute_capacity_profile(50, pipe, 10.0, p.layers, 0, 0.5, half), 0);
-  ASSERT_EQ(engine::compute_capacity_profile(50, pipe, 10.0, p.layers, 0, 1.0, full), 0);
+  ASSERT_EQ(engine::compute_capacity_profile(50, pipe, 10.0, p.layers, 0, 0.5, half),
+            engine::Status::kOk);
+  ASSERT_EQ(engine::compute_capacity_profile(50, pipe, 10.0, p.layers, 0, 1.0, full),
+            engine::Status::kOk);
   EXPECT_EQ(r.capacity.total_shaft_resistance[50], half.total_shaft_resistance[50]);
   EXPECT_NE(r.capacity.total_shaft_resistance[50], full.total_shaft_resistance[50]);
 
@@ -192,7 +194,7 @@ class HeadResponseTest : public ::testing::Test {
     engine::NodeResistances nodes;
     EXPECT_EQ(engine::compute_node_resistances(10, engine::Section{1, p.pile.section_dim}, 10.0,
                                                p.layers, nodes),
-              0);
+              engine::Status::kOk);
     const double area = 3.141592653589793 * 0.09;
     pile = engine::make_load_transfer_pile(nodes, 10, 10.0, 0.6, 6250.0, area,
                                            3.141592653589793 * 0.6, area * 3.5e7);
