@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "axialfe/solver/arc_length.h"
-#include "engine/capacity_fixtures.h"
+#include "engine/engine_fixture.h"
 #include "model/codes.h"
 #include "model/project.h"
 

@@ -10,7 +10,7 @@
 #include "axialfe/drivers/load_transfer_run.h"
 #include "engine/axial_run.h"
 #include "engine/capacity_profile.h"
-#include "engine/settlement_test_support.h"
+#include "engine/engine_fixture.h"
 #include "lateralfe/beam/beam_end_forces.h"
 #include "model/codes.h"
 
@@ -30,7 +30,7 @@ void fill_results(model::Results& r, double v) {
 }
 
 TEST(LoadTransferRun, RunsTheLoadTransferMethodWhateverTheSocketMethod) {
-  model::Project reference_project = engine::test::one_rock_layer_project(100);
+  model::Project reference_project = engine::testing::one_rock_layer_project(100);
   reference_project.options.socket_method = model::SocketMethod::kLoadTransfer;
   model::Results reference;
   const engine::RunOutcome expected = engine::compute_axial_analysis(reference_project, reference, {});
@@ -63,7 +63,7 @@ TEST(LoadTransferRun, RunsTheLoadTransferMethodWhateverTheSocketMethod) {
 }
 
 TEST(LoadTransferRun, OpenPipeOnItsOwnSectionWithTheModelsInnerWallFactor) {
-  model::Project p = engine::test::one_rock_layer_project(50);
+  model::Project p = engine::testing::one_rock_layer_project(50);
   p.pile.section_type = model::SectionType::kPipe;
   p.pile.section_dim = {0.6, 0.5, 0.0, 0.0};
   p.options.toe_plugged = 0;  // unplugged
@@ -95,7 +95,7 @@ TEST(LoadTransferRun, OpenPipeOnItsOwnSectionWithTheModelsInnerWallFactor) {
 }
 
 TEST(LoadTransferRun, CopiesNodesOfThePileAndClearsOnlyTheCumulativeArrays) {
-  model::Project p = engine::test::one_rock_layer_project(100);
+  model::Project p = engine::testing::one_rock_layer_project(100);
   model::Results r;
   fill_results(r, 7.0);
   ASSERT_EQ(compute_load_transfer_analysis(p, r, {}).run_status, model::RunStatus::kLoadTransferDone);
@@ -190,7 +190,7 @@ TEST(LateralEndForces, CopiesTheSixArraysOfThePileAndKeepsTheRest) {
 class HeadResponseTest : public ::testing::Test {
  protected:
   HeadResponseTest() {
-    const model::Project p = engine::test::one_rock_layer_project(10);
+    const model::Project p = engine::testing::one_rock_layer_project(10);
     engine::NodeResistances nodes;
     EXPECT_EQ(engine::compute_node_resistances(10, engine::Section{1, p.pile.section_dim}, 10.0,
                                                p.layers, nodes),
