@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program under Xvfb (1920 x 1080) in an empty folder with fresh settings and saves screenshots
-# of the start dialog and of a new project's workspace into the build folder, for review by eye.
+# of the start dialog, of a new project's workspace (the pile-and-load panel in pane 1) and of the title,
+# analysis-options and display-options dialogs into the build folder, for review by eye.
 # Not a test. Needs the Debian packages xvfb, xdotool and imagemagick (import); openbox, when present,
 # gives the windows their title bars and placement as a desktop would.
 #
@@ -55,13 +56,44 @@ done
 sleep 1
 shot screenshot_start_dialog.png
 
-# "Start a new project" is the upper of the dialog's two buttons, about half-way down: click it there.
-eval "$(xdotool getwindowgeometry --shell "$start_window")"
-xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT * 48 / 100)) click 1
+# "Start a new project" is the dialog's first button and has the focus when it opens: press it by the
+# keyboard (a click by position depends on the dialog's frame and fonts).
+xdotool windowfocus "$start_window" key space
 for _ in $(seq 50); do [ -f "$work/project/NewFile.BVN" ] && break; sleep 0.1; done
 [ -f "$work/project/NewFile.BVN" ] || echo "the click did not start a new project (see the screenshot)" >&2
 sleep 1
 shot screenshot_new_project.png
 main_window=$(xdotool search --name "^Borvane  -  " 2> /dev/null | head -1 || true)
 [ -n "$main_window" ] && echo "main window title: $(xdotool getwindowname "$main_window")"
+
+# Waits for a window by its exact title, shoots it, and closes it by Esc (its close box).
+dialog_shot() {
+  local title=$1 file=$2 win=""
+  for _ in $(seq 50); do
+    win=$(xdotool search --onlyvisible --name "^$title\$" 2> /dev/null | head -1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  if [ -z "$win" ]; then
+    echo "the dialog \"$title\" did not appear" >&2
+    return 0
+  fi
+  sleep 0.5
+  shot "$file"
+  xdotool windowfocus "$win" key Escape 2> /dev/null || true
+  sleep 0.5
+}
+
+if [ -n "$main_window" ]; then
+  # Define > Project Title and Define > Analysis Setting by the keyboard.
+  xdotool windowfocus "$main_window" key alt+d sleep 0.3 key Return
+  dialog_shot "Title" screenshot_title_dialog.png
+  xdotool windowfocus "$main_window" key alt+d sleep 0.3 key Down Return
+  dialog_shot "Analysis Option" screenshot_analysis_options.png
+  # "Display Setting" is a button of the profile pane's second toolbar only: click it where it sits, right
+  # of the pane split (22.1 % of the width).
+  eval "$(xdotool getwindowgeometry --shell "$main_window")"
+  xdotool mousemove --window "$main_window" $((WIDTH * 221 / 1000 + 207)) 84 click 1
+  dialog_shot "Display Options" screenshot_display_options.png
+fi
 ls -l "$work/project"

@@ -306,7 +306,7 @@ void dispatch_event(Shell& shell, const kit::Event& event) {
       on_close_request(shell, m);
       return;
     case kit::kFieldChanged:
-      input::handle_field_change(m, shell.project, shell.state, *shell.results);
+      input::handle_field_change(m, shell);
       return;
     case kit::kTabChanged:
       input::on_tab_changed(shell, m.value2);

@@ -55,7 +55,7 @@ void read_head_load(gui::Services& s) {
 void on_project_title(gui::Services& s, int) {
   gui::show_dialog(dlg::kTitle);
   s.state.dialog_state = DS::kTitle;
-  fill_title_page(s.project);
+  fill_title_page(s.project, s.state);
 }
 
 void on_analysis_setting(gui::Services& s, int) {
@@ -84,11 +84,11 @@ void on_title_ok(gui::Services& s, int) {
 
 void on_title_apply(gui::Services& s, int) {
   read_title_page(s.project);
-  fill_title_page(s.project);
+  fill_title_page(s.project, s.state);
 }
 
 void on_options_ok(gui::Services& s, int) {
-  read_analysis_options_page(s.project);
+  if (!read_analysis_options_page(s.project, StoreMode::refuse)) return;
   kit::dialog_hide(dlg::kAnalysisOptions);
   s.draw_profile_plain();
   s.run_change_test();
@@ -96,7 +96,7 @@ void on_options_ok(gui::Services& s, int) {
 }
 
 void on_options_apply(gui::Services& s, int) {
-  read_analysis_options_page(s.project);
+  if (!read_analysis_options_page(s.project, StoreMode::refuse)) return;
   s.draw_profile_plain();
   fill_analysis_options_page(s.project);
   s.run_change_test();
@@ -156,8 +156,8 @@ void on_layer_delete(gui::Services& s, int) {
 void on_layer_colour(gui::Services& s, int) { choose_layer_colour(s.project, selected_layer()); }
 
 void on_panel_apply(gui::Services& s, int) {
-  read_pile_page(s.project);
-  read_pile_section_dimensions(s.project);
+  if (!read_pile_page(s.project, StoreMode::refuse)) return;
+  if (!read_pile_section_dimensions(s.project, StoreMode::refuse)) return;
   s.draw_profile_plain();
   fill_pile_page(s.project);
   setup_section_page(s.project);
@@ -213,14 +213,14 @@ void close_title(gui::Services& s) {
 }
 
 void close_options(gui::Services& s) {
-  read_analysis_options_page(s.project);
+  (void)read_analysis_options_page(s.project, StoreMode::keep);
   kit::dialog_hide(dlg::kAnalysisOptions);
   s.draw_profile_plain();
 }
 
 void close_tree_pile(gui::Services& s) {
   kit::dialog_hide(dlg::kPilePanel);
-  read_pile_page(s.project);
+  (void)read_pile_page(s.project, StoreMode::keep);
   s.draw_profile_plain();
 }
 
@@ -247,7 +247,7 @@ void close_section_input(gui::Services& s) {
   s.state.dialog_state = DS::kTreePileLoad;
   kit::dialog_hide(dlg::kSectionInput);
   s.draw_profile_plain();
-  read_pile_section_dimensions(s.project);
+  (void)read_pile_section_dimensions(s.project, StoreMode::keep);
 }
 
 void close_stiffness_input(gui::Services& s) {

@@ -1,7 +1,6 @@
 // Routines of the input dialogs that are not built yet: each writes one debug line naming itself and
 // does nothing visible, so the commands that reach them can be traced.
 
-#include "input/field_changed.h"
 #include "input/input_sketches.h"
 #include "input/layer_list_editing.h"
 #include "input/layer_page.h"
@@ -16,12 +15,6 @@ namespace {
 void stub(const char* name) { kit::log_text(std::string("stub: ") + name); }
 }  // namespace
 
-void fill_title_page(const model::Project&) { stub("fill_title_page"); }
-void read_title_page(model::Project&) { stub("read_title_page"); }
-void fill_analysis_options_page(const model::Project&) { stub("fill_analysis_options_page"); }
-void read_analysis_options_page(model::Project&) { stub("read_analysis_options_page"); }
-void show_display_options(const model::DisplayFlags&) { stub("show_display_options"); }
-void read_display_options(model::DisplayFlags&) { stub("read_display_options"); }
 
 void fill_layer_page(const model::Project&, const model::ProgramState&) { stub("fill_layer_page"); }
 void read_layer_page(model::Project&, int) { stub("read_layer_page"); }
@@ -37,11 +30,10 @@ void refresh_layer_list_after_delete(const model::Project&, int) { stub("refresh
 void choose_layer_colour(model::Project&, int) { stub("choose_layer_colour"); }
 
 void fill_method_panel(model::Project&, const model::ProgramState&) { stub("fill_method_panel"); }
+void reset_layer_methods_for_pile_type(model::Project&, model::ProgramState&) {
+  stub("reset_layer_methods_for_pile_type");
+}
 
-void fill_pile_page(const model::Project&) { stub("fill_pile_page"); }
-void setup_section_page(const model::Project&) { stub("setup_section_page"); }
-void read_pile_page(model::Project&) { stub("read_pile_page"); }
-void read_pile_section_dimensions(model::Project&) { stub("read_pile_section_dimensions"); }
 
 void handle_tree_selection(model::Project&, model::ProgramState&, const model::EventMessage&) {
   stub("handle_tree_selection");
@@ -56,16 +48,6 @@ void read_group_effect_page(model::Project&) { stub("read_group_effect_page"); }
 void draw_pile_length_sketch(const model::Project&) { stub("draw_pile_length_sketch"); }
 void draw_pile_head_load_sketch(const model::Project&) { stub("draw_pile_head_load_sketch"); }
 void draw_distributed_load_diagram(const model::Project&) { stub("draw_distributed_load_diagram"); }
-void draw_circular_section(const model::Project&) { stub("draw_circular_section"); }
-void draw_rectangular_section(const model::Project&) { stub("draw_rectangular_section"); }
-void draw_octagonal_section(const model::Project&) { stub("draw_octagonal_section"); }
-void draw_h_section(const model::Project&) { stub("draw_h_section"); }
-void draw_pipe_section(const model::Project&) { stub("draw_pipe_section"); }
-void draw_general_section(const model::Project&) { stub("draw_general_section"); }
 
-void handle_field_change(const model::EventMessage&, model::Project&, model::ProgramState&,
-                         const model::Results&) {
-  stub("handle_field_change");
-}
 
 }  // namespace borvane::input

@@ -8,5 +8,7 @@
 namespace borvane::input {
 
 void fill_method_panel(model::Project& project, const model::ProgramState& state);
+// Resets the analysis model of every layer for the pile's installation type (after a change of it).
+void reset_layer_methods_for_pile_type(model::Project& project, model::ProgramState& state);
 
 }  // namespace borvane::input

@@ -26,6 +26,7 @@
 
 #include "kit/kit_format.h"
 #include "kit/kit_state.h"
+#include "kit/kit_text_edit.h"
 
 namespace borvane::kit {
 namespace detail {
@@ -68,7 +69,8 @@ class KitButton : public QPushButton {
   }
 };
 
-// A label's text as a name: without the mnemonic markers ("&Load" -> "Load", "&&" -> "&").
+}  // namespace
+
 QString plain_caption(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -79,6 +81,8 @@ QString plain_caption(const QString& text) {
   }
   return out;
 }
+
+namespace {
 
 std::optional<Rgb> json_rgb(const QJsonValue& v) {
   const QJsonArray a = v.toArray();
@@ -212,8 +216,9 @@ struct Builder {
     const QString& text = ctl.text;
     QWidget* e = nullptr;
     if (c["multiline"].toBool()) {
-      auto* pe = new QPlainTextEdit(parent);
-      pe->setPlainText(text);
+      auto* pe = new KitTextEdit(parent);
+      pe->max_length = std::max(0, c["max_length"].toInt());
+      pe->put_text(text);
       pe->setReadOnly(c["read_only"].toBool());
       e = pe;
     } else {
@@ -470,6 +475,14 @@ struct Builder {
       return nullptr;
     }
     QWidget* w = (this->*make)(Control{c, kind, id, text, parent, pinned});
+    // A field without a caption label of its own (a picture, a static text) is named by its resource.
+    if (c.contains("accessible_name")) w->setAccessibleName(c["accessible_name"].toString());
+    // A field that is hidden in most layouts of its page may give its space up while hidden.
+    if (c["collapse_when_hidden"].toBool()) {
+      QSizePolicy sp = w->sizePolicy();
+      sp.setRetainSizeWhenHidden(false);
+      w->setSizePolicy(sp);
+    }
     if (c.contains("font")) {
       QFont f = w->font();
       const QJsonObject fo = c["font"].toObject();
@@ -745,9 +758,13 @@ void put_string(int dialog, int field, const std::string& text) {
   if (!f) return;
   const QString t = line_breaks(internal::from_latin1(text));
   QWidget* w = f->widget;
-  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(t);
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(t);
+    // The field named by this caption is announced and found by the new caption.
+    if (l->buddy()) l->buddy()->setAccessibleName(plain_caption(t));
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(t);
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(t);
+  else if (auto* ke = dynamic_cast<KitTextEdit*>(w)) ke->put_text(t);
   else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setPlainText(t);
   else if (f->kind == FieldKind::text) static_cast<QLineEdit*>(w)->setText(t);
   else {
@@ -783,6 +800,7 @@ void show_number(Field& f, double v, std::optional<std::string_view> descriptor)
   le->setCursorPosition(0);
   f.shown = le->text();
   f.edited = false;
+  f.placeholder = false;
   repaint_now(le);
 }
 
@@ -805,6 +823,9 @@ bool in_range(const Field& f, double v) {
 
 template <class T>
 Read<T> read_number(Field& f, T& last_good) {
+  // A placeholder stands for no number until the user types one.
+  if (f.placeholder && (!f.edited || static_cast<QLineEdit*>(f.widget.data())->text() == f.shown))
+    return {last_good, ReadStatus::unreadable};
   // Text the user typed back to what the kit showed is no edit: the exact value stays.
   if (!f.edited || static_cast<QLineEdit*>(f.widget.data())->text() == f.shown) return {last_good, ReadStatus::ok};
   const std::string t = edited_text(f);
@@ -820,6 +841,7 @@ Read<T> read_number(Field& f, T& last_good) {
   // The typed value is now the field's value, and its text what the field stands for.
   last_good = v;
   f.shown = static_cast<QLineEdit*>(f.widget.data())->text();
+  f.placeholder = false;
   return {v, ReadStatus::ok};
 }
 
@@ -1176,6 +1198,23 @@ Field* usable(int dialog, int field) {
 bool type_into(int dialog, int field, const std::string& text) {
   Field* f = usable(dialog, field);
   if (!f) return false;
+  if (auto* pe = qobject_cast<QPlainTextEdit*>(f->widget.data())) {
+    // Multi-line: CR LF, or a lone CR or LF, is the Return key.
+    if (pe->isReadOnly()) return false;
+    pe->setFocus();
+    pe->selectAll();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(pe, &del);
+    for (size_t i = 0; i < text.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+      const bool line_break = c == '\r' || c == '\n';
+      const QString s = line_break ? QStringLiteral("\r") : QString(QChar(static_cast<char16_t>(c)));
+      QKeyEvent press(QEvent::KeyPress, line_break ? Qt::Key_Return : 0, Qt::NoModifier, s);
+      QApplication::sendEvent(pe, &press);
+    }
+    return true;
+  }
   auto* le = qobject_cast<QLineEdit*>(f->widget.data());
   if (!le || le->isReadOnly()) return false;
   le->setFocus();

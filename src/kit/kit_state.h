@@ -110,6 +110,7 @@ struct Field {
   float real_value = 0.0f;
   double double_value = 0.0;
   bool edited = false;
+  bool placeholder = false;  // shows a text in place of a number (put_placeholder) until a number comes
   QString shown;       // the text the kit last showed for the value
   std::string format;  // the field's descriptor ("(F9.2)"), empty for the default
   std::optional<double> min;
@@ -221,6 +222,8 @@ struct State {
   int selected_window = 0;
 
   std::map<int, Dialog> dialogs;
+  int focus_dialog = 0;  // the field last given the focus by focus_field
+  int focus_field = 0;
   std::map<int, GridWindow> grid_windows;
   std::map<int, EditorWindow> editor_windows;
   int next_window_id = 1000;
@@ -290,5 +293,8 @@ void record_question(const testing::Question& q);
 void unscripted(const testing::Question& q);
 
 QWidget* field_focus_widget(Field& f);
+
+// A label's text as a name: without the mnemonic markers ("&Load" -> "Load", "&&" -> "&").
+QString plain_caption(const QString& text);
 
 }  // namespace borvane::kit::detail

@@ -139,6 +139,31 @@ constexpr CommandExpectation kCommandExpectations[] = {
     {40112, 0, "show_display_options", model::DialogState::kDisplayOptions, Script::none, false},
 };
 
+// Routines that are built: their rows are checked by what they do (here, and in tests/input), not by a
+// stub's debug line.
+const std::set<std::string> kBuiltRoutines = {"fill_title_page",    "read_title_page",
+                                              "fill_analysis_options_page", "read_analysis_options_page",
+                                              "show_display_options", "read_display_options",
+                                              "read_pile_page",     "read_pile_section_dimensions",
+                                              "setup_section_page"};
+
+bool is_stub(const char* routine) { return routine != nullptr && !kBuiltRoutines.count(routine); }
+
+// A built dialog opened by its command shows the model's values.
+void expect_opened_filled(const std::string& routine) {
+  if (routine == "fill_title_page") {
+    EXPECT_TRUE(kit::dialog_is_shown(dlg::kTitle));
+    EXPECT_EQ(kt::field_text(dlg::kTitle, 1153), "Project Name Put Here");
+  } else if (routine == "fill_analysis_options_page") {
+    EXPECT_TRUE(kit::dialog_is_shown(dlg::kAnalysisOptions));
+    EXPECT_EQ(kt::field_text(dlg::kAnalysisOptions, 1029), "100");
+  } else if (routine == "show_display_options") {
+    EXPECT_TRUE(kit::dialog_is_shown(dlg::kDisplayOptions));
+  }
+  for (int d : {dlg::kTitle, dlg::kAnalysisOptions, dlg::kDisplayOptions})
+    if (kit::dialog_is_loaded(d)) kit::dialog_hide(d);
+}
+
 const CommandExpectation* command_expectation(int id) {
   for (const auto& e : kCommandExpectations) {
     if (e.id == id) return &e;
@@ -167,8 +192,10 @@ TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
       shell_->state.dialog_state = 0;
       inject(kit::kCommand, 0, id);
 
-      if (e->reaches != nullptr) {
+      if (is_stub(e->reaches)) {
         EXPECT_TRUE(stub_reached(e->reaches));
+      } else if (e->reaches != nullptr) {
+        expect_opened_filled(e->reaches);
       }
       EXPECT_EQ(shell_->state.dialog_state, e->dialog_state);
       EXPECT_EQ(run_calls_, runs_before + (e->runs ? 1 : 0));
@@ -252,6 +279,10 @@ constexpr ButtonExpectation kButtonExpectations[] = {
 };
 
 TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
+  // The dialogs hold the model's values, as they do whenever a user can press their buttons.
+  trigger(cmd::kProjectTitle);
+  trigger(cmd::kAnalysisSetting);
+  const model::Project before = shell_->project;
   std::set<int> covered;
   for (const ButtonRow& row : button_table()) {
     SCOPED_TRACE(row.id);
@@ -267,7 +298,7 @@ TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
     const int runs_before = run_calls_;
     script(e->asks);
     inject(kit::kPushButton, 0, row.id);
-    if (e->reaches != nullptr) {
+    if (is_stub(e->reaches)) {
       EXPECT_TRUE(stub_reached(e->reaches));
     }
     EXPECT_EQ(run_calls_, runs_before + (e->runs ? 1 : 0));
@@ -276,6 +307,10 @@ TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
   }
   EXPECT_EQ(covered.size(), std::size(kButtonExpectations));
   EXPECT_EQ(shell_->project.layers.layer_count, 3);  // Add appended one layer
+  // The built readers stored what their dialogs showed: the model's own values.
+  EXPECT_EQ(shell_->project.title, before.title);
+  EXPECT_EQ(shell_->project.options, before.options);
+  EXPECT_EQ(shell_->project.pile, before.pile);
 }
 
 TEST_F(DispatchSweep, EveryCloseBoxRowRunsAndTheChangeTestFollowsWhereListed) {
@@ -298,7 +333,7 @@ TEST_F(DispatchSweep, EveryCloseBoxRowRunsAndTheChangeTestFollowsWhereListed) {
     const auto next = next_state.find(row.dialog_state);
     EXPECT_EQ(shell_->state.dialog_state, next == next_state.end() ? row.dialog_state : next->second);
     EXPECT_EQ(kt::command_enabled(40052), with_change_test.count(row.dialog_state) == 0);
-    if (auto r = routine.find(row.dialog_state); r != routine.end()) {
+    if (auto r = routine.find(row.dialog_state); r != routine.end() && is_stub(r->second.c_str())) {
       EXPECT_TRUE(stub_reached(r->second));
     }
   }
@@ -385,9 +420,10 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
   draws_.clear();
   inject(kit::kResize, 0, 0, 0, fld::kProfilePicture);
   EXPECT_EQ(draws_.plain, 1);
-  // The field-changed dispatcher gets the event.
+  // The field-changed dispatcher gets the event: the circular radio redraws the profile.
+  draws_.clear();
   inject(kit::kFieldChanged, 124, 0, 1076);
-  EXPECT_TRUE(stub_reached("handle_field_change"));
+  EXPECT_GE(draws_.plain + draws_.curves, 1);
 }
 
 }  // namespace

@@ -81,8 +81,7 @@ TEST_F(NewProject, WritesTheFilePairAndSetsUpTheWorkspace) {
   // The profile is drawn without curves; the panel is filled.
   EXPECT_GE(draws_.plain, 1);
   EXPECT_EQ(draws_.curves, 0);
-  EXPECT_TRUE(stub_reached("fill_pile_page"));
-  EXPECT_TRUE(stub_reached("setup_section_page"));
+  EXPECT_EQ(kt::field_text(dlg::kPilePanel, 1084), "10.00");  // the pile length
   // The first set-up finds no stored recent files: the submenu is grey.
   EXPECT_FALSE(kt::command_enabled(cmd::kRecentSubmenu));
   EXPECT_EQ(projectfile::compare_with_project_file(bvn.string(), shell_->project), 0);

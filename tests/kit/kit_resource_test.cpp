@@ -46,7 +46,12 @@ void check_rows(const QString& where, const QJsonArray& rows, bool fixed, std::s
         if (!ids.insert(id).second) problem("id " + std::to_string(id) + " twice");
       };
       if (c.contains("id")) add_id(c["id"].toInt());
-      else if (kind != "label" && kind != "group") problem("a " + kind.toStdString() + " without id");
+      else if (kind != "label" && kind != "group" && kind != "radio_group")  // a group's ids are its buttons'
+        problem("a " + kind.toStdString() + " without id");
+      if (c.contains("accessible_name") && c["accessible_name"].toString().trimmed().isEmpty())
+        problem("empty accessible_name");
+      if (c.contains("max_length") && (kind != "text" || c["max_length"].toInt() < 1))
+        problem("max_length on a " + kind.toStdString() + " or below 1");
       if (fixed && c["at_du"].toArray().size() != 4) problem("fixed layout control without at_du");
       if (c.contains("format") && !detail::descriptor_valid(c["format"].toString().toStdString()))
         problem("bad format " + c["format"].toString().toStdString());
