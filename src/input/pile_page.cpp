@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "engine/section_properties.h"
 #include "gui/command_ids.h"
 #include "input/input_sketches.h"
 #include "input/method_defaults.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 #include "model/pile_section_input.h"
+#include "model/section_geometry.h"
 
 namespace borvane::input {
 
@@ -86,8 +86,8 @@ void fill_pile_page(model::Project& project) {
   lay_out_section_fields(shown, units);
 
   if (pile.section_type != model::SectionType::kUserDefined) {
-    engine::SectionProperties props{pile.perimeter, pile.gross_area, pile.net_area, pile.inertia};
-    if (engine::compute_section_properties(pile.section_type, pile.section_dim, props) == engine::kSectionOk) {
+    model::SectionProperties props{pile.perimeter, pile.gross_area, pile.net_area, pile.inertia};
+    if (model::compute_section_properties(pile.section_type, pile.section_dim, props)) {
       pile.perimeter = props.perimeter;
       pile.gross_area = props.gross_area;
       pile.inertia = props.inertia;

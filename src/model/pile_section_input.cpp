@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "model/codes.h"
+#include "model/section_geometry.h"
 
 namespace borvane::model {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMetresPerInch = 0.0254;
 
 // Captions of fields 1061, 1063, 1064, 1067 by section type 1..6 in SI units; nullptr = hidden. The
@@ -86,8 +86,11 @@ SectionDims default_section_dims(std::int32_t section_type, std::int32_t units) 
   }
   if (section_type == SectionType::kUserDefined) {
     // The circle of diameter d1: its perimeter and its area.
-    d[1] = kPi * d[0];
-    d[2] = 0.25 * kPi * d[0] * d[0];
+    SectionProperties circle{};
+    if (compute_section_properties(SectionType::kCircular, {d[0], 0.0, 0.0, 0.0}, circle)) {
+      d[1] = circle.perimeter;
+      d[2] = circle.gross_area;
+    }
   }
   return d;
 }
