@@ -66,7 +66,7 @@ TEST_F(PilePanel, AppliedDiameterIsSavedAndShownAgain) {
   model::Project saved;
   std::int32_t results_state = 0;
   auto results = std::make_unique<model::Results>();
-  ASSERT_TRUE(projectfile::read_project_file(new_file(), saved, results_state, *results).ok);
+  ASSERT_TRUE(projectfile::read_project_file(new_file(), saved, results_state, *results).ok());
   EXPECT_EQ(saved.pile.section_dim[0], 0.9);
   EXPECT_EQ(saved.pile.diameter, 0.9);
 }
