@@ -109,9 +109,8 @@ void save_command(Shell& shell) {
   const int code = run_change_test(shell);
   // Results computed for the stored input are not written with a changed model.
   if (code > 0) shell.state.results_state = 0;
-  const bool twin_ok = write_twin_reporting(shell, names.data_file_path);
-  const bool project_ok = write_project_reporting(shell, path);
-  if (!twin_ok || !project_ok) return;
+  // Both files or neither: a failure has been reported and leaves title, status and list alone.
+  if (!save_pair_reporting(shell, path, names.data_file_path)) return;
   kit::select_window(kMainWindow);
   kit::set_window_title(kMainWindow, project_window_title(path));
   show_status_path(shell, path);
@@ -127,10 +126,8 @@ void save_as_command(Shell& shell) {
     if (code > 0) shell.state.results_state = 0;
     const std::string path = save_as_path(*chosen);
     const std::string twin = projectfile::twin_path(path);
-    const bool twin_ok = write_twin_reporting(shell, twin);
-    const bool project_ok = write_project_reporting(shell, path);
-    // A failed write has been reported; names, title and the recent list stay as they were.
-    if (!twin_ok || !project_ok) return;
+    // A failed save has been reported; names, title and the recent list stay as they were.
+    if (!save_pair_reporting(shell, path, twin)) return;
     auto& names = shell.state.file_names;
     const projectfile::PathParts parts = projectfile::split_project_path(path);
     names.file_path = path;

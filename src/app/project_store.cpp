@@ -2,7 +2,6 @@
 
 #include "kit/kit.h"
 #include "projectfile/project_file.h"
-#include "projectfile/project_text_file.h"
 
 namespace borvane::app {
 
@@ -22,9 +21,11 @@ bool write_project_reporting(const Shell& shell, const std::string& path) {
   return status.ok();
 }
 
-bool write_twin_reporting(const Shell& shell, const std::string& path) {
-  const projectfile::FileStatus status = projectfile::write_project_text_file(path, shell.project);
-  if (!status.ok()) show_write_failure(path, status);
+bool save_pair_reporting(const Shell& shell, const std::string& path, const std::string& twin_path) {
+  std::string failed;
+  const projectfile::FileStatus status = projectfile::save_project_pair(
+      path, twin_path, shell.project, shell.state.results_state, *shell.results, failed);
+  if (!status.ok()) show_write_failure(failed, status);
   return status.ok();
 }
 

@@ -18,8 +18,9 @@ int compare_with_stored_project(const Shell& shell);
 // Writes the project file (with the results block when ResultsState is 1) to path; on failure shows
 // the write-failure message. True on success.
 bool write_project_reporting(const Shell& shell, const std::string& path);
-// Writes the text twin to path; on failure shows the write-failure message. True on success.
-bool write_twin_reporting(const Shell& shell, const std::string& path);
+// Saves the project file at path and its text twin at twin_path as a pair (both or neither); on
+// failure shows the write-failure message for the file it concerns. True on success.
+bool save_pair_reporting(const Shell& shell, const std::string& path, const std::string& twin_path);
 
 // Reads the project file at path into the live project, ResultsState and results; nothing changes
 // unless the whole file reads. On failure shows "Error in opening the input file". True on success.

@@ -90,8 +90,7 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
     path = project_path;
     state.file_names.file_path = project_path;
     // A failed write is reported; the project stays set up so that the user can Save As elsewhere.
-    write_project_reporting(shell, project_path);
-    write_twin_reporting(shell, twin);
+    save_pair_reporting(shell, project_path, twin);
   } else {
     state.file_names.file_name = path;
     if (project_extension(path) != "BVN") {

@@ -50,12 +50,13 @@ std::string exponent_text(int exponent, char letter) {
 }
 
 // Places a body that starts with "0." (after the sign) into w columns, dropping that zero when only
-// that makes it fit.
+// that makes it fit. A body of "0." alone keeps its zero (a lone point reads as no number), so it
+// does not fit one column, as F1.0 of 0 does not.
 std::optional<std::string> fit_with_optional_zero(const std::string& sign, const std::string& unsigned_body,
                                                   bool zero_optional, int width) {
   std::string body = sign + unsigned_body;
   if (body.size() <= static_cast<std::size_t>(width)) return right_justify(body, width);
-  if (zero_optional && unsigned_body.size() > 1 && unsigned_body[0] == '0' && unsigned_body[1] == '.' &&
+  if (zero_optional && unsigned_body.size() > 2 && unsigned_body[0] == '0' && unsigned_body[1] == '.' &&
       body.size() - 1 <= static_cast<std::size_t>(width))
     return right_justify(sign + unsigned_body.substr(1), width);
   return std::nullopt;

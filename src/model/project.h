@@ -70,7 +70,9 @@ struct AnalysisOptions {
 struct PileData {
   std::int32_t installation_type = 0;  // PileInstallationType
   std::int32_t section_type = 0;       // SectionType
-  std::array<double, kSectionDims> section_dim{};  // m; meaning by section type
+  // m; meaning by section type. A user-defined section (6) holds its width, perimeter (m), gross
+  // area (m2) and second moment of area (m4, the value stored with the section values).
+  std::array<double, kSectionDims> section_dim{};
   double diameter = 0.0;        // m, pile width used by the analyses; equals section_dim[0]
   double length = 0.0;          // m
   double top_level = 0.0;       // m

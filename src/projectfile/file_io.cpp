@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -14,11 +16,22 @@ namespace borvane::projectfile {
 namespace write_seam {
 namespace {
 Failure g_failure = Failure::kNone;
+int g_nth = 0;     // kNthWrite: the write that fails
+int g_writes = 0;  // content writes since the seam was set
+}  // namespace
+void set_failure(Failure failure, int n) {
+  g_failure = failure;
+  g_nth = n;
+  g_writes = 0;
 }
-void set_failure(Failure failure) { g_failure = failure; }
 }  // namespace write_seam
 
 namespace {
+
+using write_seam::Failure;
+
+constexpr std::size_t kChunk = 64 * 1024;  // bytes per write call
+constexpr int kMaxLinkHops = 40;           // as the kernel's own limit on symbolic links in a path
 
 std::string reason(int error) { return std::strerror(error); }
 
@@ -29,10 +42,24 @@ std::string folder_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Writes all of data to fd, retrying short writes and interruptions; false with errno set on failure.
+std::string name_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+FileStatus write_failure(const std::string& path, const std::string& why) {
+  return FileStatus::failure(FileStatus::Code::kWrite, "Cannot write \"" + path + "\": " + why);
+}
+
+// Writes all of data to fd in chunks, retrying short writes and interruptions; false with errno
+// set on failure (EFBIG beyond a file-size limit, ENOSPC on a full disk).
 bool write_all(int fd, const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    if (write_seam::g_failure == Failure::kNthWrite && ++write_seam::g_writes == write_seam::g_nth) {
+      errno = ENOSPC;
+      return false;
+    }
+    const ssize_t n = ::write(fd, data, std::min(size, kChunk));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -43,12 +70,11 @@ bool write_all(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Creates a new temporary file in the target's folder (so that the rename stays on one file
-// system); the name is short whatever the target's, unique for this process and checked against
-// existing files by O_EXCL.
-int create_temporary(const std::string& target, std::string& temp_path) {
+// Creates a new file in folder under a fresh short name (whatever the target's length), unique for
+// this process and checked against existing files by O_EXCL.
+int create_temporary(const std::string& folder_path, std::string& temp_path) {
   static unsigned counter = 0;
-  std::string folder = folder_of(target);
+  std::string folder = folder_path;
   if (folder.back() != '/') folder += '/';
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_path = folder + ".borvane-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
@@ -59,54 +85,243 @@ int create_temporary(const std::string& target, std::string& temp_path) {
   return -1;
 }
 
-FileStatus write_failure(const std::string& path, int error) {
-  return FileStatus::failure(FileStatus::Code::kWrite,
-                             "Cannot write \"" + path + "\": " + reason(error));
+// Follows symbolic links from path to the name they end at, which need not exist yet.
+bool resolve_links(const std::string& path, std::string& resolved, int& error) {
+  std::string p = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(p.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        error = errno;
+        return false;
+      }
+      resolved = p;
+      return true;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      resolved = p;
+      return true;
+    }
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(p.c_str(), target, sizeof target);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof target) {
+      error = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    const std::string link(target, static_cast<std::size_t>(n));
+    p = link.front() == '/' ? link : folder_of(p) + "/" + link;
+  }
+  error = ELOOP;
+  return false;
 }
 
-}  // namespace
+// Where a file goes and what it replaces.
+struct Target {
+  std::string resolved;  // the path after following symbolic links
+  bool exists = false;
+  mode_t mode = 0;       // permission bits of the file it replaces
+};
 
-FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
-  using write_seam::Failure;
+// The name fits the file system and its folder exists.
+FileStatus check_name(const std::string& shown, const std::string& path) {
+  if (path.empty()) return write_failure(shown, reason(ENOENT));
+  const std::string name = name_of(path);
+  if (name.empty() || name == "." || name == "..") return write_failure(shown, "a folder of that name exists");
+  const std::string folder = folder_of(path);
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return write_failure(shown, "the folder \"" + folder + "\" does not exist");
+  long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  if (name_max <= 0) name_max = NAME_MAX;
+  if (path.size() >= PATH_MAX || name.size() > static_cast<std::size_t>(name_max))
+    return write_failure(shown, "the name is too long for the file system");
+  return FileStatus::success();
+}
+
+FileStatus inspect_target(const std::string& path, Target& target) {
+  FileStatus status = check_name(path, path);
+  if (!status.ok()) return status;
+  int error = 0;
+  if (!resolve_links(path, target.resolved, error)) return write_failure(path, reason(error));
+  if (target.resolved != path) {
+    status = check_name(path, target.resolved);
+    if (!status.ok()) return status;
+  }
+  struct stat info {};
+  if (::stat(target.resolved.c_str(), &info) != 0) {
+    if (errno == ENOENT) return FileStatus::success();
+    return write_failure(path, reason(errno));
+  }
+  if (S_ISDIR(info.st_mode)) return write_failure(path, "a folder of that name exists");
+  if (!S_ISREG(info.st_mode)) return write_failure(path, "it is not a regular file");
+  // Root passes access(); the mode bits still say that the file is not meant to be written.
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.resolved.c_str(), W_OK) != 0)
+    return write_failure(path, "the file is read-only");
+  // Replacing the file would cut it from its other names; writing it in place could leave it half
+  // written. The user saves under another name instead.
+  if (info.st_nlink > 1)
+    return write_failure(path, "the file has other hard links; save it under another name");
+  target.exists = true;
+  target.mode = info.st_mode & 07777;
+  return FileStatus::success();
+}
+
+// Writes bytes completely to a new temporary file beside the target, with the old file's
+// permission bits, synced and closed. On failure nothing is left behind.
+FileStatus write_temporary(const std::string& shown, const Target& target, std::string_view bytes,
+                           bool second_of_pair, std::string& temp_path) {
   const Failure seam = write_seam::g_failure;
-
-  if (path.empty()) return write_failure(path, ENOENT);
-  std::string temp_path;
-  const int fd = create_temporary(path, temp_path);
-  if (fd < 0) return write_failure(path, errno);
-
+  const int fd = create_temporary(folder_of(target.resolved), temp_path);
+  if (fd < 0) return write_failure(shown, reason(errno));
   auto fail = [&](int error) {
     ::close(fd);
     ::unlink(temp_path.c_str());
-    return write_failure(path, error);
+    temp_path.clear();
+    return write_failure(shown, reason(error));
   };
-
+  if (target.exists && ::fchmod(fd, target.mode) != 0) return fail(errno);
   if (seam == Failure::kMidway) {
     if (!write_all(fd, bytes.data(), bytes.size() / 2)) return fail(errno);
     return fail(ENOSPC);
   }
+  if (seam == Failure::kSecondFile && second_of_pair) return fail(EIO);
   if (!write_all(fd, bytes.data(), bytes.size())) return fail(errno);
   if (seam == Failure::kSync) return fail(EIO);
   if (::fsync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp_path.c_str());
-    return write_failure(path, error);
+    temp_path.clear();
+    return write_failure(shown, reason(error));
   }
-  if (seam == Failure::kRename || ::rename(temp_path.c_str(), path.c_str()) != 0) {
-    const int error = seam == Failure::kRename ? EIO : errno;
-    ::unlink(temp_path.c_str());
-    return write_failure(path, error);
-  }
-  // Make the rename itself durable; a failure here leaves a complete file in place, so it is not
-  // reported.
-  const int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return FileStatus::success();
+}
+
+// Makes renames in folder durable; a failure leaves complete files in place, so it is not reported.
+void sync_folder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+void remove_file(std::string& path) {
+  if (!path.empty()) ::unlink(path.c_str());
+  path.clear();
+}
+
+// A second name for the file at path (a hard link, or a copy where links are not possible), so
+// that its content can be put back after path has been replaced.
+FileStatus keep_copy(const std::string& shown, const Target& target, std::string& copy_path) {
+  const int fd = create_temporary(folder_of(target.resolved), copy_path);
+  if (fd < 0) return write_failure(shown, reason(errno));
+  ::close(fd);
+  ::unlink(copy_path.c_str());
+  if (::link(target.resolved.c_str(), copy_path.c_str()) == 0) return FileStatus::success();
+  copy_path.clear();
+  std::string old;
+  FileStatus status = read_file_bytes(target.resolved, std::size_t{1} << 31, old);
+  if (!status.ok()) return write_failure(shown, status.message);
+  return write_temporary(shown, target, old, false, copy_path);
+}
+
+}  // namespace
+
+FileStatus check_write_target(const std::string& path) {
+  Target target;
+  return inspect_target(path, target);
+}
+
+FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
+  Target target;
+  FileStatus status = inspect_target(path, target);
+  if (!status.ok()) return status;
+  std::string temp_path;
+  status = write_temporary(path, target, bytes, false, temp_path);
+  if (!status.ok()) return status;
+  const bool seam = write_seam::g_failure == Failure::kRename;
+  if (seam || ::rename(temp_path.c_str(), target.resolved.c_str()) != 0) {
+    const int error = seam ? EIO : errno;
+    remove_file(temp_path);
+    return write_failure(path, reason(error));
+  }
+  sync_folder(folder_of(target.resolved));
   return FileStatus::success();
 }
+
+FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
+  const Failure seam = write_seam::g_failure;
+  Target a;
+  Target b;
+  failed_path = first.path;
+  FileStatus status = inspect_target(first.path, a);
+  if (!status.ok()) return status;
+  failed_path = second.path;
+  status = inspect_target(second.path, b);
+  if (!status.ok()) return status;
+  if (a.resolved == b.resolved)
+    return write_failure(second.path, "it is the same file as \"" + first.path + "\"");
+
+  std::string temp_a;
+  std::string temp_b;
+  std::string kept;
+  auto clean_up = [&] {
+    remove_file(temp_a);
+    remove_file(temp_b);
+    remove_file(kept);
+  };
+  failed_path = first.path;
+  status = write_temporary(first.path, a, first.bytes, false, temp_a);
+  if (!status.ok()) return status;
+  failed_path = second.path;
+  status = write_temporary(second.path, b, second.bytes, true, temp_b);
+  if (!status.ok()) {
+    clean_up();
+    return status;
+  }
+  failed_path = first.path;
+  if (a.exists) {
+    status = keep_copy(first.path, a, kept);
+    if (!status.ok()) {
+      clean_up();
+      return status;
+    }
+  }
+  if (seam == Failure::kRename || ::rename(temp_a.c_str(), a.resolved.c_str()) != 0) {
+    const int error = seam == Failure::kRename ? EIO : errno;
+    clean_up();
+    return write_failure(first.path, reason(error));
+  }
+  temp_a.clear();  // now the first file itself
+
+  failed_path = second.path;
+  const bool second_fails = seam == Failure::kSecondRename || seam == Failure::kRollback;
+  if (second_fails || ::rename(temp_b.c_str(), b.resolved.c_str()) != 0) {
+    const int error = second_fails ? EIO : errno;
+    remove_file(temp_b);
+    // Put the first file back: its old content under its name, or no file where there was none.
+    const bool restored =
+        seam != Failure::kRollback &&
+        (a.exists ? ::rename(kept.c_str(), a.resolved.c_str()) == 0 : ::unlink(a.resolved.c_str()) == 0);
+    status = write_failure(second.path, reason(error));
+    if (restored) {
+      kept.clear();
+      sync_folder(folder_of(a.resolved));
+      return status;
+    }
+    status.message += ". \"" + first.path + "\" could not be put back: it holds the new project while \"" +
+                      second.path + "\" holds the old one";
+    if (!kept.empty()) status.message += "; the old content of \"" + first.path + "\" is in \"" + kept + "\"";
+    return status;
+  }
+  remove_file(kept);
+  sync_folder(folder_of(a.resolved));
+  if (folder_of(b.resolved) != folder_of(a.resolved)) sync_folder(folder_of(b.resolved));
+  return FileStatus::success();
+}
+
+void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 FileStatus read_file_bytes(const std::string& path, std::size_t max_bytes, std::string& out) {
   out.clear();

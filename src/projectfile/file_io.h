@@ -8,28 +8,57 @@
 
 namespace borvane::projectfile {
 
-// Writes bytes to path so that the old file survives any failure: the bytes go to a new temporary
-// file in the same folder, which is flushed and synced to disk and then renamed over the target.
-// The file gets the permissions of a newly created file (0666 less the umask). On any failure the
-// temporary file is removed, the target is left as it was, and the status carries the system's
-// reason.
+// Checks, before a byte is written, that path can take a new file: the name fits the file system,
+// its folder exists, and an existing target is a regular file (a symbolic link is followed to one)
+// that the user may write by its mode bits (checked for root as well, as editors do) and that has
+// no other hard links. A kWrite status names the path and the problem; nothing is touched.
+FileStatus check_write_target(const std::string& path);
+
+// Writes bytes to path so that the old file survives any failure: the target is checked as above,
+// the bytes go to a new temporary file beside it (beside the link's target for a symbolic link,
+// which stays a link), which is flushed and synced to disk and then renamed over the target. A new
+// file gets the permissions of a newly created file (0666 less the umask), a replaced one keeps
+// its permission bits. On any failure the temporary file is removed, the target is left as it was,
+// and the status carries the system's reason.
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
+
+// A file of a pair: where it goes and what it holds.
+struct PairedFile {
+  std::string path;
+  std::string_view bytes;
+};
+
+// Writes two files as one: both targets are checked first, then both are written completely to
+// temporary files (synced), and only then renamed, first before second. If the second rename
+// fails, the first target is put back from a kept copy of its old content (a new first file is
+// removed). Either both files hold the new bytes or both hold what they held, with no temporary
+// file left. On failure failed_path is the file the failure concerns; when even putting the first
+// file back fails, the message says which file holds what.
+FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
 
 // Reads at most max_bytes from the start of the file at path (read-only; bytes beyond are never
 // read). A missing file, a folder, anything but a regular file (a named pipe, a device) or a file
 // without read permission gives a kOpen status.
 FileStatus read_file_bytes(const std::string& path, std::size_t max_bytes, std::string& out);
 
-// Test seam: makes the following atomic writes fail at a chosen stage, as a full disk or a failing
-// device would, until it is set back to kNone.
+// Makes a file-size limit (RLIMIT_FSIZE) end a write with EFBIG, which the writers report, instead of
+// the SIGXFSZ signal that would end the program. Called once at start-up.
+void ignore_file_size_signal();
+
+// Test seam: makes the following writes fail at a chosen stage, as a full disk or a failing device
+// would, until it is set back to kNone.
 namespace write_seam {
 enum class Failure {
   kNone,
-  kMidway,  // after half of the bytes have reached the temporary file
-  kSync,    // when the temporary file is synced
-  kRename,  // when the temporary file is put in place of the target
+  kMidway,        // after half of the bytes have reached the temporary file
+  kSync,          // when the temporary file is synced
+  kRename,        // when the temporary file is put in place of the target
+  kNthWrite,      // the nth write of file content (counted from 1 over all files; at most 64 KiB each)
+  kSecondFile,    // writing the second file of a pair, after the first was written
+  kSecondRename,  // renaming the second file of a pair, after the first was renamed
+  kRollback,      // as kSecondRename, and putting the first file back fails too
 };
-void set_failure(Failure failure);
+void set_failure(Failure failure, int n = 0);
 }  // namespace write_seam
 
 }  // namespace borvane::projectfile

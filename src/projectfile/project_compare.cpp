@@ -102,8 +102,8 @@ std::int32_t compare(const layout::StoredInput& stored, const model::Project& m)
   s.entries.reserve(expected);
   mem.entries.reserve(expected);
   const std::int32_t no_state = 0;
-  layout::walk_input(s, stored.project, stored.project.pile.section_dim[3], stored.results_state);
-  layout::walk_input(mem, m, m.pile.inertia, no_state);
+  layout::walk_input(s, stored.project, stored.results_state);
+  layout::walk_input(mem, m, no_state);
   const std::size_t n = std::min(s.entries.size(), mem.entries.size());
   for (std::size_t k = 0; k < n; ++k)
     if (differs(s.entries[k], mem.entries[k])) return s.entries[k].check;

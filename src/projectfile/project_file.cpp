@@ -6,6 +6,7 @@
 #include "projectfile/byte_codec.h"
 #include "projectfile/file_io.h"
 #include "projectfile/project_file_layout.h"
+#include "projectfile/project_text_file.h"
 
 namespace borvane::projectfile {
 
@@ -54,6 +55,31 @@ FileStatus write_project_file(const std::string& path, const model::Project& pro
     return status;
   }
   return write_file_atomically(path, bytes);
+}
+
+FileStatus save_project_pair(const std::string& path, const std::string& twin_path,
+                             const model::Project& project, std::int32_t results_state,
+                             const model::Results& results, std::string& failed_path) {
+  std::string twin;
+  std::string bytes;
+  failed_path = twin_path;
+  FileStatus status = check_write_target(twin_path);
+  if (status.ok()) {
+    failed_path = path;
+    status = check_write_target(path);
+  }
+  if (!status.ok()) return status;
+  failed_path = twin_path;
+  status = format_project_text(project, twin);
+  if (status.ok()) {
+    failed_path = path;
+    status = encode_project_file(project, results_state, results, bytes);
+  }
+  if (!status.ok()) {
+    status.message = "Cannot write \"" + failed_path + "\": " + status.message;
+    return status;
+  }
+  return write_file_pair(PairedFile{twin_path, twin}, PairedFile{path, bytes}, failed_path);
 }
 
 FileStatus decode_project_file(std::span<const unsigned char> bytes, model::Project& project,

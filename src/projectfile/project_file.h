@@ -32,6 +32,15 @@ FileStatus encode_project_file(const model::Project& project, std::int32_t resul
 FileStatus write_project_file(const std::string& path, const model::Project& project,
                               std::int32_t results_state, const model::Results& results);
 
+// Saves the project as a pair: the text twin at twin_path and the project file at path (with the
+// results block when results_state is 1), written together by write_file_pair (twin renamed first,
+// project file last). Both names are checked and both contents encoded before a byte is written; a
+// model either file cannot hold is refused. On failure failed_path names the file the failure
+// concerns and both files hold what they held (the message says otherwise where a rollback failed).
+FileStatus save_project_pair(const std::string& path, const std::string& twin_path,
+                             const model::Project& project, std::int32_t results_state,
+                             const model::Results& results, std::string& failed_path);
+
 // Reads a project file into project, results_state and results, and sets the pile width to the
 // stored first section dimension and the analysed pile length to the stored pile length. Fields
 // the file does not hold keep their values; without a results block the result records keep theirs.

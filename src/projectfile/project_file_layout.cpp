@@ -182,7 +182,7 @@ class SkipBlocks {
 FileStatus check_counts(const model::Project& project, std::int32_t results_state,
                         const model::Results& results) {
   CheckCounts check;
-  walk_input(check, project, project.pile.inertia, results_state);
+  walk_input(check, project, results_state);
   if (check.status().ok() && results_state == 1)
     walk_results(check, results, model::node_count(project.options.element_count));
   return check.status();
@@ -190,7 +190,7 @@ FileStatus check_counts(const model::Project& project, std::int32_t results_stat
 
 void write_input(ByteWriter& w, const model::Project& project, std::int32_t results_state) {
   Write<ByteWriter> write(w);
-  walk_input(write, project, project.pile.inertia, results_state);
+  walk_input(write, project, results_state);
 }
 
 void write_results(ByteWriter& w, std::int32_t element_count, const model::Results& results) {
@@ -202,7 +202,7 @@ std::size_t file_size(const model::Project& project, std::int32_t results_state,
                       const model::Results& results) {
   ByteCounter counter;
   Write<ByteCounter> write(counter);
-  walk_input(write, project, project.pile.inertia, results_state);
+  walk_input(write, project, results_state);
   if (results_state == 1) {
     walk_results(write, results, model::node_count(project.options.element_count));
   }
@@ -211,8 +211,7 @@ std::size_t file_size(const model::Project& project, std::int32_t results_state,
 
 FileStatus read_input(ByteReader& br, StoredInput& stored) {
   Read read(br);
-  auto& project = stored.project;
-  walk_input(read, project, project.pile.section_dim[3], stored.results_state);
+  walk_input(read, stored.project, stored.results_state);
   return read.status();
 }
 

@@ -34,11 +34,14 @@ inline constexpr std::string_view kGuiMarker = "GUI";
 //                                    walk (0 once the walk has failed)
 //   compared(item, v)                a value the comparison tests that the file does not hold
 //   kStores                          true when the walker fills the record (a reader)
-// P is model::Project (a reader) or const model::Project. user_inertia is the first of the two
-// stored second moments of area of a user-defined section, and results_state the value after the
+// P is model::Project (a reader) or const model::Project; results_state is the value after the
 // selected nodes.
-template <class W, class P, class D, class I>
-void walk_input(W& w, P& project, D& user_inertia, I& results_state) {
+//
+// A user-defined section stores its second moment of area twice: with the section values, from and
+// into section_dim[3], and after Young's modulus, from and into PileData.inertia. Each slot is
+// written from the field it is read into, so a file whose two slots differ saves back unchanged.
+template <class W, class P, class I>
+void walk_input(W& w, P& project, I& results_state) {
   using walk::Item;
   namespace Check = model::ProjectFileCheck;
   namespace Section = model::SectionType;
@@ -102,12 +105,11 @@ void walk_input(W& w, P& project, D& user_inertia, I& results_state) {
       w.field(Item{section, Check::kSectionDim1}, p.section_dim[0]);
       w.field(Item{section, Check::kPerimeter}, p.perimeter);
       w.field(Item{section, Check::kGrossArea}, p.gross_area);
-      w.field(Item{section, Check::kInertia}, user_inertia);
+      w.field(Item{section, Check::kInertia}, p.section_dim[3]);
       if constexpr (W::kStores) {
         // The section routine reads a user-defined section from dimensions 2 to 4.
         p.section_dim[1] = p.perimeter;
         p.section_dim[2] = p.gross_area;
-        p.inertia = user_inertia;
       }
       break;
     default:
@@ -223,8 +225,8 @@ std::size_t file_size(const model::Project& project, std::int32_t results_state,
                       const model::Results& results);
 
 // Reads the input part, up to and including the stored ResultsState, into stored. The section
-// values of type 6 go to both the section dimensions 2 to 4 and the perimeter, gross area and second
-// moment of PileData; the pile width is set to the stored first dimension.
+// values of type 6 go to the section dimensions 2 to 4, and the first two of them also to the
+// perimeter and gross area of PileData; the pile width is set to the stored first dimension.
 FileStatus read_input(ByteReader& r, StoredInput& stored);
 
 // Checks that a whole results block for nodes 1..element_count+1 follows, with its head-curve point

@@ -1,5 +1,6 @@
 #include "projectfile/project_text_file.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -51,10 +52,10 @@ std::string text_field(const std::string& value, std::size_t width) {
 //   count(item, d, v, limits) -> int      an integer line that must lie within limits; returns the
 //                                         count to walk (0 once the walk has failed)
 //   kStores                               true when the walker fills the record (the reader)
-// P is model::Project (the reader) or const model::Project; user_inertia is the fourth section
-// value of a user-defined section.
-template <class W, class P, class D>
-void walk_text(W& w, P& project, D& user_inertia) {
+// P is model::Project (the reader) or const model::Project. As in the project file, the fourth
+// section value of a user-defined section is written from and read into section_dim[3].
+template <class W, class P>
+void walk_text(W& w, P& project) {
   using walk::Item;
   namespace Section = model::SectionType;
   auto& t = project.title;
@@ -107,7 +108,7 @@ void walk_text(W& w, P& project, D& user_inertia) {
       w.fields(section, kReal, d);
       break;
     case Section::kUserDefined:
-      w.fields(section, kReal, d[0], p.perimeter, p.gross_area, user_inertia);
+      w.fields(section, kReal, d[0], p.perimeter, p.gross_area, d[3]);
       if constexpr (W::kStores) {
         // Dimensions 2 to 4 of a user-defined section are what the section routine reads.
         d[1] = p.perimeter;
@@ -154,6 +155,10 @@ void walk_text(W& w, P& project, D& user_inertia) {
     w.count(Item{"a selected node number"}, kI3, sel.nodes[i], walk::Limits{1, model::kMaxNodes});
 }
 
+// Writes the lines. Every line of values must read back with the twin's own reader: a value the
+// twin cannot hold (a non-finite real, a real whose rounded digits lie beyond the largest double, an
+// integer too wide for its field, which is written as asterisks) refuses the whole twin with a
+// message naming the item, rather than write a file that cannot be opened.
 class TextWrite {
  public:
   static constexpr bool kStores = false;
@@ -169,6 +174,7 @@ class TextWrite {
   void fields(const walk::Item& item, const format::EditDescriptor& d, const T&... v) {
     std::string s;
     (append(s, v, d), ...);
+    if (status_.ok()) check_reads_back(item, d, s, (count_of(v) + ...));
     line(item, s);
   }
   int count(const walk::Item& item, const format::EditDescriptor& d, std::int32_t v, walk::Limits) {
@@ -176,6 +182,7 @@ class TextWrite {
     return v;
   }
 
+  const FileStatus& status() const { return status_; }
   std::string take() { return std::move(out_); }
 
  private:
@@ -190,8 +197,29 @@ class TextWrite {
                      const format::EditDescriptor& d) {
     for (double v : values) append(s, v, d);
   }
+  static std::size_t count_of(std::int32_t) { return 1; }
+  static std::size_t count_of(double) { return 1; }
+  template <std::size_t N>
+  static std::size_t count_of(const std::array<double, N>&) {
+    return N;
+  }
+
+  void check_reads_back(const walk::Item& item, const format::EditDescriptor& d, const std::string& s,
+                        std::size_t n) {
+    std::array<double, model::kLayerParams> reals{};
+    std::array<std::int32_t, 4> integers{};
+    const format::ReadOutcome o =
+        d.kind == format::DescriptorKind::integer
+            ? format::read_integers(s, d, std::span(integers.data(), std::min(n, integers.size())))
+            : format::read_reals(s, d, std::span(reals.data(), std::min(n, reals.size())));
+    if (o.ok()) return;
+    status_ = FileStatus::failure(FileStatus::Code::kFormat,
+                                  "The text file cannot hold " + std::string(item.what) + ": it would be written as \"" +
+                                      s + "\", which does not read back");
+  }
 
   std::string out_;
+  FileStatus status_;
 };
 
 // Splits text into lines at LF; a CR before the LF is dropped. A last line without LF counts.
@@ -295,7 +323,8 @@ FileStatus format_project_text(const model::Project& project, std::string& out) 
   FileStatus status = layout::check_counts(project, 0, *no_results);
   if (!status.ok()) return status;
   TextWrite w;
-  walk_text(w, project, project.pile.inertia);
+  walk_text(w, project);
+  if (!w.status().ok()) return w.status();
   out = w.take();
   return status;
 }
@@ -313,7 +342,7 @@ FileStatus write_project_text_file(const std::string& path, const model::Project
 FileStatus parse_project_text(std::string_view text, model::Project& project) {
   auto scratch = std::make_unique<model::Project>(project);
   TextRead r(text);
-  walk_text(r, *scratch, scratch->pile.section_dim[3]);
+  walk_text(r, *scratch);
   if (!r.status().ok()) return r.status();
   project = std::move(*scratch);
   return FileStatus::success();

@@ -14,10 +14,11 @@ namespace borvane::projectfile {
 
 inline constexpr const char* kProjectTextHeader = "Borvane 2015.03.08";
 
-// The lines of the twin. Refuses, with a kLimit status and out untouched, a model whose counts the
-// file could not hold (as the binary writer does). Control characters in titles and layer names
-// are written as blanks so that one record stays one line; a number too wide for its field is
-// written as asterisks.
+// The lines of the twin. Refuses, with out untouched, a model whose counts the file could not hold
+// (kLimit, as the binary writer does) and a model with a value the twin cannot hold so that it
+// reads back (kFormat, naming the item): a non-finite real, a real whose 15 rounded digits lie
+// beyond the largest double, a code too wide for its field. Control characters in titles and layer
+// names are written as blanks so that one record stays one line.
 FileStatus format_project_text(const model::Project& project, std::string& out);
 
 // Formats as above and writes the text atomically to path.

@@ -20,9 +20,9 @@ void update_recent_files(model::RecentFiles& recent, const std::string& path, Se
   }
   // Slots before the match move down by one; the path takes slot 1.
   for (int i = match; i > 0; --i) recent.paths[i] = std::move(recent.paths[i - 1]);
-  recent.paths[0] = std::string(wanted);
-  for (int i = 0; i < model::kRecentFiles; ++i)
-    store.put(recent_file_value_name(i + 1), std::string(trim_trailing_blanks(recent.paths[i])));
+  // The path is kept as saved: a name may end in blanks, and the entry must open that file again.
+  recent.paths[0] = path;
+  for (int i = 0; i < model::kRecentFiles; ++i) store.put(recent_file_value_name(i + 1), recent.paths[i]);
 }
 
 void read_recent_files(model::RecentFiles& recent, SettingsStore& store) {

@@ -15,7 +15,8 @@ std::string recent_file_value_name(int k);
 
 // Moves path to the front of the list (a path already listed moves up from its slot; a new one
 // pushes the last out) and stores the four slots. Paths match when equal apart from trailing
-// blanks; another spelling of the same file is another entry. A store that cannot write is
+// blanks; the path itself is stored exactly as given, blanks included. Another spelling of the same
+// file is another entry. A store that cannot write is
 // ignored: the list in memory is updated all the same. file_count becomes 4.
 void update_recent_files(model::RecentFiles& recent, const std::string& path, SettingsStore& store);
 

@@ -103,15 +103,14 @@ TEST_F(SaveAndOpen, AFailedWriteLeavesFileTitleAndRecentListAlone) {
   ASSERT_EQ(kt::command_text(40010), "&1 " + path("A.BVN").string());
   kt::clear_questions();
 
-  // Save As onto a folder: neither the twin nor the project file can be put in place.
+  // Save As onto a folder: the names are refused before anything is written, with one message.
   fs::create_directories(path("D.BVN"));
   fs::create_directories(path("D.DAT"));
   kt::answer_save_file(path("D.BVN").string());
   kt::answer_message_box(kit::Answer::yes);  // the save dialog's replace question
   kt::answer_message_box(kit::Answer::ok);
-  kt::answer_message_box(kit::Answer::ok);
   trigger(cmd::kSaveAs);
-  EXPECT_EQ(questions_titled("Borvane"), 2);
+  EXPECT_EQ(questions_titled("Borvane"), 1);
   EXPECT_EQ(shell_->state.file_names.file_path, new_file());
   EXPECT_EQ(kt::window_title(kMainWindow), "Borvane  -  " + new_file());
   // A failed Save As records nothing: the list keeps its order.
@@ -136,8 +135,8 @@ TEST_F(SaveAndOpen, AFailedWriteLeavesFileTitleAndRecentListAlone) {
   EXPECT_EQ(qs.back().icon, kit::Icon::stop);
   EXPECT_EQ(kt::status_text(3), status_before);
   EXPECT_EQ(kt::command_text(40010), item_before);
-  // The project file itself was still written (only the twin failed).
-  EXPECT_NE(read_file(new_file()), before);
+  // Neither file was written: the project file holds what it held.
+  EXPECT_EQ(read_file(new_file()), before);
 }
 
 TEST_F(SaveAndOpen, OpenRetitlesAndEnablesStoredResults) {

@@ -132,7 +132,8 @@ TEST_F(NewProject, AFailedWriteIsReportedAndTheProjectStaysUsable) {
   EXPECT_EQ(qs[0].icon, kit::Icon::stop);
   EXPECT_EQ(qs[0].text.rfind("The file could not be written: " + path("NewFile.DAT").string() + "\n", 0), 0u)
       << qs[0].text;
-  EXPECT_EQ(read_file(path("NewFile.BVN")).size(), 1570u);
+  // The pair is written together or not at all.
+  EXPECT_FALSE(fs::exists(path("NewFile.BVN")));
   EXPECT_TRUE(project_is_current(*shell_));
   EXPECT_TRUE(kt::command_enabled(cmd::kSaveAs));
 }

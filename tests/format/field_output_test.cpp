@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -169,6 +171,29 @@ TEST(FormatGeneral, FixedFormInRangeExponentFormOutside) {
       {kInf, "(G15.5E2)"_ed, "***************"},
   };
   check_table(std::begin(cases), std::end(cases));
+}
+
+// Zero whose F part has one column: "0." does not fit and its zero is not optional, so the field is
+// asterisks, as F1.0 gives; a lone point would not read back as a number.
+TEST(FormatGeneral, ZeroInAOneColumnFixedPartIsAsterisks) {
+  const RealCase cases[] = {
+      {0.0, "(G5.1E2)"_ed, "*****"},
+      {-0.0, "(G5.1E2)"_ed, "*****"},
+      {0.0, "(G4.1E1)"_ed, "****"},
+      {0.0, "(F1.0)"_ed, "*"},
+      {0.0, "(G6.1E2)"_ed, "0.    "},  // two columns: the zero stays
+      {0.5, "(G6.1E2)"_ed, ".5    "},  // a digit after the point: the zero may go
+  };
+  check_table(std::begin(cases), std::end(cases));
+  // The case as it was found: byte 0 a mode, byte 1 the start column minus one, then the
+  // descriptor text up to a line feed.
+  std::ifstream in(BORVANE_SOURCE_DIR "/tests/format/F3-format-G5.1E2-zero-lone-point.in", std::ios::binary);
+  const std::string found((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(found.size(), 3u);
+  const std::string text = found.substr(2, found.find('\n', 2) - 2);
+  const auto d = parse_edit_descriptor(text);
+  ASSERT_TRUE(d.has_value()) << text;
+  EXPECT_EQ(format_real(0.0, *d), std::string(static_cast<std::size_t>(d->width), '*'));
 }
 
 TEST(FormatText, WholeOrFirstWCharacters) {

@@ -108,7 +108,9 @@ TEST(CompareWithProjectFile, ItemCodesInTheirOrder) {
       {"gross area", 1, 6, none, [](Project& p) { p.pile.gross_area = 0.31; }, 38},
       {"perimeter of a circle is not stored", 1, 1, none, [](Project& p) { p.pile.perimeter = 9; }, Check::kEqual},
       {"type 6 second moment before Young's modulus", 1, 6, none,
-       [](Project& p) { p.pile.inertia = 0.007; p.pile.youngs_modulus = 1; }, 39},
+       [](Project& p) { p.pile.section_dim[3] = 0.007; p.pile.youngs_modulus = 1; }, 39},
+      {"type 6 copies that differ in both", 1, 6, [](Project& p) { p.pile.section_dim[3] = 0.007; },
+       [](Project& p) { p.pile.section_dim[3] = 0.007; }, Check::kEqual},
       {"width against stored d1", 1, 1, none, [](Project& p) { p.pile.diameter = 0.5; }, 391},
       {"width for a type outside 1..6", 1, 9, none, [](Project& p) { p.pile.diameter = 0.5; }, Check::kEqual},
       {"Young's modulus", 1, 1, none,
@@ -167,6 +169,8 @@ TEST(CompareWithProjectFile, ItemCodesInTheirOrder) {
   }
 }
 
+// Each stored copy of a user-defined section's second moment is compared with the field it is
+// read into: the first with dimension 4, the second with PileData.inertia.
 TEST(CompareWithProjectFile, UserDefinedSectionTestsBothCopiesOfTheSecondMoment) {
   Project stored = base_project(1, 6);
   std::string bytes = encode(stored);
@@ -175,11 +179,14 @@ TEST(CompareWithProjectFile, UserDefinedSectionTestsBothCopiesOfTheSecondMoment)
   std::memcpy(bytes.data() + 715 + 24, &other, 8);
   Project memory = base_project(1, 6);
   EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), memory), 39);  // the section copy differs
+  memory.pile.section_dim[3] = other;
+  EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), memory), 0);
   bytes = encode(stored);
+  memory = base_project(1, 6);
   std::memcpy(bytes.data() + 715 + 32 + 8, &other, 8);                 // the copy after E
   EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), memory), 39);
-  memory.pile.inertia = other;  // now the first copy differs
-  EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), memory), 39);
+  memory.pile.inertia = other;
+  EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), memory), 0);
 }
 
 class CompareOnDisk : public ScratchDir {};

@@ -297,7 +297,8 @@ void expect_stored_fields_equal(const Project& e, const Project& a) {
     // The section routine reads a user-defined section from dimensions 2 to 4.
     EXPECT_EQ(bits(ap.section_dim[1]), bits(ep.perimeter));
     EXPECT_EQ(bits(ap.section_dim[2]), bits(ep.gross_area));
-    EXPECT_EQ(bits(ap.section_dim[3]), bits(ep.inertia));
+    // The second moment stored with the section values is dimension 4's own.
+    EXPECT_EQ(bits(ap.section_dim[3]), bits(ep.section_dim[3]));
   }
   EXPECT_EQ(bits(ap.youngs_modulus), bits(ep.youngs_modulus));
   EXPECT_EQ(bits(ap.inertia), bits(ep.inertia));
@@ -613,17 +614,22 @@ TEST_F(ProjectFileOnDisk, TargetNameAtTheLengthLimitIsWritten) {
   EXPECT_EQ(entries().size(), 1u);
 }
 
-TEST_F(ProjectFileOnDisk, NewFileGetsTheUsualPermissions) {
+// A new file gets the permissions of a newly created file; a replaced one keeps its own.
+TEST_F(ProjectFileOnDisk, NewFileGetsTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
   const mode_t mask = ::umask(022);
+  const auto results = std::make_unique<Results>();
+  const std::string fresh = path("fresh.BVN");
+  ASSERT_TRUE(write_project_file(fresh, new_project(), -1, *results).ok());
   const std::string file = path("perm.BVN");
   write_all(file, "old");
   ::chmod(file.c_str(), 0600);
-  const auto results = std::make_unique<Results>();
   ASSERT_TRUE(write_project_file(file, new_project(), -1, *results).ok());
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0644u);
   ::umask(mask);
+  struct stat info {};
+  ASSERT_EQ(::stat(fresh.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(ProjectFileOnDisk, FailedWritesLeaveTheOldFileAndNoTemporaryFile) {
@@ -655,7 +661,7 @@ TEST_F(ProjectFileOnDisk, MissingFolderAndFolderAsTargetAreReported) {
   const auto results = std::make_unique<Results>();
   FileStatus st = write_project_file(path("no-such-folder/job.BVN"), p, -1, *results);
   EXPECT_FALSE(st.ok());
-  EXPECT_NE(st.message.find(std::strerror(ENOENT)), std::string::npos) << st.message;
+  EXPECT_NE(st.message.find("does not exist"), std::string::npos) << st.message;
 
   std::filesystem::create_directory(path("folder.BVN"));
   st = write_project_file(path("folder.BVN"), p, -1, *results);

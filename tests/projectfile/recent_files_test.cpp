@@ -43,7 +43,7 @@ TEST(RecentFiles, SavingMovesThePathToTheFront) {
       {"E", {"E", "A", "B", "C"}},
       {"A", {"A", "B", "C", "D"}},
       {"D", {"D", "A", "B", "C"}},
-      {"B  ", {"B", "A", "C", "D"}},  // trailing blanks do not count
+      {"B  ", {"B  ", "A", "C", "D"}},  // trailing blanks do not count in matching, but are kept
       {"a", {"a", "A", "B", "C"}},    // another spelling is another entry
   };
   for (const Case& c : cases) {
