@@ -319,8 +319,8 @@ class TextRead {
 }  // namespace
 
 FileStatus format_project_text(const model::Project& project, std::string& out) {
-  const auto no_results = std::make_unique<model::Results>();
-  FileStatus status = layout::check_counts(project, 0, *no_results);
+  static const model::Results kNoResults{};  // not looked at: the twin holds no results
+  FileStatus status = layout::check_counts(project, 0, kNoResults);
   if (!status.ok()) return status;
   TextWrite w;
   walk_text(w, project);

@@ -1,6 +1,7 @@
 // Damaged and hostile files against the readers: every truncation, every count at and beyond its
 // limits, fields of letters and asterisks, and random byte changes, with a fixed seed. Each case
-// must read or fail with a status; after a failure the live project and results are unchanged.
+// must read or fail with a status; after a failure the live project and results are unchanged, and
+// a changed file that still reads must save and read back (the round-trip property).
 // Run under the sanitizer build to catch any read past a buffer or a block.
 
 #include <gtest/gtest.h>
@@ -332,6 +333,7 @@ TEST(ProjectFileFuzz, TwinFieldsOfLettersAndAsterisks) {
 
 TEST(ProjectFileFuzz, RandomByteChanges) {
   Live live;
+  int accepted = 0;
   std::mt19937 rng(20260305);  // fixed seed: the same cases on every run
   const std::vector<Sample> all = samples();
   for (int round = 0; round < 4000; ++round) {
@@ -346,10 +348,13 @@ TEST(ProjectFileFuzz, RandomByteChanges) {
     } else {
       live.read_binary(bytes, label);
       live.compare(bytes, label);
+      // Whatever the reader accepts must save and read back.
+      if (expect_round_trip(bytes, label)) ++accepted;
     }
   }
   EXPECT_GT(live.reads(), 0);
   EXPECT_GT(live.failures(), 0);
+  EXPECT_GT(accepted, 0);
 }
 
 }  // namespace

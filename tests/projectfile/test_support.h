@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,9 +22,12 @@
 
 #include <stdlib.h>
 
+#include "model/codes.h"
 #include "model/new_project.h"
 #include "model/project.h"
 #include "model/results.h"
+#include "projectfile/project_file.h"
+#include "projectfile/project_text_file.h"
 
 namespace borvane::projectfile::test {
 
@@ -264,6 +268,64 @@ inline std::string results_fingerprint(const model::Results& r) {
   arr(r.qw_table.displacement);
   arr(r.qw_table.unit_end_bearing);
   return out;
+}
+
+}  // namespace borvane::projectfile::test
+
+namespace borvane::projectfile::test {
+
+// The result records compared bit for bit, array by array (the records hold padding).
+inline bool results_bits_equal(const model::Results& a, const model::Results& b) {
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  const auto &ca = a.capacity, &cb = b.capacity;
+  return same(ca.analysed_pile_length, cb.analysed_pile_length) &&
+         same(ca.unit_shaft_resistance, cb.unit_shaft_resistance) &&
+         same(ca.total_shaft_resistance, cb.total_shaft_resistance) &&
+         same(ca.end_bearing_resistance, cb.end_bearing_resistance) &&
+         same(ca.effective_vertical_stress, cb.effective_vertical_stress) &&
+         same(ca.pile_weight, cb.pile_weight) && same(ca.tz_unit_shaft_resistance, cb.tz_unit_shaft_resistance) &&
+         same(a.summary, b.summary) && same(a.head_curve.point_count, b.head_curve.point_count) &&
+         same(a.head_curve.load, b.head_curve.load) && same(a.head_curve.settlement, b.head_curve.settlement) &&
+         same(a.load_distribution, b.load_distribution) && same(a.tz_tables, b.tz_tables) &&
+         same(a.qw_table, b.qw_table);
+}
+
+// The round-trip property of a project file: when the reader accepts bytes (read over a new
+// project), writing what it read and reading that again gives the same model and results bit for
+// bit, the comparison right after the read reports no change, and the twin written from the model
+// either reads back or is refused with a message naming the item it cannot hold. Returns whether
+// the reader accepted the bytes.
+inline bool expect_round_trip(const std::string& bytes, const std::string& label) {
+  SCOPED_TRACE(label);
+  auto first = std::make_unique<model::Project>(new_project());
+  auto first_results = std::make_unique<model::Results>();
+  std::int32_t state = 0;
+  if (!decode_project_file(as_bytes(bytes), *first, state, *first_results).ok()) return false;
+  EXPECT_EQ(compare_with_project_bytes(as_bytes(bytes), *first), model::ProjectFileCheck::kEqual);
+
+  std::string written;
+  const FileStatus encoded = encode_project_file(*first, state, *first_results, written);
+  EXPECT_TRUE(encoded.ok()) << encoded.message;
+  auto second = std::make_unique<model::Project>(new_project());
+  auto second_results = std::make_unique<model::Results>();
+  std::int32_t second_state = 0;
+  const FileStatus reread = decode_project_file(as_bytes(written), *second, second_state, *second_results);
+  EXPECT_TRUE(reread.ok()) << reread.message;
+  EXPECT_TRUE(project_fingerprint(*first) == project_fingerprint(*second));
+  EXPECT_EQ(state, second_state);
+  EXPECT_TRUE(results_bits_equal(*first_results, *second_results));
+
+  std::string text;
+  const FileStatus twin = format_project_text(*first, text);
+  if (twin.ok()) {
+    auto from_twin = std::make_unique<model::Project>(*first);
+    const FileStatus parsed = parse_project_text(text, *from_twin);
+    EXPECT_TRUE(parsed.ok()) << parsed.message;
+  } else {
+    EXPECT_EQ(twin.code, FileStatus::Code::kFormat) << twin.message;
+    EXPECT_EQ(twin.message.rfind("The text file cannot hold ", 0), 0u) << twin.message;
+  }
+  return true;
 }
 
 }  // namespace borvane::projectfile::test
