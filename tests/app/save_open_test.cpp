@@ -2,6 +2,9 @@
 
 #include "shell_fixture.h"
 
+#include "app/project_store.h"
+#include "projectfile/recent_files.h"
+
 namespace borvane::app {
 namespace {
 
@@ -267,6 +270,26 @@ TEST_F(SaveAndOpen, AmpersandInARecentPathIsShownAsItIs) {
   kt::answer_save_file((path("R&D") / "P.BVN").string());
   trigger(cmd::kSaveAs);
   EXPECT_EQ(kt::command_text(40010), "&1 " + (path("R&&D") / "P.BVN").string());
+}
+
+// A name that ends in a blank is recorded as saved, so its recent item opens that file again.
+TEST_F(SaveAndOpen, NameWithATrailingBlankOpensAgainFromRecentFiles) {
+  const std::string blank = path("T.BVN ").string();
+  kt::answer_save_file(blank);
+  trigger(cmd::kSaveAs);
+  ASSERT_TRUE(fs::is_regular_file(blank));
+  EXPECT_EQ(kit::settings_get(kit::SettingsScope::user, "RecentFile1"), blank);
+  kt::answer_save_file(path("U.BVN").string());
+  trigger(cmd::kSaveAs);
+  ASSERT_EQ(shell_->state.file_names.file_path, path("U.BVN").string());
+  trigger(40011);
+  EXPECT_EQ(shell_->state.file_names.file_path, blank);
+  EXPECT_EQ(kt::window_title(kMainWindow), "Borvane  -  " + blank);
+  // After the read-back through the settings the entry is still exact.
+  model::RecentFiles reread;
+  KitSettingsStore store;
+  projectfile::read_recent_files(reread, store);
+  EXPECT_EQ(reread.paths[0], blank);
 }
 
 }  // namespace
