@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/settlement_methods.h"
 #include "projectfile/byte_codec.h"
 #include "projectfile/file_io.h"
 #include "projectfile/project_file_layout.h"
@@ -21,11 +22,10 @@ std::size_t max_project_file_size() {
     auto results = std::make_unique<Results>();
     results->head_curve.point_count = kHeadCurveCapacity;
     std::size_t size = 0;
-    for (std::int32_t method : {SocketMethod::kFleming, SocketMethod::kKulhawyCarter,
-                                SocketMethod::kLoadTransfer})
+    for (const SettlementMethod& method : kSettlementMethods)
       for (std::int32_t section = SectionType::kCircular; section <= SectionType::kUserDefined;
            ++section) {
-        project->options.socket_method = method;
+        project->options.socket_method = method.code;
         project->pile.section_type = section;
         size = std::max(size, layout::file_size(*project, 1, *results));
       }

@@ -7,6 +7,7 @@
 #include "model/limits.h"
 #include "model/project.h"
 #include "model/results.h"
+#include "model/settlement_methods.h"
 #include "projectfile/byte_codec.h"
 #include "projectfile/file_status.h"
 #include "projectfile/project_file.h"
@@ -71,13 +72,19 @@ void walk_input(W& w, P& project, I& results_state) {
   w.field(Item{"the shaft resistance factor in tension", Check::kShaftFactorTension},
           o.shaft_factor_tension);
   w.field(Item{"the settlement method", Check::kSocketMethod}, o.socket_method);
-  if (o.socket_method == model::SocketMethod::kFleming) {
-    w.field(Item{"the Fleming parameters", Check::kFlemingMs}, o.fleming_ms);
-    w.field(Item{"the Fleming parameters", Check::kFlemingKe}, o.fleming_ke);
-  } else if (o.socket_method == model::SocketMethod::kKulhawyCarter) {
-    w.field(Item{"the interface parameters", Check::kInterfaceCohesion}, o.interface_cohesion);
-    w.field(Item{"the interface parameters", Check::kInterfaceFriction}, o.interface_friction);
-    w.field(Item{"the interface parameters", Check::kInterfaceDilation}, o.interface_dilation);
+  // The options of the method the file holds; a code outside the table stores none.
+  switch (model::settlement_method(o.socket_method).options) {
+    case model::MethodOptions::kFleming:
+      w.field(Item{"the Fleming parameters", Check::kFlemingMs}, o.fleming_ms);
+      w.field(Item{"the Fleming parameters", Check::kFlemingKe}, o.fleming_ke);
+      break;
+    case model::MethodOptions::kKulhawyCarter:
+      w.field(Item{"the interface parameters", Check::kInterfaceCohesion}, o.interface_cohesion);
+      w.field(Item{"the interface parameters", Check::kInterfaceFriction}, o.interface_friction);
+      w.field(Item{"the interface parameters", Check::kInterfaceDilation}, o.interface_dilation);
+      break;
+    case model::MethodOptions::kNone:
+      break;
   }
   w.field(Item{"the unit system", Check::kUnitSystem}, o.units);
 

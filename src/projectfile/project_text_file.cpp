@@ -10,6 +10,7 @@
 #include "format/format.h"
 #include "model/codes.h"
 #include "model/limits.h"
+#include "model/settlement_methods.h"
 #include "projectfile/file_io.h"
 #include "projectfile/project_file_layout.h"
 #include "projectfile/record_walk.h"
@@ -80,14 +81,19 @@ void walk_text(W& w, P& project) {
   w.fields(Item{"the end-bearing resistance factor"}, kReal, o.base_factor_compression);
   w.fields(Item{"the shaft resistance factor in tension"}, kReal, o.shaft_factor_tension);
   w.fields(Item{"the settlement method"}, kI3, o.socket_method);
-  if (o.socket_method == model::SocketMethod::kFleming) {
-    w.fields(Item{"Fleming's Ms"}, kReal, o.fleming_ms);
-    w.fields(Item{"Fleming's Ke"}, kReal, o.fleming_ke);
-  } else if (o.socket_method == model::SocketMethod::kKulhawyCarter) {
-    w.fields(Item{"the rock-mass default switch"}, kI3, o.rock_mass_default);
-    w.fields(Item{"the interface cohesion"}, kReal, o.interface_cohesion);
-    w.fields(Item{"the interface friction angle"}, kReal, o.interface_friction);
-    w.fields(Item{"the interface dilation angle"}, kReal, o.interface_dilation);
+  switch (model::settlement_method(o.socket_method).options) {
+    case model::MethodOptions::kFleming:
+      w.fields(Item{"Fleming's Ms"}, kReal, o.fleming_ms);
+      w.fields(Item{"Fleming's Ke"}, kReal, o.fleming_ke);
+      break;
+    case model::MethodOptions::kKulhawyCarter:
+      w.fields(Item{"the rock-mass default switch"}, kI3, o.rock_mass_default);
+      w.fields(Item{"the interface cohesion"}, kReal, o.interface_cohesion);
+      w.fields(Item{"the interface friction angle"}, kReal, o.interface_friction);
+      w.fields(Item{"the interface dilation angle"}, kReal, o.interface_dilation);
+      break;
+    case model::MethodOptions::kNone:
+      break;
   }
 
   w.line(Item{"the Pile line"}, "Pile");
