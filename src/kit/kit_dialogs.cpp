@@ -655,8 +655,10 @@ void dialog_unload(int dialog) {
   std::vector<int> pages;
   for (auto& [fid, f] : it->second.fields) pages.insert(pages.end(), f.pages.begin(), f.pages.end());
   if (it->second.widget && !(it->second.embedded && it->second.parent_dialog == 0 && s.pane1 &&
-                             s.pane1->isAncestorOf(it->second.widget)))
+                             s.pane1->isAncestorOf(it->second.widget))) {
+    adopt_child_windows(it->second.widget);
     delete it->second.widget.data();
+  }
   s.dialogs.erase(it);
   for (int p : pages) s.dialogs.erase(p);
 }

@@ -1,5 +1,6 @@
 // Grid fields and grid windows (read-only tables with Save and Print).
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -66,8 +67,14 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
   auto g = std::make_shared<GridData>();
   for (const auto& tv : control["row_template"].toArray()) {
     const QJsonObject t = tv.toObject();
+    // A control's width is checked like the counts below: a wild width is a fault, not a huge column.
+    int width = t["width_du"].toInt(60);
+    if (width < 1 || width > kMaxGridColumnWidthDu) {
+      internal::fault("kit: grid resource: bad column width " + std::to_string(width));
+      width = 60;
+    }
     g->row_template.push_back({t["caption"].toString().toStdString(), t["kind"].toString().toStdString(),
-                               t["format"].toString().toStdString()});
+                               t["format"].toString().toStdString(), width});
   }
   g->table = new QTableWidget(parent);
   g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,7 +89,9 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
   std::vector<GridColumn> cols;
   for (int i = 1; i <= columns; ++i) {
     const int t = std::min<int>(i, std::max<int>(1, static_cast<int>(g->row_template.size())));
-    cols.push_back({t, 60, t <= static_cast<int>(g->row_template.size()) ? g->row_template[static_cast<size_t>(t) - 1].caption : ""});
+    const bool has = t <= static_cast<int>(g->row_template.size());
+    cols.push_back({t, has ? g->row_template[static_cast<size_t>(t) - 1].width_du : 60,
+                    has ? g->row_template[static_cast<size_t>(t) - 1].caption : ""});
   }
   g->table->setColumnCount(static_cast<int>(cols.size()));
   for (size_t i = 0; i < cols.size(); ++i) {
@@ -366,7 +375,12 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   GridData* src = find_grid(GridRef::field(dialog, grid), "open_grid_window");
   if (!src) return 0;
   const int id = s.next_window_id++;
-  auto* w = new ChildWindow(id, s.main);
+  // A semi-modeless dialog blocks every window but its own: a table opened while one shows (a result
+  // dialog's table) is that dialog's child, so the user can scroll, save and print it beside the dialog.
+  // It stays when the dialog hides and goes back to the main window when the dialog is unloaded.
+  QWidget* parent = s.main;
+  if (auto* modal = dynamic_cast<DialogWidget*>(QApplication::activeModalWidget())) parent = modal;
+  auto* w = new ChildWindow(id, parent);
   w->setObjectName(QString::number(id));
   w->setWindowTitle(QString::fromStdString(title));
   auto* lay = new QVBoxLayout(w);
@@ -405,6 +419,25 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   w->show();
   return id;
 }
+
+namespace detail {
+
+void adopt_child_windows(QWidget* dialog_widget) {
+  State& s = state();
+  if (!dialog_widget || !s.main) return;
+  auto adopt = [&](QWidget* w) {
+    if (!w || w->parentWidget() != dialog_widget) return;
+    const QRect g = w->geometry();
+    const bool shown = w->isVisible();
+    w->setParent(s.main, Qt::Window);
+    w->setGeometry(g);
+    if (shown) w->show();
+  };
+  for (auto& [id, gw] : s.grid_windows) adopt(gw.window);
+  for (auto& [id, ew] : s.editor_windows) adopt(ew.window);
+}
+
+}  // namespace detail
 
 namespace testing {
 

@@ -74,12 +74,14 @@ class Surface : public QWidget {
 // Largest grids the kit builds (the program's largest: 301 rows, 602 columns).
 constexpr int kMaxGridRows = 100000;
 constexpr int kMaxGridColumns = 10000;
+constexpr int kMaxGridColumnWidthDu = 2000;
 
 // Row template control of a grid: the cell kind and descriptor of the columns that name it.
 struct GridTemplate {
   std::string caption;
   std::string kind;  // "integer", "real", "double", "text", "check"
   std::string format;
+  int width_du = 60;  // width of the columns the resource builds from this control
 };
 
 struct GridColumnState {
@@ -284,6 +286,9 @@ GridData* find_grid(GridRef g, const char* op);
 void grid_refresh_colours(GridData& g);
 QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
 std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent);
+// Grid and editor windows opened as children of `dialog_widget` (beside a semi-modeless dialog) go back
+// to the main window, where they stay open: called before the dialog's widget is destroyed.
+void adopt_child_windows(QWidget* dialog_widget);
 
 std::string trim_left(const std::string& s);
 std::string trim_right(const std::string& s);

@@ -105,6 +105,15 @@ std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row);
 // question, then a PDF). Return what the window's own buttons report.
 bool grid_window_save(int window);
 bool grid_window_print(int window);
+// Clicks a push button of a grid or editor window (its text without "&", e.g. "Save...") through the
+// window system's input path, as a user's click: a window that a modal dialog blocks does not get it.
+// False when the window or the button does not exist or is hidden.
+bool click_window_button(int window, const std::string& text);
+
+// Pictures for the review tools: a grid or editor window, or a loaded dialog (shown or not), as the user
+// would see it, written as PNG. False when the target does not exist or the file cannot be written.
+bool save_window_png(int window, const std::string& path);
+bool save_dialog_png(int dialog, const std::string& path);
 
 // Editor read-backs: the character format at a position (1-based).
 TextFormat editor_format_at(int window, int pos);

@@ -53,7 +53,8 @@ struct QwTable {
   std::array<double, kCurvePoints> unit_end_bearing{}; // kPa
 };
 
-// Results of a lateral pile-head analysis; no routine fills them (step count 0).
+// Results of a lateral pile-head analysis; no routine fills them (step count 0), and the project file
+// neither writes nor reads them.
 struct LateralHeadResults {
   std::int32_t step_count = 0;
   std::array<double, 500> load_factor{};
@@ -71,6 +72,7 @@ struct Results {
   LoadDistribution load_distribution;
   TzTables tz_tables;
   QwTable qw_table;
+  LateralHeadResults lateral_head;  // never filled by a run; read by the pile-top table and plots
 };
 
 }  // namespace borvane::model

@@ -3,7 +3,6 @@
 
 #include "kit/kit.h"
 #include "results/capacity_chart.h"
-#include "results/input_summaries.h"
 #include "results/result_views.h"
 
 namespace borvane::results {
@@ -11,23 +10,15 @@ namespace {
 void stub(const char* name) { kit::log_text(std::string("stub: ") + name); }
 }  // namespace
 
-void show_pile_input_summary(const model::Project&) { stub("show_pile_input_summary"); }
-void show_layer_input_summary(const model::Project&) { stub("show_layer_input_summary"); }
-
 void plot_capacity_vs_length(const model::Project&, const model::Results&, int) { stub("plot_capacity_vs_length"); }
-void fill_results_table(const model::Project&, const model::Results&, int) { stub("fill_results_table"); }
 
 void show_tz_curves_output(const model::Project&, const model::Results&) { stub("show_tz_curves_output"); }
 void update_tz_plot(const model::Project&, const model::Results&) { stub("update_tz_plot"); }
 void show_tz_results_table(const model::Project&, const model::Results&) { stub("show_tz_results_table"); }
 void show_toe_qw_curve(const model::Project&, const model::Results&) { stub("show_toe_qw_curve"); }
-void show_qw_results_table(const model::Project&, const model::Results&) { stub("show_qw_results_table"); }
 void show_load_settlement_curve(const model::Project&, const model::Results&) {
   stub("show_load_settlement_curve");
 }
 void plot_axial_load_transfer(const model::Project&, const model::Results&) { stub("plot_axial_load_transfer"); }
-void show_capacity_summary_table(const model::Project&, const model::Results&) {
-  stub("show_capacity_summary_table");
-}
 
 }  // namespace borvane::results

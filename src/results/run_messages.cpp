@@ -156,4 +156,6 @@ void show_lateral_result_message(const model::ProgramState& state, int code, int
   put_message(lateral_result_message(code, status), state.run_message_lines);
 }
 
+void set_run_dialog_progress(int value) { kit::put_progress(kAnalyzeDialog, 1071, value); }
+
 }  // namespace borvane::results

@@ -57,4 +57,8 @@ void show_axial_result_message(model::ProgramState& state, int check_code, int r
 // program calls it.
 void show_lateral_result_message(const model::ProgramState& state, int code, int status);
 
+// Puts value into progress field 1071 of dialog 105. Dialog 105's progress bar is field 1223 and 1071
+// is none of its fields, so nothing on the screen changes (the kit records the fault). No command calls it.
+void set_run_dialog_progress(int value);
+
 }  // namespace borvane::results

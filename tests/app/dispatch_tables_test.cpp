@@ -190,10 +190,11 @@ TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
       const int runs_before = run_calls_;
       script(e->asks);
       shell_->state.dialog_state = 0;
+      const std::vector<int> windows_before = kt::open_windows();
       inject(kit::kCommand, 0, id);
 
       if (is_stub(e->reaches)) {
-        EXPECT_TRUE(stub_reached(e->reaches));
+        EXPECT_TRUE(routine_reached(e->reaches, windows_before));
       } else if (e->reaches != nullptr) {
         expect_opened_filled(e->reaches);
       }
@@ -297,9 +298,10 @@ TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
     kt::clear_questions();
     const int runs_before = run_calls_;
     script(e->asks);
+    const std::vector<int> windows_before = kt::open_windows();
     inject(kit::kPushButton, 0, row.id);
     if (is_stub(e->reaches)) {
-      EXPECT_TRUE(stub_reached(e->reaches));
+      EXPECT_TRUE(routine_reached(e->reaches, windows_before));
     }
     EXPECT_EQ(run_calls_, runs_before + (e->runs ? 1 : 0));
     EXPECT_EQ(kt::questions().size(), e->asks == Script::none ? 0u : 1u);

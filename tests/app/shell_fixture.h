@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -170,6 +171,20 @@ class ShellTest : public ::testing::Test {
 
   fs::path path(const std::string& name) const { return dir_ / name; }
   std::string new_file() const { return (dir_ / "NewFile.BVN").string(); }
+
+  // A routine that is built shows its real effect: the grid window it opens, by title. The others write
+  // their stub line.
+  bool routine_reached(const std::string& name, const std::vector<int>& windows_before) const {
+    static const std::map<std::string, std::string> kOpensWindow = {
+        {"show_pile_input_summary", "Pile Input Parameter Summary"},
+        {"show_layer_input_summary", "Rock Layer Input Parameter Summary"},
+        {"show_capacity_summary_table", "Summary of Analysis Results - Borvane"},
+        {"show_qw_results_table", "Q-W Curve Results Table"}};
+    const auto it = kOpensWindow.find(name);
+    if (it == kOpensWindow.end()) return stub_reached(name);
+    const std::vector<int> now = kt::open_windows();
+    return now.size() == windows_before.size() + 1 && kt::window_title(now.back()) == it->second;
+  }
 
   bool stub_reached(const std::string& name) const {
     for (const auto& line : kt::debug_lines()) {

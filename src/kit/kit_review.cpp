@@ -1,0 +1,69 @@
+// Test seam: pictures of windows and dialogs for the review tools, and clicks on a window's buttons
+// through the window system's input path.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPixmap>
+#include <QWindow>
+
+#include "kit/kit_state.h"
+
+// Qt's own entry for a synthetic mouse event from the window system (as its test library uses it): the
+// event goes through the application's input handling, modal blocking included.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+
+namespace borvane::kit::testing {
+
+using namespace detail;
+
+namespace {
+
+QWidget* grid_or_editor_window(int window) {
+  State& s = state();
+  if (auto it = s.grid_windows.find(window); it != s.grid_windows.end()) return it->second.window;
+  if (auto it = s.editor_windows.find(window); it != s.editor_windows.end()) return it->second.window;
+  return nullptr;
+}
+
+bool save_grab(QWidget* w, const std::string& path) {
+  if (!w) return false;
+  QApplication::processEvents();
+  return w->grab().save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
+bool save_window_png(int window, const std::string& path) { return save_grab(grid_or_editor_window(window), path); }
+
+bool save_dialog_png(int dialog, const std::string& path) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  return it != ds.end() && save_grab(it->second.widget, path);
+}
+
+bool click_window_button(int window, const std::string& text) {
+  QWidget* w = grid_or_editor_window(window);
+  if (!w || !w->isVisible()) return false;
+  QAbstractButton* target = nullptr;
+  for (auto* b : w->findChildren<QAbstractButton*>()) {
+    QString t = b->text();
+    t.remove('&');
+    if (t.toStdString() == text) target = b;
+  }
+  if (!target || !target->isVisible()) return false;
+  QWindow* handle = w->windowHandle();
+  if (!handle) return false;
+  static int timestamp = 0;
+  const QPoint global = target->mapToGlobal(target->rect().center());
+  const QPointF local = handle->mapFromGlobal(global);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                      Qt::NoModifier, timestamp += 10);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                      Qt::NoModifier, timestamp += 10);
+  QApplication::processEvents();
+  return true;
+}
+
+}  // namespace borvane::kit::testing

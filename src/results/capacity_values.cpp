@@ -1,0 +1,85 @@
+#include "results/capacity_values.h"
+
+#include <cstddef>
+
+#include "model/codes.h"
+#include "model/limits.h"
+
+namespace borvane::results {
+
+CapacityValues capacity_values(int quantity, const model::Project& project, const model::Results& results) {
+  CapacityValues out;
+  const int n = project.options.element_count;
+  if (n < 1 || n > model::kMaxElements) return out;
+  const model::CapacityProfile& c = results.capacity;
+  const double ps = project.options.shaft_factor_compression;
+  const double pb = project.options.base_factor_compression;
+  const double pt = project.options.shaft_factor_tension;
+  const std::size_t nodes = static_cast<std::size_t>(n) + 1;
+  out.length.resize(nodes);
+  for (std::size_t j = 0; j < nodes; ++j)
+    out.length[j] = static_cast<double>(j) * c.analysed_pile_length / static_cast<double>(n);
+  if (quantity < model::CapacityQuantity::kFirst || quantity > model::CapacityQuantity::kLast) return out;
+
+  namespace Q = model::CapacityQuantity;
+  const bool combined = quantity == Q::kCombinedUltimate || quantity == Q::kCombinedFactored;
+  out.main.resize(nodes);
+  if (combined) {
+    out.shaft.resize(nodes);
+    out.end_bearing.resize(nodes);
+  }
+  for (std::size_t j = 0; j < nodes; ++j) {
+    const double fs = c.unit_shaft_resistance[j];
+    const double shaft = c.total_shaft_resistance[j];
+    const double base = c.end_bearing_resistance[j];
+    const double w = c.pile_weight[j];
+    double v = 0.0;
+    switch (quantity) {
+      case Q::kUnitShaftResistance: v = fs; break;
+      case Q::kTotalShaftResistance: v = shaft; break;
+      case Q::kEndBearing: v = base; break;
+      case Q::kTotalCapacity:
+      case Q::kCombinedUltimate: v = shaft + base; break;
+      case Q::kFactoredShaft: v = ps * shaft; break;
+      case Q::kFactoredEndBearing: v = pb * base; break;
+      case Q::kFactoredTotalCapacity:
+      case Q::kCombinedFactored: v = ps * shaft + pb * base; break;
+      case Q::kEffectiveVerticalStress: v = c.effective_vertical_stress[j]; break;
+      case Q::kPileWeight: v = w; break;
+      case Q::kUltimateTension: v = w + shaft; break;
+      case Q::kFactoredTension: v = (w + shaft) * pt; break;
+      default: break;
+    }
+    out.main[j] = v;
+    if (quantity == Q::kCombinedUltimate) {
+      out.shaft[j] = shaft;
+      out.end_bearing[j] = base;
+    } else if (quantity == Q::kCombinedFactored) {
+      out.shaft[j] = ps * shaft;
+      out.end_bearing[j] = pb * base;
+    }
+  }
+  return out;
+}
+
+CapacityTableCaptions capacity_table_captions(int quantity, int units) {
+  const bool si = model::UnitSystem::is_si(units);
+  CapacityTableCaptions out;
+  out.length = si ? "Pile Length (m)" : "Pile Length (ft)";
+  struct Caption {
+    const char* name;
+    bool stress;  // kPa / lbs/ft^2, else kN / tons
+  };
+  static constexpr Caption kCaptions[] = {
+      {"Ultimate fs", true},     {"Ultimate Fs", false}, {"Ultimate Fb", false},      {"Ultimate Fc", false},
+      {"Ultimate Fc", false},    {"Factored Fs", false}, {"Factored Fb", false},      {"Factored Fc", false},
+      {"Factored Fc", false},    {"Sigma V", true},      {"Pile Weight", false},      {"Ultimate Ft", false},
+      {"Factored Ft", false}};
+  if (quantity < model::CapacityQuantity::kFirst || quantity > model::CapacityQuantity::kLast) return out;
+  const Caption& c = kCaptions[quantity - 1];
+  const char* unit = c.stress ? (si ? " (kPa)" : " (lbs/ft^2)") : (si ? " (kN)" : " (tons)");
+  out.value = std::string(c.name) + unit;
+  return out;
+}
+
+}  // namespace borvane::results
