@@ -299,6 +299,12 @@ struct Builder {
       const int bid = bo["id"].toInt();
       ++pos;
       auto* rb = new QRadioButton(line_breaks(bo["text"].toString()), own_places ? parent : box);
+      // Buttons in places of their own are not inside the group's box: they take its font themselves.
+      if (own_places && c.contains("font")) {
+        QFont f = rb->font();
+        f.setPointSizeF(c["font"].toObject()["points"].toDouble(f.pointSizeF()));
+        rb->setFont(f);
+      }
       group->addButton(rb);
       if (own_places) place(rb, bo["at_du"].toArray());
       else lay->addWidget(rb);

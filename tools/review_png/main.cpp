@@ -1,0 +1,158 @@
+// Review tool (not installed): writes PNGs for review by eye into the folder named by its argument, drawn
+// offscreen for a new project with a fixture of results:
+// - the profile picture, plain and with resistance curves, at the size of the profile bitmap (800 x 481
+//   dialog units);
+// - the grid windows (pile and layer input summaries, summary of analysis results, Q-W, head-curve and
+//   pile-top tables) and the "Analysis Results" dialog with its table shown.
+//
+//   review_png OUTPUT_FOLDER
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/testing.h"
+#include "model/new_project.h"
+#include "model/program_state.h"
+#include "model/profile_normalisation.h"
+#include "results/capacity_chart.h"
+#include "results/input_summaries.h"
+#include "results/profile_picture.h"
+#include "results/result_views.h"
+
+namespace {
+
+using namespace borvane;
+
+// 800 x 481 dialog units at 1.5 and 1.625 pixels per unit.
+constexpr int kWidth = 1200;
+constexpr int kHeight = 782;
+
+// Results of a 10 m pile in 100 elements: capacity profile, Q-W curve, head curve and three lateral steps.
+std::unique_ptr<model::Results> results_fixture() {
+  auto r = std::make_unique<model::Results>();
+  r->capacity.analysed_pile_length = 10.0;
+  for (int j = 1; j <= 101; ++j) {
+    const double z = (j - 1) * 0.1;
+    r->capacity.unit_shaft_resistance[j - 1] = z < 5.0 ? 100.0 : 250.0;
+    r->capacity.total_shaft_resistance[j - 1] = z < 5.0 ? 100.0 * z : 500.0 + 250.0 * (z - 5.0);
+    r->capacity.end_bearing_resistance[j - 1] = z < 5.0 ? 160.0 * z : 1500.0 + 100.0 * (z - 5.0);
+    r->capacity.effective_vertical_stress[j - 1] = 14.0 * z;
+    r->capacity.pile_weight[j - 1] = 14.137 * z;
+  }
+  for (int k = 0; k < model::kCurvePoints; ++k) {
+    r->qw_table.displacement[k] = 0.0006 * k;
+    r->qw_table.unit_end_bearing[k] = 12000.0 * (1.0 - 1.0 / (1.0 + 0.1 * k));
+  }
+  r->head_curve.point_count = 20;
+  for (int k = 0; k < 20; ++k) {
+    r->head_curve.load[k] = 250.0 * k;
+    r->head_curve.settlement[k] = 0.0004 * k * (1.0 + 0.05 * k);
+  }
+  auto& l = r->lateral_head;
+  l.step_count = 3;
+  l.top_lateral_load = 100.0;
+  l.top_moment = 40.0;
+  l.load_factor = {0.25, 0.5, 1.0};
+  l.top_deflection = {0.001, 0.0025, 0.006};
+  l.top_rotation = {0.0001, 0.0003, 0.0008};
+  l.max_moment = {12.0, 26.5, 61.25};
+  return r;
+}
+
+bool write_window(const std::string& path) {
+  const auto windows = kit::testing::open_windows();
+  if (windows.empty() || !kit::testing::save_window_png(windows.back(), path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
+
+// The grid windows and dialog 140 with its table shown.
+bool write_result_windows(const model::Project& project, const model::Results& results, const std::string& folder) {
+  kit::MainWindowSpec spec;
+  spec.size = {1536, 864};
+  spec.title = "Borvane";
+  if (!kit::open_main_window(spec)) return false;
+  bool ok = true;
+  results::show_pile_input_summary(project);
+  ok = write_window(folder + "/grid_pile_summary.png") && ok;
+  results::show_layer_input_summary(project);
+  ok = write_window(folder + "/grid_layer_summary.png") && ok;
+  results::show_capacity_summary_table(project, results);
+  ok = write_window(folder + "/grid_capacity_summary.png") && ok;
+  results::show_qw_results_table(project, results);
+  ok = write_window(folder + "/grid_qw_table.png") && ok;
+  results::show_head_curve_table(results);
+  ok = write_window(folder + "/grid_head_curve_table.png") && ok;
+  results::show_pile_top_response_table(results);
+  ok = write_window(folder + "/grid_pile_top_table.png") && ok;
+
+  kit::dialog_load(results::kCapacityDialog);
+  kit::select_radio(results::kCapacityDialog, 1171);
+  results::fill_results_table(project, results, 4);
+  kit::set_dialog_width_du(results::kCapacityDialog, 661);
+  kit::put_string(results::kCapacityDialog, 1189, "&Hide Results <<");
+  kit::dialog_show(results::kCapacityDialog, kit::ShowMode::modeless);
+  const std::string path = folder + "/dialog140_expanded.png";
+  if (kit::testing::save_dialog_png(results::kCapacityDialog, path)) {
+    std::printf("%s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    ok = false;
+  }
+  return ok;
+}
+
+bool write(const kit::Target& target, const std::string& path) {
+  if (!kit::graphics_testing::save_target_png(target, path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: review_png OUTPUT_FOLDER\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!kit::init(kit::Mode::test, argc, argv)) {
+    std::fprintf(stderr, "the kit cannot start\n");
+    return 1;
+  }
+  model::Project project;
+  std::int32_t results_state = 0;
+  model::init_new_project_defaults(project, results_state, model::SystemClock());
+  model::DisplayFlags flags;
+  flags.set_all(1);
+  model::normalise_for_profile(project, flags);
+
+  const int handle = kit::create_bitmap(kWidth, kHeight);
+  const kit::Target target = kit::Target::bitmap(handle);
+  bool ok = true;
+
+  results::draw_profile(project, flags, 0, target);
+  ok = write(target, folder + "/profile_plain.png") && ok;
+
+  results::draw_profile(project, flags, 2, target);
+  ok = write(target, folder + "/profile_layer2_marked.png") && ok;
+
+  const auto results = results_fixture();
+  results::draw_profile_with_capacity(project, *results, flags, 0, target);
+  ok = write(target, folder + "/profile_curves.png") && ok;
+
+  kit::destroy_bitmap(handle);
+  ok = write_result_windows(project, *results, folder) && ok;
+  return ok ? 0 : 1;
+}
