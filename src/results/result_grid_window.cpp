@@ -32,10 +32,9 @@ int open_result_grid_window(const ResultGridRequest& request) {
   kit::grid_set_rows(source, request.rows);
   kit::grid_set_columns(source, request.columns);
   const WindowRect main_window = rect_of(kit::window_geometry(0));
-  const bool tall = request.placement != ResultWindowKind::tz_table;
-  const int window = kit::open_grid_window(
-      request.dialog, request.grid, request.title,
-      {request.placement == ResultWindowKind::input_summary ? 720 : 640, tall ? 800 : 600});
+  const WindowRect size = result_window_rect(request.placement, std::nullopt, main_window);
+  const int window =
+      kit::open_grid_window(request.dialog, request.grid, request.title, {size.width, size.height});
   kit::dialog_unload(request.dialog);
   if (window == 0) return 0;
 

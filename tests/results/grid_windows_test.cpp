@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -435,6 +437,42 @@ TEST_F(GridWindows, WindowAnchoredAtTheScreensRightEdgeStaysOnIt) {
   EXPECT_GE(g.x, 0);
   EXPECT_LE(g.x + g.width, right);
   EXPECT_EQ(g.width, 640);
+}
+
+TEST_F(GridWindows, EveryWindowSavesAndPrints) {
+  results_->head_curve.point_count = 3;
+  results_->lateral_head.step_count = 2;
+  struct Case {
+    const char* title;
+    std::function<void()> open;
+    const char* first_line;  // the captions, tab-separated
+  };
+  const Case cases[] = {
+      {"Pile Input Parameter Summary", [&] { show_pile_input_summary(project_); }, "No\tPile Parameters\tValues"},
+      {"Rock Layer Input Parameter Summary", [&] { show_layer_input_summary(project_); },
+       "No\tLayer Parameters\tLayer No 1\tLayer No 2"},
+      {"Summary of Analysis Results - Borvane", [&] { show_capacity_summary_table(project_, *results_); },
+       "Length (m)\tPile Width (m)\tULS Unit fs (kPa)\tULS Total Fs (kN)\tULS Fb (kN)\tULS Total Capacity (kN)\t"
+       "Factored Total Fs (kN)\tFactored Fb (kN)\tFactored Total Capacity (kN)"},
+      {"Q-W Curve Results Table", [&] { show_qw_results_table(project_, *results_); },
+       "Settlement (mm)\tMobilised End Bearing Resistance (kPa)"},
+      {"Axial Load Settlement Results", [&] { show_head_curve_table(*results_); },
+       "Settlement (mm)\tAxial Load (kN)"},
+      {"Pile Top Load Deflection Curve Results Table", [&] { show_pile_top_response_table(*results_); },
+       "Load Factor\tTop Lateral Load (kN)\tTop Bending kN.m)\tTop Deflection (mm)\tTop Rotation (Rad)\t"
+       "Maximum Bending (kN.m)"},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    c.open();
+    const int w = last_window();
+    ASSERT_EQ(kt::window_title(w), c.title);
+    const std::string tsv = save(w, "table" + std::to_string(++k) + ".txt");
+    EXPECT_EQ(tsv.substr(0, tsv.find("\r\n")), c.first_line) << c.title;
+    // Captions, then one line per row.
+    EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), kit::grid_rows(grid(w)) + 1) << c.title;
+    print_is_titled(w, c.title);
+  }
 }
 
 TEST_F(GridWindows, RunDialogProgressChangesNothingShown) {
