@@ -7,10 +7,6 @@
 
 namespace borvane::results {
 
-inline constexpr int kCapacityDialog = 140;
-inline constexpr int kCapacityPicture = 1169;
-inline constexpr int kCapacityGrid = 1158;
-
 // Draws quantity q (CapacityQuantity 1..13) into the current graphics target.
 void plot_capacity_vs_length(const model::Project& project, const model::Results& results, int quantity);
 // Fills grid 1158 of dialog 140 (loaded if needed) for quantity q, visible or not: N + 1 rows of the pile

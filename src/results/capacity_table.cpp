@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "results/capacity_chart.h"
 #include "results/capacity_values.h"
@@ -10,8 +11,8 @@
 namespace borvane::results {
 
 void fill_results_table(const model::Project& project, const model::Results& results, int quantity) {
-  kit::dialog_load(kCapacityDialog);
-  const kit::GridRef grid = kit::GridRef::field(kCapacityDialog, kCapacityGrid);
+  kit::dialog_load(gui::dlg::kCapacityResults);
+  const kit::GridRef grid = kit::GridRef::field(gui::dlg::kCapacityResults, gui::fld::kCapacityGrid);
   const CapacityValues v = capacity_values(quantity, project, results);
   kit::grid_set_rows(grid, static_cast<int>(v.length.size()));
   for (std::size_t j = 0; j < v.length.size(); ++j) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "model/grid_palette.h"
 #include "model/limits.h"
@@ -37,8 +38,8 @@ void fill_value_column(int window, int column, const std::array<std::string, Row
 
 void show_pile_input_summary(const model::Project& project) {
   ResultGridRequest request;
-  request.dialog = kSummaryTemplateDialog;
-  request.grid = kSummaryTemplateGrid;
+  request.dialog = gui::dlg::kSoilSummary;
+  request.grid = gui::fld::kInputSummaryGrid;
   request.rows = kPileSummaryRows;
   request.columns = {{kIntegerControl, 30, "No"}, {kTextControl, 120, "Pile Parameters"}, {kTextControl, 120, "Values"}};
   request.title = "Pile Input Parameter Summary";
@@ -56,8 +57,8 @@ void show_pile_input_summary(const model::Project& project) {
 void show_layer_input_summary(const model::Project& project) {
   const int layers = std::clamp(project.layers.layer_count, 0, model::kMaxLayers);
   ResultGridRequest request;
-  request.dialog = kSummaryTemplateDialog;
-  request.grid = kSummaryTemplateGrid;
+  request.dialog = gui::dlg::kSoilSummary;
+  request.grid = gui::fld::kInputSummaryGrid;
   request.rows = kLayerSummaryRows;
   request.columns = {{kIntegerControl, 30, "No"}, {kTextControl, 185, "Layer Parameters"}};
   request.column_backgrounds = {std::nullopt, std::nullopt};

@@ -9,9 +9,6 @@
 
 namespace borvane::results {
 
-inline constexpr int kSummaryTemplateDialog = 108;
-inline constexpr int kSummaryTemplateGrid = 1115;
-
 // 13 rows: "No", "Pile Parameters", "Values" (the values in grid colour 1). Reads project.pile.
 void show_pile_input_summary(const model::Project& project);
 // 31 rows and min(layer_count, 50) + 2 columns (no layer columns for a count below 1), each layer column

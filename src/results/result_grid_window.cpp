@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "gui/command_ids.h"
+
 namespace borvane::results {
 
 namespace {
@@ -12,15 +14,28 @@ WindowRect rect_of(const kit::Geometry& g) { return {g.x, g.y, g.width, g.height
 
 const std::vector<kit::FieldUse>& grid_window_field_uses() {
   using K = kit::FieldKind;
-  static const std::vector<kit::FieldUse> uses = {
-      {108, 1115, K::grid},    {141, 1191, K::grid},   {142, 1201, K::grid},   {140, 1158, K::grid},
-      {140, 1169, K::picture}, {140, 1170, K::group},  {140, 1175, K::radio},  {140, 1177, K::radio},
-      {140, 1176, K::radio},   {140, 1171, K::radio},  {140, 1316, K::radio},  {140, 1172, K::radio},
-      {140, 1173, K::radio},   {140, 1174, K::radio},  {140, 1317, K::radio},  {140, 1178, K::radio},
-      {140, 1318, K::radio},   {140, 1319, K::radio},  {140, 1320, K::radio},  {140, 1189, K::button},
-      {140, 1190, K::button},  {140, 1184, K::button}, {140, 1185, K::button}, {140, 1328, K::group},
-      {140, 1329, K::label},   {140, 1330, K::label},  {140, 1331, K::double_value},
-      {140, 1332, K::double_value}, {105, 1223, K::progress}};
+  namespace dlg = gui::dlg;
+  namespace fld = gui::fld;
+  static const std::vector<kit::FieldUse> uses = [] {
+    std::vector<kit::FieldUse> u = {
+        {dlg::kSoilSummary, fld::kInputSummaryGrid, K::grid},
+        {dlg::kCapacityResultsSecond, fld::kResultSummaryGrid, K::grid},
+        {dlg::kResultTable, fld::kResultTableGrid, K::grid},
+        {dlg::kCapacityResults, fld::kCapacityGrid, K::grid},
+        {dlg::kCapacityResults, fld::kCapacityPicture, K::picture},
+        {dlg::kCapacityResults, fld::kCapacityResultsGroup, K::group},
+        {dlg::kCapacityResults, fld::kCapacityTableToggle, K::button},
+        {dlg::kCapacityResults, fld::kCapacityCopy, K::button},
+        {dlg::kCapacityResults, fld::kCapacityPrint, K::button},
+        {dlg::kCapacityResults, fld::kCapacityClose, K::button},
+        {dlg::kCapacityResults, fld::kCapacitySummaryGroup, K::group},
+        {dlg::kCapacityResults, fld::kCapacityMinimumLabel, K::label},
+        {dlg::kCapacityResults, fld::kCapacityMaximumLabel, K::label},
+        {dlg::kCapacityResults, fld::kCapacityMinimum, K::double_value},
+        {dlg::kCapacityResults, fld::kCapacityMaximum, K::double_value}};
+    for (int radio : fld::kCapacityQuantityRadio) u.push_back({dlg::kCapacityResults, radio, K::radio});
+    return u;
+  }();
   return uses;
 }
 

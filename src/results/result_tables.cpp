@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "model/grid_palette.h"
 #include "results/capacity_chart.h"
@@ -26,13 +27,13 @@ constexpr int kDepthControl = 2;
 
 ResultGridRequest table_request(std::string title, int rows, std::vector<kit::GridColumn> columns) {
   ResultGridRequest r;
-  r.dialog = kTableDialog;
-  r.grid = kTableGrid;
+  r.dialog = gui::dlg::kResultTable;
+  r.grid = gui::fld::kResultTableGrid;
   r.rows = rows;
   r.columns = std::move(columns);
   r.title = std::move(title);
   r.placement = ResultWindowKind::beside_anchor;
-  r.anchor = kQwCurveDialog;
+  r.anchor = gui::dlg::kQwCurve;
   return r;
 }
 
@@ -60,8 +61,8 @@ void show_capacity_summary_table(const model::Project& project, const model::Res
                                                                            {70, "Factored Fb (kN)"},
                                                                            {100, "Factored Total Capacity (kN)"}}};
   ResultGridRequest request;
-  request.dialog = kSummaryDialog;
-  request.grid = kSummaryGrid;
+  request.dialog = gui::dlg::kCapacityResultsSecond;
+  request.grid = gui::fld::kResultSummaryGrid;
   request.rows = capacity_summary_row_count(project);
   for (const auto& [width, caption] : kColumns) {
     request.columns.push_back({kDepthControl, width, caption});
@@ -69,7 +70,7 @@ void show_capacity_summary_table(const model::Project& project, const model::Res
   }
   request.title = "Summary of Analysis Results - Borvane";
   request.placement = ResultWindowKind::capacity_summary;
-  request.anchor = kCapacityDialog;
+  request.anchor = gui::dlg::kCapacityResults;
   const int window = open_result_grid_window(request);
   if (window == 0) return;
   const kit::GridRef grid = kit::GridRef::window(window);

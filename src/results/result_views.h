@@ -19,11 +19,6 @@ void plot_axial_load_transfer(const model::Project& project, const model::Result
 // Result grid windows (result_grid_window.h); each call opens a new window with the values of that
 // moment. Templates: dialog 142 grid 1201 (row template "Y (mm)" "(F9.2)", "Pu (kN/m)" "(F10.2)") and
 // dialog 141 grid 1191 (six controls, 2 "Depth (m)" "(F10.2)").
-inline constexpr int kQwCurveDialog = 143;
-inline constexpr int kTableDialog = 142;
-inline constexpr int kTableGrid = 1201;
-inline constexpr int kSummaryDialog = 141;
-inline constexpr int kSummaryGrid = 1191;
 
 // "Q-W Curve Results Table": 51 rows of qw_table_columns, "(F6.1)" and "(F8.1)", beside dialog 143.
 void show_qw_results_table(const model::Project& project, const model::Results& results);

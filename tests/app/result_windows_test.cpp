@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/command_ids.h"
 #include "shell_fixture.h"
 
 namespace borvane::app {

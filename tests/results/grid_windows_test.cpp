@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
 #include "model/grid_palette.h"
@@ -207,7 +208,7 @@ TEST_F(GridWindows, LayerSummaryHasAColumnPerLayerInItsColour) {
 
 class CapacityTable : public GridWindows {
  protected:
-  kit::GridRef table() const { return kit::GridRef::field(kCapacityDialog, kCapacityGrid); }
+  kit::GridRef table() const { return kit::GridRef::field(gui::dlg::kCapacityResults, gui::fld::kCapacityGrid); }
   std::vector<std::string> column(int c) const {
     std::vector<std::string> out;
     for (int r = 1; r <= kit::grid_rows(table()); ++r) out.push_back(kit::grid_cell_text(table(), c, r));
@@ -226,7 +227,7 @@ TEST_F(CapacityTable, HundredElementsOfTenMetres) {
   EXPECT_EQ(kt::grid_caption(table(), 2), "Ultimate Fc (kN)");
   EXPECT_EQ(kt::grid_column_width_px(table(), 1), 90);   // 60 dialog units
   EXPECT_EQ(kt::grid_column_width_px(table(), 2), 120);  // 80 dialog units
-  EXPECT_EQ(kt::field_background(kCapacityDialog, kCapacityGrid), (kit::Rgb{255, 255, 210}));
+  EXPECT_EQ(kt::field_background(gui::dlg::kCapacityResults, gui::fld::kCapacityGrid), (kit::Rgb{255, 255, 210}));
 
   const auto lengths = column(1);
   const auto total = column(2);
@@ -310,7 +311,7 @@ TEST_F(GridWindows, CapacitySummaryRowsInLayerColours) {
   EXPECT_EQ(kt::grid_cell_background(grid(last_window()), 4, 51), kPalette2);
 
   // Placed on dialog 140 as loaded: left = its left + its width / 2 - 320, top at its top.
-  const kit::Geometry anchor = kit::dialog_geometry(kCapacityDialog);
+  const kit::Geometry anchor = kit::dialog_geometry(gui::dlg::kCapacityResults);
   const kit::Geometry placed = kit::window_geometry(last_window());
   EXPECT_EQ(placed.x, std::max(0, anchor.x + anchor.width / 2 - 320));
   EXPECT_EQ(placed.y, std::max(0, anchor.y));
@@ -330,7 +331,7 @@ TEST_F(GridWindows, QwTableWorksWhileTheQwViewShows) {
     results_->qw_table.unit_end_bearing[k] = 123.45 * k;
   }
   kt::set_screen_size(kit::Size{4000, 3000});  // room for the placement unclamped
-  ASSERT_TRUE(kit::dialog_show(kQwCurveDialog, kit::ShowMode::semi_modeless));
+  ASSERT_TRUE(kit::dialog_show(gui::dlg::kQwCurve, kit::ShowMode::semi_modeless));
   show_qw_results_table(project_, *results_);
   const int w = last_window();
   EXPECT_EQ(kt::window_title(w), "Q-W Curve Results Table");
@@ -342,17 +343,17 @@ TEST_F(GridWindows, QwTableWorksWhileTheQwViewShows) {
   EXPECT_EQ(kit::grid_cell_text(g, 1, 51), "50.0");     // F6.1 of 1000 x 0.05
   EXPECT_EQ(kit::grid_cell_text(g, 2, 51), "6172.5");   // F8.1 of 123.45 x 50
   // Left edge at the right edge of dialog 143, top at its top.
-  const kit::Geometry anchor = kit::dialog_geometry(kQwCurveDialog);
+  const kit::Geometry anchor = kit::dialog_geometry(gui::dlg::kQwCurve);
   EXPECT_EQ(kit::window_geometry(w).y, anchor.y);
   EXPECT_EQ(kit::window_geometry(w).x, anchor.x + anchor.width);
   // With dialog 143 showing, the table takes the user's clicks: it saves and prints.
-  ASSERT_TRUE(kit::dialog_is_shown(kQwCurveDialog));
+  ASSERT_TRUE(kit::dialog_is_shown(gui::dlg::kQwCurve));
   EXPECT_NE(save(w, "qw.txt").find("50.0\t6172.5\r\n"), std::string::npos);
   print_is_titled(w, "Q-W Curve Results Table");
   // It stays when the dialog hides and when the dialog goes.
-  kit::dialog_hide(kQwCurveDialog);
+  kit::dialog_hide(gui::dlg::kQwCurve);
   EXPECT_TRUE(kt::window_exists(w));
-  kit::dialog_unload(kQwCurveDialog);
+  kit::dialog_unload(gui::dlg::kQwCurve);
   EXPECT_TRUE(kt::window_exists(w));
   EXPECT_EQ(kit::grid_cell_text(g, 1, 51), "50.0");
   EXPECT_FALSE(save(w, "qw2.txt").empty());
@@ -388,10 +389,10 @@ TEST_F(GridWindows, HeadCurveTableOnBothSidesOfTheWidthLimit) {
 
 TEST_F(GridWindows, HeadCurveTableKeepsAnOpenQwView) {
   ASSERT_TRUE(kt::define_dialog(143, kQwDialog));
-  ASSERT_TRUE(kit::dialog_load(kQwCurveDialog));
-  kit::put_string(kQwCurveDialog, 1230, "changed");
+  ASSERT_TRUE(kit::dialog_load(gui::dlg::kQwCurve));
+  kit::put_string(gui::dlg::kQwCurve, 1230, "changed");
   show_head_curve_table(*results_);
-  EXPECT_EQ(kit::get_string(kQwCurveDialog, 1230), "changed");
+  EXPECT_EQ(kit::get_string(gui::dlg::kQwCurve, 1230), "changed");
 }
 
 TEST_F(GridWindows, PileTopResponseTable) {
@@ -426,8 +427,8 @@ TEST_F(GridWindows, PileTopResponseTable) {
 
 TEST_F(GridWindows, WindowAnchoredAtTheScreensRightEdgeStaysOnIt) {
   ASSERT_TRUE(kt::define_dialog(143, kQwDialog));
-  ASSERT_TRUE(kit::dialog_show(kQwCurveDialog, kit::ShowMode::semi_modeless));
-  const kit::Geometry d = kit::dialog_geometry(kQwCurveDialog);
+  ASSERT_TRUE(kit::dialog_show(gui::dlg::kQwCurve, kit::ShowMode::semi_modeless));
+  const kit::Geometry d = kit::dialog_geometry(gui::dlg::kQwCurve);
   // A screen that ends at the dialog's right edge: the table's place lies wholly off the screen.
   const int right = d.x + d.width;
   ASSERT_GT(right, 640);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "kit/graphics.h"
+#include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
 #include "model/new_project.h"
@@ -93,14 +94,14 @@ bool write_result_windows(const model::Project& project, const model::Results& r
   results::show_pile_top_response_table(results);
   ok = write_window(folder + "/grid_pile_top_table.png") && ok;
 
-  kit::dialog_load(results::kCapacityDialog);
-  kit::select_radio(results::kCapacityDialog, 1171);
+  kit::dialog_load(gui::dlg::kCapacityResults);
+  kit::select_radio(gui::dlg::kCapacityResults, gui::fld::kCapacityQuantityRadio[3]);
   results::fill_results_table(project, results, 4);
-  kit::set_dialog_width_du(results::kCapacityDialog, 661);
-  kit::put_string(results::kCapacityDialog, 1189, "&Hide Results <<");
-  kit::dialog_show(results::kCapacityDialog, kit::ShowMode::modeless);
+  kit::set_dialog_width_du(gui::dlg::kCapacityResults, 661);
+  kit::put_string(gui::dlg::kCapacityResults, gui::fld::kCapacityTableToggle, "&Hide Results <<");
+  kit::dialog_show(gui::dlg::kCapacityResults, kit::ShowMode::modeless);
   const std::string path = folder + "/dialog140_expanded.png";
-  if (kit::testing::save_dialog_png(results::kCapacityDialog, path)) {
+  if (kit::testing::save_dialog_png(gui::dlg::kCapacityResults, path)) {
     std::printf("%s\n", path.c_str());
   } else {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
