@@ -10,12 +10,12 @@ namespace borvane::results {
 CapacityValues capacity_values(int quantity, const model::Project& project, const model::Results& results) {
   CapacityValues out;
   const int n = project.options.element_count;
-  if (n < 1 || n > model::kMaxElements) return out;
+  if (!model::is_valid_element_count(n)) return out;
   const model::CapacityProfile& c = results.capacity;
   const double ps = project.options.shaft_factor_compression;
   const double pb = project.options.base_factor_compression;
   const double pt = project.options.shaft_factor_tension;
-  const std::size_t nodes = static_cast<std::size_t>(n) + 1;
+  const std::size_t nodes = static_cast<std::size_t>(model::node_count(n));
   out.length.resize(nodes);
   for (std::size_t j = 0; j < nodes; ++j)
     out.length[j] = static_cast<double>(j) * c.analysed_pile_length / static_cast<double>(n);

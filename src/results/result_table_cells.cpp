@@ -8,21 +8,15 @@
 
 namespace borvane::results {
 
-namespace {
-
-bool valid_element_count(int n) { return n >= 1 && n <= model::kMaxElements; }
-
-}  // namespace
-
 int capacity_summary_row_count(const model::Project& project) {
   const int n = project.options.element_count;
-  return valid_element_count(n) ? n + 1 : 0;
+  return model::is_valid_element_count(n) ? model::node_count(n) : 0;
 }
 
 SummaryRow capacity_summary_row(const model::Project& project, const model::Results& results, int r) {
   SummaryRow row;
   const int n = project.options.element_count;
-  if (!valid_element_count(n) || r < 1 || r > n + 1) return row;
+  if (!model::is_valid_element_count(n) || r < 1 || r > model::node_count(n)) return row;
   const model::CapacityProfile& c = results.capacity;
   const std::size_t j = static_cast<std::size_t>(r - 1);
   const double ps = project.options.shaft_factor_compression;
