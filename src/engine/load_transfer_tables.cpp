@@ -105,13 +105,20 @@ void build_load_transfer_curves(const model::Project& project,
                                 const model::NodeArray<double>& tz_unit_shaft_resistance,
                                 double toe_unit_end_bearing, model::TzTables& tz,
                                 model::QwTable& qw) {
-  for (auto& column : tz.displacement) column.fill(0.0);
-  for (auto& column : tz.unit_resistance) column.fill(0.0);
-  qw.displacement.fill(0.0);
-  qw.unit_end_bearing.fill(0.0);
-
   const int n = project.options.element_count;
-  if (!model::is_valid_element_count(n)) return;
+  if (!model::is_valid_element_count(n)) {
+    for (auto& column : tz.displacement) column.fill(0.0);
+    for (auto& column : tz.unit_resistance) column.fill(0.0);
+    qw.displacement.fill(0.0);
+    qw.unit_end_bearing.fill(0.0);
+    return;
+  }
+  // Columns 1..N+1 and the Q-W table are written whole below; only the columns beyond are cleared.
+  const auto written = static_cast<std::size_t>(model::node_count(n));
+  for (std::size_t j = written; j < tz.displacement.size(); ++j) {
+    tz.displacement[j].fill(0.0);
+    tz.unit_resistance[j].fill(0.0);
+  }
   const model::LayerTable& layers = project.layers;
   const double length = project.pile.length;
   const double d = project.pile.diameter;

@@ -76,7 +76,8 @@ SettlementResult run_load_transfer_method(const SettlementInput& in,
 
 // Tabulates the T-Z curve of every node (51 points, 0 to 5 % of D) and the Q-W curve at the toe
 // (51 points, 0 to 10 % of D) from the T-Z unit shaft resistances and the toe unit end bearing of a
-// run. Both tables are cleared first; entries 1..51 of columns 1..N+1 are then written.
+// run. Entries 1..51 of columns 1..N+1 and the Q-W table are written and the columns beyond are
+// cleared (every entry is cleared when N is outside 1..300).
 void build_load_transfer_curves(const model::Project& project,
                                 const model::NodeArray<double>& tz_unit_shaft_resistance,
                                 double toe_unit_end_bearing, model::TzTables& tz,

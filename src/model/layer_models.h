@@ -93,12 +93,24 @@ inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
 // The row of a code outside the table: no curve, no name, the elastic columns of most models.
 inline constexpr LayerModel kUnknownLayerModel{};
 
+namespace layer_model_detail {
+// Row index by code (-1: none), so that the curve evaluations of a run look a code up in one step.
+inline constexpr std::int32_t kLargestCode = 400;
+inline constexpr auto kRowOfCode = [] {
+  std::array<std::int8_t, kLargestCode + 1> row{};
+  for (auto& r : row) r = -1;
+  for (std::size_t i = 0; i < kLayerModels.size(); ++i) {
+    row[static_cast<std::size_t>(kLayerModels[i].code)] = static_cast<std::int8_t>(i);
+  }
+  return row;
+}();
+}  // namespace layer_model_detail
+
 // The row of a LayerModelCode; kUnknownLayerModel for a code outside the table.
 constexpr const LayerModel& layer_model(std::int32_t code) {
-  for (const auto& m : kLayerModels) {
-    if (m.code == code) return m;
-  }
-  return kUnknownLayerModel;
+  if (code < 0 || code > layer_model_detail::kLargestCode) return kUnknownLayerModel;
+  const int i = layer_model_detail::kRowOfCode[static_cast<std::size_t>(code)];
+  return i < 0 ? kUnknownLayerModel : kLayerModels[static_cast<std::size_t>(i)];
 }
 
 }  // namespace borvane::model
