@@ -3,6 +3,7 @@
 #include "gui/command_ids.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
+#include "sockettool/ui/socket_tool_dialog.h"
 
 namespace borvane::input {
 
@@ -24,6 +25,7 @@ void on_section_radio(gui::Services& s) {
 void on_pile_type(gui::Services& s) { change_pile_type(s.project, s.state); }
 void on_settlement_method(gui::Services& s) { change_settlement_method(s.project); }
 void on_rock_mass_default(gui::Services& s) { change_rock_mass_default(s.project); }
+void on_socket_tool_option(gui::Services&) { sockettool::ui::handle_socket_tool_option(); }
 
 constexpr FieldChangeRow kRows[] = {
     {1076, dlg::kPilePanel, on_section_radio, "change_section_type"},
@@ -37,6 +39,13 @@ constexpr FieldChangeRow kRows[] = {
     {1323, dlg::kAnalysisOptions, on_settlement_method, "change_settlement_method"},
     {1325, dlg::kAnalysisOptions, on_settlement_method, "change_settlement_method"},
     {1310, dlg::kAnalysisOptions, on_rock_mass_default, "change_rock_mass_default"},
+    // The six method radio buttons of the socket tool.
+    {1193, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1198, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1338, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1346, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1367, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1368, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
 };
 
 }  // namespace

@@ -695,11 +695,15 @@ void draw_curve(std::span<const float> x, std::span<const float> y) {
     draw_polyline(x.first(n), y.first(n));
     return;
   }
+  // The quadratic Bezier curve through the middle point at t = 0.5: its control point is twice the
+  // middle point less half the sum of the ends.
+  const float cx = 2.0f * x[1] - 0.5f * (x[0] + x[2]);
+  const float cy = 2.0f * y[1] - 0.5f * (y[0] + y[2]);
   std::array<float, 30> bx{}, by{};
   for (int k = 0; k < 30; ++k) {
     const float t = static_cast<float>(k) / 29.0f, u = 1.0f - t;
-    bx[k] = u * u * x[0] + 2.0f * u * t * x[1] + t * t * x[2];
-    by[k] = u * u * y[0] + 2.0f * u * t * y[1] + t * t * y[2];
+    bx[k] = u * u * x[0] + 2.0f * u * t * cx + t * t * x[2];
+    by[k] = u * u * y[0] + 2.0f * u * t * cy + t * t * y[2];
   }
   draw_polyline(bx, by);
 }
@@ -769,7 +773,8 @@ void draw_real(float x, float y, double value, std::string_view descriptor) {
   draw_text(x, y, trim_blanks(text));
 }
 
-void draw_text_in_box(float x1, float y1, float x2, float y2, std::string_view text, std::optional<float>, int) {
+void draw_text_in_box(float x1, float y1, float x2, float y2, std::string_view text, std::optional<float>,
+                      int option) {
   auto c = context();
   if (!c) return;
   if (!finite(x1) || !finite(y1) || !finite(x2) || !finite(y2)) return;
@@ -778,7 +783,8 @@ void draw_text_in_box(float x1, float y1, float x2, float y2, std::string_view t
   const double box_w = std::abs(right.x - left_top.x);
   const QFont font = make_font(font_pixels(*c));
   const QFontMetricsF fm(font);
-  const double spacing = fm.lineSpacing();
+  // Option 8 packs the lines one character height apart, so a long block fits the box it is given.
+  const double spacing = (option & 8) != 0 ? static_cast<double>(font_pixels(*c)) : fm.lineSpacing();
   const double half = (fm.ascent() + fm.descent()) / 2.0;
   auto width_of = [&](std::string_view s) {
     return fm.horizontalAdvance(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));

@@ -134,8 +134,8 @@ void draw_circle(float x, float y, float r);
 void draw_ellipse(float x, float y, float rx, float ry);  // rx in x units, ry in y units
 // An open arc: start and sweep in degrees, anticlockwise from +x.
 void draw_arc(float x, float y, float r, float start_degrees, float sweep_degrees);
-// Three points: the quadratic Bezier curve with the middle point as control, as 30 points; otherwise a
-// polyline through the points.
+// Three points: the quadratic Bezier curve from the first to the third point that passes through the
+// middle one at parameter 0.5, as 30 points at equal parameter steps; otherwise a polyline through the points.
 void draw_curve(std::span<const float> x, std::span<const float> y);
 // Marker n (1..40) centred on the point in the current colour, half-size 0.375 x the character width in
 // force; other numbers draw nothing.
@@ -166,7 +166,8 @@ void draw_text(float x, float y, std::string_view text);
 void draw_real(float x, float y, double value, std::string_view descriptor);
 // Box: left, bottom, right, top. Lines split at CR and wrapped at blanks where wider than the box (a longer
 // word stands alone), left-aligned at x1, the first line's top at the box top, each next line one line
-// spacing lower, never clipped to the box. Angle and option are ignored.
+// spacing lower, never clipped to the box. Option 8 sets the lines one character height (the font's pixel
+// size) apart instead of the font's line spacing. The angle is ignored.
 void draw_text_in_box(float x1, float y1, float x2, float y2, std::string_view text,
                       std::optional<float> angle_degrees = std::nullopt, int option = 0);
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -102,7 +103,8 @@ FieldKind kind_of(const QString& k, bool* known = nullptr) {
       {"integer", FieldKind::integer},   {"real", FieldKind::real},       {"double", FieldKind::double_value},
       {"check", FieldKind::check},       {"radio_group", FieldKind::radio}, {"list", FieldKind::list},
       {"drop_list", FieldKind::drop_list}, {"tab", FieldKind::tab},     {"picture", FieldKind::picture},
-      {"progress", FieldKind::progress}, {"grid", FieldKind::grid},     {"group", FieldKind::group}};
+      {"progress", FieldKind::progress}, {"grid", FieldKind::grid},     {"group", FieldKind::group},
+      {"separator", FieldKind::label}};
   auto it = kinds.find(k);
   if (known) *known = it != kinds.end();
   return it == kinds.end() ? FieldKind::label : it->second;
@@ -189,7 +191,8 @@ struct Builder {
     QWidget* parent = ctl.parent;
     const QString& text = ctl.text;
     auto* l = new QLabel(text, parent);
-    l->setWordWrap(false);
+    // "wrap": a long caption breaks at blanks onto the lines its place gives it.
+    l->setWordWrap(ctl.c["wrap"].toBool());
     last_label = l;
     if (id) register_field(id, FieldKind::label, l);
     return l;
@@ -389,6 +392,15 @@ struct Builder {
     return tw;
   }
 
+  // A horizontal line that is a field of its own, so a state can hide it with the controls it divides.
+  QWidget* make_separator(const Control& ctl) {
+    auto* line = new QFrame(ctl.parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    if (ctl.id) register_field(ctl.id, FieldKind::label, line);
+    return line;
+  }
+
   QWidget* make_picture(const Control& ctl) {
     const int id = ctl.id;
     QWidget* parent = ctl.parent;
@@ -465,6 +477,7 @@ struct Builder {
         {"progress", &Builder::make_progress},
         {"grid", &Builder::make_grid_field},
         {"group", &Builder::make_group},
+        {"separator", &Builder::make_separator},
     };
     const auto it = makers.find(kind);
     return it == makers.end() ? nullptr : it->second;
@@ -555,6 +568,14 @@ bool build_dialog(Dialog& d) {
   d.widget = new DialogWidget(d.id, nullptr);
   d.widget->setWindowTitle(d.resource["caption"].toString());
   d.fixed_layout = d.resource["layout"].toString() == "fixed";
+  // A dialog-level font (family, points) that every control takes unless it sets its own.
+  if (d.resource.contains("font")) {
+    const QJsonObject fo = d.resource["font"].toObject();
+    QFont f = d.widget->font();
+    if (fo.contains("family")) f.setFamily(fo["family"].toString());
+    if (fo.contains("points")) f.setPointSizeF(fo["points"].toDouble());
+    d.widget->setFont(f);
+  }
   Builder b{d};
   b.rows(d.resource["rows"].toArray(), d.widget, true);
   const QJsonArray sz = d.resource["size_du"].toArray();
@@ -1323,6 +1344,18 @@ std::string field_text(int dialog, int field) {
   if (auto* lw = qobject_cast<QListWidget*>(w))
     return lw->currentItem() ? internal::to_latin1(lw->currentItem()->text()) : std::string();
   return get_string(dialog, field);
+}
+
+FieldFont field_font(int dialog, int field) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end()) return {};
+  auto ft = it->second.fields.find(field);
+  if (ft == it->second.fields.end() || !ft->second.widget) return {};
+  const QFont f = ft->second.widget->font();
+  FieldFont out{internal::to_latin1(f.family()), f.pointSizeF(), f.bold(), false};
+  if (auto* l = qobject_cast<QLabel*>(ft->second.widget)) out.wraps = l->wordWrap();
+  return out;
 }
 
 bool field_visible(int dialog, int field) {

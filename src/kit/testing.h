@@ -78,6 +78,13 @@ std::vector<int> open_windows();  // grid and editor windows
 std::string dialog_title(int dialog);
 Size dialog_size(int dialog);
 std::string field_text(int dialog, int field);  // what the field shows (Latin-1)
+struct FieldFont {
+  std::string family;
+  double points = 0.0;
+  bool bold = false;
+  bool wraps = false;  // a label that wraps at blanks
+};
+FieldFont field_font(int dialog, int field);
 bool field_visible(int dialog, int field);      // hidden-by-state fields are false
 bool field_enabled(int dialog, int field);
 std::optional<Rgb> field_background(int dialog, int field);

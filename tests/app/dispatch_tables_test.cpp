@@ -132,7 +132,7 @@ constexpr CommandExpectation kCommandExpectations[] = {
     {40050, 0, "show_capacity_summary_table", 0, Script::none, false},
     {40062, 40110, "show_load_settlement_curve", 55, Script::none, false},
     {40046, 40109, "plot_axial_load_transfer", 56, Script::none, false},
-    {40056, 0, "open_socket_tool", 71, Script::none, false},
+    {40056, 0, nullptr, 71, Script::none, false},  // effects: SocketToolEntriesShowTheDialogAndResults
     {40009, 40107, nullptr, 0, Script::none, false},
     {40018, 0, nullptr, 0, Script::none, false},
     {40063, 0, nullptr, 61, Script::none, false},
@@ -270,8 +270,8 @@ constexpr ButtonExpectation kButtonExpectations[] = {
     {1229, nullptr, Script::refuse_print, false},
     {1032, nullptr, Script::none, false},
     {1242, nullptr, Script::none, false},
-    {1351, "run_socket_tool_analysis", Script::none, false},
-    {1352, "apply_socket_tool_inputs", Script::none, false},
+    {1351, nullptr, Script::none, false},  // effects: SocketToolEntriesShowTheDialogAndResults
+    {1352, nullptr, Script::none, false},
     {1244, nullptr, Script::none, false},
     {1078, nullptr, Script::none, false},
     {1247, "read_pile_length_page", Script::none, false},
@@ -313,6 +313,24 @@ TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
   EXPECT_EQ(shell_->project.title, before.title);
   EXPECT_EQ(shell_->project.options, before.options);
   EXPECT_EQ(shell_->project.pile, before.pile);
+}
+
+// The tool's rows by their effects: the dialog shows with its prompt, each button writes a result.
+TEST_F(DispatchSweep, SocketToolEntriesShowTheDialogAndResults) {
+  inject(kit::kCommand, 0, 40056);
+  EXPECT_EQ(shell_->state.dialog_state, 71);
+  EXPECT_TRUE(kit::dialog_is_shown(147));
+  EXPECT_EQ(kt::field_text(147, 1358), "Click Analyze Button for Pile Length Calculation");
+  const std::string case1 =
+      "Analysis for Lateral Bearing Failure for Socket Top above Point of Zero Shear\r\n"
+      "Required Rock Socket Length = 1.78 m";
+  inject(kit::kPushButton, 147, 1351);
+  EXPECT_EQ(kit::get_string(147, 1358), case1);
+  kit::put_string(147, 1358, "");
+  inject(kit::kPushButton, 147, 1352);
+  EXPECT_EQ(kit::get_string(147, 1358), case1);
+  inject(kit::kPushButton, 147, fld::kCloseBox);
+  EXPECT_FALSE(kit::dialog_is_shown(147));
 }
 
 TEST_F(DispatchSweep, EveryCloseBoxRowRunsAndTheChangeTestFollowsWhereListed) {

@@ -233,7 +233,7 @@ TEST_F(GraphicsDrawing, CirclesStayRoundUnderAnisotropicUnits) {
   EXPECT_EQ(at(v, 50, 80), kWhite);
 }
 
-TEST_F(GraphicsDrawing, CurveThroughThreePointsIsTheQuadraticBezier) {
+TEST_F(GraphicsDrawing, CurveThroughThreePointsPassesThroughTheMiddlePoint) {
   pixel_bitmap(101, 101);
   set_colour(Rgb{0, 0, 0});
   const float xs[] = {0, 50, 100};
@@ -244,10 +244,13 @@ TEST_F(GraphicsDrawing, CurveThroughThreePointsIsTheQuadraticBezier) {
   ASSERT_EQ(rec[0].points.size(), 30u);
   EXPECT_FLOAT_EQ(rec[0].points[0].x, 0.0f);
   EXPECT_FLOAT_EQ(rec[0].points[29].x, 100.0f);
-  // The apex of the Bezier lies halfway to the control point: y = 50 at x = 50.
+  // Control point (50, 200) = 2 (50, 100) - ((0, 0) + (100, 0)) / 2; the curve
+  // y(t) = 400 t (1 - t) peaks at the middle point, y = 100 at t = 0.5 (x = 50). With 30 points at
+  // t = k / 29 the nearest samples are t = 14/29 and 15/29: y = 400 * 14 * 15 / 841 = 99.88.
   float top = 0;
   for (const auto& p : rec[0].points) top = std::max(top, p.y);
-  EXPECT_NEAR(top, 50.0f, 0.2f);
+  EXPECT_NEAR(top, 99.88f, 0.01f);
+  EXPECT_NEAR(rec[0].points[14].x, 100.0f * 14 / 29, 1e-4f);  // x(t) = 100 t
 }
 
 TEST_F(GraphicsDrawing, MarkersThreeToFortyArePairwiseDistinct) {

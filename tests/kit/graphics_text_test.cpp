@@ -138,6 +138,24 @@ TEST_F(GraphicsText, TextInABoxOrderWrappingTopAnchorAndOverflow) {
   EXPECT_GT(coloured_inside(t, bounds(texts.back()), Rgb{0, 0, 0}), 5);
 }
 
+TEST_F(GraphicsText, OptionEightSpacesLinesOneCharacterHeight) {
+  const Target t = pixel_bitmap(600, 400);
+  set_font(100, 0, 0.02f, 0.05f);  // 20 px (height rule)
+  const char* text = "one\rtwo\rthree\rfour";
+  draw_text_in_box(100, 0, 300, 300, text, std::nullopt, 8);
+  const auto packed = graphics_testing::recorded_texts(t);
+  ASSERT_EQ(packed.size(), 4u);
+  EXPECT_NEAR(bounds(packed[0]).top, 399 - 300, 1e-6);  // the first line still at the box top
+  for (std::size_t i = 1; i < packed.size(); ++i)
+    EXPECT_NEAR(bounds(packed[i]).top - bounds(packed[i - 1]).top, 20.0, 1e-6);
+  // Option 2 (the profile picture's) keeps the font's line spacing, which is wider.
+  clear_area();
+  draw_text_in_box(100, 0, 300, 300, text, std::nullopt, 2);
+  const auto spaced = graphics_testing::recorded_texts(t);
+  ASSERT_EQ(spaced.size(), 4u);
+  EXPECT_GT(bounds(spaced[1]).top - bounds(spaced[0]).top, 20.0);
+}
+
 TEST_F(GraphicsText, ALongWordStandsAlone) {
   pixel_bitmap(600, 400);
   set_font(100, 0, 0.02f, 0.05f);

@@ -226,3 +226,40 @@ TEST_F(KitFieldTest, LoadIsIdempotentAndReloadResets) {
 
 }  // namespace
 }  // namespace borvane::kit
+
+namespace borvane::kit {
+namespace {
+
+// A dialog-level font that every control takes unless it has its own; labels that wrap; separators
+// that hide by state like any field.
+TEST_F(KitTest, DialogFontWrappingLabelsAndSeparators) {
+  ASSERT_TRUE(testing::define_dialog(301, R"J({"id":301,"caption":"Font","layout":"fixed","size_du":[200,100],
+      "font":{"family":"Liberation Sans","points":8},"rows":[
+      [{"id":1,"kind":"label","text":"A caption long enough to wrap onto two lines","wrap":true,"at_du":[4,4,60,20]},
+       {"id":2,"kind":"double","format":"(F9.2)","at_du":[70,4,40,14]}],
+      [{"id":3,"kind":"separator","at_du":[4,30,100,2]}],
+      [{"id":4,"kind":"group","text":"Bold","font":{"bold":true},"at_du":[4,40,150,50],"rows":[
+        [{"id":5,"kind":"label","text":"Inside","at_du":[10,55,40,10]}]]}],
+      [{"id":6,"kind":"label","text":"Own","font":{"points":12},"at_du":[120,4,40,10]}]]})J"));
+  ASSERT_TRUE(dialog_show(301, ShowMode::modeless));
+  for (int field : {1, 2, 5}) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(testing::field_font(301, field).family, "Liberation Sans");
+    EXPECT_DOUBLE_EQ(testing::field_font(301, field).points, 8.0);
+    EXPECT_FALSE(testing::field_font(301, field).bold);
+  }
+  EXPECT_TRUE(testing::field_font(301, 1).wraps);
+  EXPECT_FALSE(testing::field_font(301, 5).wraps);
+  EXPECT_TRUE(testing::field_font(301, 4).bold);  // the group's caption
+  EXPECT_EQ(testing::field_font(301, 4).family, "Liberation Sans");
+  EXPECT_DOUBLE_EQ(testing::field_font(301, 6).points, 12.0);
+  EXPECT_TRUE(testing::field_visible(301, 3));
+  set_field_state(301, 3, kHidden);
+  EXPECT_FALSE(testing::field_visible(301, 3));
+  set_field_state(301, 3, kEnabled);
+  EXPECT_TRUE(testing::field_visible(301, 3));
+  EXPECT_TRUE(testing::kit_faults().empty());
+}
+
+}  // namespace
+}  // namespace borvane::kit

@@ -28,7 +28,7 @@ QJsonObject load(const QString& path) {
 }
 
 const std::set<QString> kKinds = {"label", "button", "text", "integer", "real", "double", "check", "radio_group",
-                                  "list", "drop_list", "tab", "picture", "progress", "grid", "group"};
+                                  "list", "drop_list", "tab", "picture", "progress", "grid", "group", "separator"};
 
 void check_rows(const QString& where, const QJsonArray& rows, bool fixed, std::set<int>& ids,
                 std::vector<int>& pages, std::vector<std::string>& problems) {
@@ -52,7 +52,11 @@ void check_rows(const QString& where, const QJsonArray& rows, bool fixed, std::s
         problem("empty accessible_name");
       if (c.contains("max_length") && (kind != "text" || c["max_length"].toInt() < 1))
         problem("max_length on a " + kind.toStdString() + " or below 1");
-      if (fixed && c["at_du"].toArray().size() != 4) problem("fixed layout control without at_du");
+      // A radio group whose buttons have places of their own needs none itself.
+      bool placed_buttons = kind == "radio_group" && !c["buttons"].toArray().isEmpty();
+      for (const auto& b : c["buttons"].toArray())
+        placed_buttons = placed_buttons && b.toObject()["at_du"].toArray().size() == 4;
+      if (fixed && !placed_buttons && c["at_du"].toArray().size() != 4) problem("fixed layout control without at_du");
       if (c.contains("format") && !detail::descriptor_valid(c["format"].toString().toStdString()))
         problem("bad format " + c["format"].toString().toStdString());
       if (c.contains("range")) {

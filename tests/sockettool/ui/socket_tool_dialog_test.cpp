@@ -1,0 +1,198 @@
+// The socket tool as a user drives it through the main loop: Tool > Skarvel, the method radios,
+// typing, Analyze, Apply and the close box. Expected texts are the analysis' hand-checked values
+// (tests/sockettool/socket_tool_reference.py).
+
+#include <string>
+
+#include "app/shell_fixture.h"
+#include "kit/graphics.h"
+
+namespace borvane::app::test_support {
+namespace {
+
+constexpr int kTool = 147;
+
+class SocketToolDialog : public ShellTest {
+ protected:
+  void open_tool() {
+    trigger(40056);
+    ASSERT_TRUE(kit::dialog_is_shown(kTool));
+  }
+  void choose(int radio) { click(kTool, radio); }
+  void type(int field, const std::string& text) {
+    ASSERT_TRUE(kt::type_into(kTool, field, text)) << field;
+    pump();
+  }
+  std::string result() { return kit::get_string(kTool, 1358); }
+  std::string shown(int field) { return kt::field_text(kTool, field); }
+  std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    for (const auto& p : kit::graphics_testing::recorded_texts(kit::Target::field(kTool, 1357))) out.push_back(p.text);
+    return out;
+  }
+  bool picture_has(const std::string& t) {
+    for (const auto& s : texts())
+      if (s.find(t) != std::string::npos) return true;
+    return false;
+  }
+};
+
+const int kPlanarControls[] = {1203, 1347, 1292, 1207, 1348, 1294, 1208, 1349, 1296, 1209, 1355, 1298, 1210,
+                               1363, 1300, 1211, 1364, 1302, 1212, 1365, 1304, 1213, 1366, 1306, 1151, 1152};
+
+TEST_F(SocketToolDialog, FirstOpeningShowsTheLateralCaseAboveZeroShear) {
+  open_tool();
+  EXPECT_EQ(kt::dialog_title(kTool), "Skarvel - Lateral Capacity Analysis for Rock Socket");
+  EXPECT_EQ(kit::get_radio(kTool, 1193), 1);
+  EXPECT_EQ(kit::get_radio(kTool, 1198), 1);
+  EXPECT_TRUE(kt::field_enabled(kTool, 1198));
+  EXPECT_TRUE(kt::field_enabled(kTool, 1367));
+  EXPECT_FALSE(kt::field_enabled(kTool, 1346));
+  EXPECT_FALSE(kt::field_enabled(kTool, 1368));
+  for (int id : kPlanarControls) EXPECT_FALSE(kt::field_visible(kTool, id)) << id;
+  EXPECT_EQ(shown(1362), "1.00");
+  EXPECT_EQ(shown(1205), "1000.00");
+  EXPECT_EQ(shown(1353), "150.00");
+  EXPECT_EQ(shown(1354), "250.00");
+  EXPECT_EQ(shown(1356), "0.50");
+  EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force, H");
+  EXPECT_EQ(kit::get_string(kTool, 1341), "kN");
+  EXPECT_EQ(kit::get_string(kTool, 1342), "Bending Moment, BM");
+  EXPECT_EQ(kit::get_string(kTool, 1343), "kN.m");
+  EXPECT_EQ(result(), "Click Analyze Button for Pile Length Calculation");
+  EXPECT_TRUE(picture_has("Pile Length, L"));
+  // The lateral force points right: its head lies right of the pile axis.
+  bool head_right = false;
+  for (const auto& p : kit::graphics_testing::recorded(kit::Target::field(kTool, 1357)))
+    if (p.kind == kit::graphics_testing::Kind::triangle && p.points.size() == 3 && p.points[2].x == 3.0f &&
+        p.points[2].y == 17.4375f)
+      head_right = true;
+  EXPECT_TRUE(head_right);
+}
+
+TEST_F(SocketToolDialog, MethodChangesLayOutTheCaseAndResetTheCommonInputs) {
+  open_tool();
+  type(1362, "2.0");
+  choose(1338);  // planar, specified dip
+  for (int id : kPlanarControls) EXPECT_TRUE(kt::field_visible(kTool, id)) << id;
+  EXPECT_EQ(shown(1347), "20.00");
+  EXPECT_EQ(shown(1348), "0.00");
+  EXPECT_EQ(shown(1364), "30.00");
+  EXPECT_EQ(shown(1366), "20.00");
+  EXPECT_EQ(shown(1362), "1.00");  // D back at its default
+  EXPECT_FALSE(kt::field_enabled(kTool, 1198));
+  EXPECT_TRUE(kt::field_enabled(kTool, 1346));
+  EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force per Unit Length, H");
+  EXPECT_EQ(kit::get_string(kTool, 1343), "kN.m/m");
+  EXPECT_EQ(result(), "");
+  EXPECT_TRUE(picture_has("Theta = 20.00 degree"));
+  choose(1368);  // critical dip: only the Theta triple hides
+  for (int id : {1213, 1366, 1306}) EXPECT_FALSE(kt::field_visible(kTool, id)) << id;
+  EXPECT_TRUE(kt::field_visible(kTool, 1365));
+  EXPECT_FALSE(picture_has("Theta = "));
+  // PhiR survives a trip to lateral bearing, and closing and reopening.
+  type(1364, "35");
+  choose(1193);
+  for (int id : kPlanarControls) EXPECT_FALSE(kt::field_visible(kTool, id)) << id;
+  EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force, H");
+  inject(kit::kPushButton, kTool, 2);  // the close box
+  EXPECT_FALSE(kit::dialog_is_shown(kTool));
+  open_tool();
+  EXPECT_EQ(kit::get_radio(kTool, 1193), 1);
+  EXPECT_EQ(kit::get_radio(kTool, 1346), 2);  // the dip choice is kept
+  choose(1338);
+  EXPECT_EQ(kit::get_double(kTool, 1364).value, 35.0);  // the typed value, kept
+  // The debug lines of a method change (the kit writes "caption=value", the caption's blanks trimmed).
+  const auto lines = kt::debug_lines();
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"AA ==2", "BB ==1", "CC ==2", "ISET ==4"}));
+}
+
+TEST_F(SocketToolDialog, AnalyzeAndApplyShowTheFourCasesResults) {
+  struct Row {
+    int radio;
+    std::string text;
+    std::string in_figure;
+  };
+  const Row rows[] = {
+      {1198,
+       "Analysis for Lateral Bearing Failure for Socket Top above Point of Zero Shear\r\n"
+       "Required Rock Socket Length = 1.78 m",
+       "Hong Kong Geoguide Method for Rock - Figure 52"},
+      {1367,
+       "Analysis for Lateral Bearing Failure for Socket Top below Point of Zero Shear\r\n"
+       "Required Rock Socket Length = 1.18 m",
+       "Hong Kong Geoguide Method for Rock - Figure 53"},
+      {1346,
+       "Analysis for Planar Discontinuity Controlled Failure with Specified Dip Angle of Discontinuity\r\n"
+       "Required Rock Socket Length, dr = 5.44 m\r\nF1                   = 521.54 kN\r\n"
+       "F2                   = 371.54 kN",
+       "dr = 5.44 m"},
+      {1368,
+       "Analysis for Planar Discontinuity Controlled Failure with Critical Dip Angle of Discontinuity\r\n"
+       "Required Rock Socket Length, dr = 5.53 m\r\nCritical Dip Angle   = 27.50 degree\r\n"
+       "F1                   = 520.61 kN;     F2                   = 370.61 kN",
+       "Theta = 27.50 degree"},
+  };
+  open_tool();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.radio);
+    if (r.radio == 1346) choose(1338);
+    choose(r.radio);
+    click(kTool, 1351);
+    EXPECT_EQ(result(), r.text);
+    EXPECT_TRUE(picture_has(r.in_figure));
+    kit::put_string(kTool, 1358, "");
+    click(kTool, 1352);  // Apply: the same text
+    EXPECT_EQ(result(), r.text);
+    EXPECT_EQ(shown(1356), "0.500");
+    EXPECT_EQ(shown(1362), "1.00");
+  }
+}
+
+TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused) {
+  open_tool();
+  choose(1338);
+  type(1356, "1.0");
+  type(1366, "60");
+  click(kTool, 1351);
+  EXPECT_NE(result().find("No valid socket length: "), std::string::npos);
+  EXPECT_TRUE(picture_has("Input Properties:"));
+  EXPECT_FALSE(picture_has("Results Summary:"));
+  type(1366, "20");
+  click(kTool, 1351);
+  EXPECT_TRUE(picture_has("Results Summary:"));
+  // Letters in D: the message, and the text and picture stay.
+  const std::string before = result();
+  kt::answer_message_box(kit::Answer::ok);
+  type(1362, "abc");
+  click(kTool, 1351);
+  ASSERT_EQ(kt::questions().size(), 1u);
+  EXPECT_EQ(kt::questions()[0].title, "Skarvel - Lateral Capacity Analysis for Rock Socket");
+  EXPECT_NE(kt::questions()[0].text.find("\"Pile Diamter / Width, D\""), std::string::npos);
+  EXPECT_EQ(result(), before);
+  EXPECT_TRUE(picture_has("Results Summary:"));
+}
+
+TEST_F(SocketToolDialog, ResourceKindsTextsAndDefaults) {
+  open_tool();
+  EXPECT_EQ(kit::get_string(kTool, 1360), "Pile Diamter / Width, D");
+  EXPECT_EQ(kit::get_string(kTool, 1368), "Seaching for Critical Dip Angle of Discontinuity");
+  EXPECT_EQ(kit::get_string(kTool, 1078), "Methods for Lateral Capacity of Rock Sockets");
+  EXPECT_EQ(kt::field_text_colour(kTool, 1358), (kit::Rgb{0, 0, 255}));
+  EXPECT_EQ(kt::field_text_colour(kTool, 1078), (kit::Rgb{255, 0, 0}));
+  EXPECT_TRUE(kt::field_font(kTool, 1202).bold);
+  EXPECT_FALSE(kt::field_font(kTool, 1203).bold);
+  EXPECT_TRUE(kt::field_font(kTool, 1203).wraps);
+  // Enter presses Apply, the default button: Apply shows RF with three decimals.
+  const std::vector<kit::FieldUse> uses = {
+      {kTool, 1357, kit::FieldKind::picture}, {kTool, 1358, kit::FieldKind::text},
+      {kTool, 1351, kit::FieldKind::button},  {kTool, 1352, kit::FieldKind::button},
+      {kTool, 1362, kit::FieldKind::double_value}, {kTool, 1366, kit::FieldKind::double_value},
+      {kTool, 1193, kit::FieldKind::radio}, {kTool, 1368, kit::FieldKind::radio},
+      {kTool, 1151, kit::FieldKind::label}, {kTool, 1350, kit::FieldKind::group}};
+  EXPECT_TRUE(kit::check_field_uses(uses).empty());
+}
+
+}  // namespace
+}  // namespace borvane::app::test_support
