@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
+#include "input/field_reading.h"
 #include "kit/kit.h"
 #include "kit/kit_format.h"
 #include "model/debug_sink.h"
@@ -132,27 +132,17 @@ void draw_sketch(int iset) {
   }
 }
 
-std::string number(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-// The fields the case shows, read in the tool's order. A field that does not read, or reads outside its
-// range, is named in a message, gets the focus, and nothing is returned.
+// The fields the case shows, read in the tool's order by the input dialogs' reading rule: a field that
+// does not read, or reads outside its range, is named in a message and gets the focus, and nothing is
+// returned. The fields the case hides keep what they last held.
 bool read_shown_inputs(int iset, SocketToolInputs& in) {
   in = field_values();
+  input::FieldReader reader(kDialog, kCaption, input::StoreMode::refuse);
   for (std::size_t row = 0; row < kInputs.size(); ++row) {
     const InputField& f = kInputs[row];
-    if (!shown_in_case(f, row, iset)) continue;
-    const kit::Read<double> r = kit::get_double(kDialog, f.edit);
-    if (r.ok()) continue;
-    kit::message_box("\"" + kit::get_string(kDialog, f.caption) + "\" needs a number from " + number(f.min) +
-                         " to " + number(f.max) + ".",
-                     kCaption, kit::Buttons::ok, kit::Icon::stop);
-    return false;
+    if (shown_in_case(f, row, iset)) input::store(reader.read_double(f.edit), in.*f.member);
   }
-  return true;
+  return reader.accept();
 }
 
 model::DebugSink kit_trace() {

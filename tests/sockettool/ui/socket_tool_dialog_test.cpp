@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/shell_fixture.h"
+#include "kit/field_access.h"
 #include "kit/graphics.h"
 
 namespace borvane::app::test_support {
@@ -162,16 +163,45 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
   type(1366, "20");
   click(kTool, 1351);
   EXPECT_TRUE(picture_has("Results Summary:"));
-  // Letters in D: the message, and the text and picture stay.
+  // Typing that is no number in range: the message names the field by its caption and the range in
+  // force (the tool's ranges: D 0.1 to 5 m, qu 0.001 to 9e7, Beta 0 to 60 degrees), the field gets the
+  // focus, and the text and picture stay.
   const std::string before = result();
-  kt::answer_message_box(kit::Answer::ok);
-  type(1362, "abc");
+  struct Refused {
+    int field;
+    const char* typed;
+    const char* message;
+  };
+  const Refused refused[] = {
+      {1362, "abc", "\"Pile Diamter / Width, D\" needs a number from 0.1 to 5."},
+      {1205, "1e8", "\"Ultimate Lateral Bearing Capacity of Rock, qu\" needs a number from 0.001 to 90000000."},
+      {1365, "61", "\"Inclination Angle of Rock Surface, Beta\" needs a number from 0 to 60."},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.field);
+    const std::string kept = shown(r.field == 1362 ? 1205 : 1362);
+    kt::clear_questions();
+    kt::answer_message_box(kit::Answer::ok);
+    type(r.field, r.typed);
+    click(kTool, 1352);  // Apply refuses as Analyze does, and puts nothing back
+    ASSERT_EQ(kt::questions().size(), 1u);
+    EXPECT_EQ(kt::questions()[0].title, "Skarvel - Lateral Capacity Analysis for Rock Socket");
+    EXPECT_EQ(kt::questions()[0].text, r.message);
+    EXPECT_EQ(kit::testing::focused_field(), (kit::testing::FieldRef{kTool, r.field}));
+    EXPECT_EQ(result(), before);
+    EXPECT_TRUE(picture_has("Results Summary:"));
+    EXPECT_EQ(shown(r.field), r.typed);
+    EXPECT_EQ(shown(r.field == 1362 ? 1205 : 1362), kept);
+    type(r.field, r.field == 1362 ? "1.00" : r.field == 1205 ? "1000.00" : "0.00");
+  }
+  // A field the case hides is not read: Beta's bad text does not stop the lateral case.
+  type(1365, "61");
+  choose(1193);
+  kt::clear_questions();
   click(kTool, 1351);
-  ASSERT_EQ(kt::questions().size(), 1u);
-  EXPECT_EQ(kt::questions()[0].title, "Skarvel - Lateral Capacity Analysis for Rock Socket");
-  EXPECT_NE(kt::questions()[0].text.find("\"Pile Diamter / Width, D\""), std::string::npos);
-  EXPECT_EQ(result(), before);
-  EXPECT_TRUE(picture_has("Results Summary:"));
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_FALSE(result().empty());
+  EXPECT_EQ(result().find("No valid"), std::string::npos);
 }
 
 TEST_F(SocketToolDialog, ResourceKindsTextsAndDefaults) {
