@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the program under Xvfb (1920 x 1080) in an empty folder with fresh settings and saves screenshots
-# of the start dialog, of a new project's workspace (the pile-and-load panel in pane 1) and of the title,
-# analysis-options and display-options dialogs into the build folder, for review by eye.
+# of the start dialog, of a new project's workspace (the pile-and-load panel in pane 1), of the title,
+# analysis-options and display-options dialogs, and of the socket tool after an analysis in each of its
+# four cases and after a failure, into the build folder, for review by eye.
 # Not a test. Needs the Debian packages xvfb, xdotool and imagemagick (import); openbox, when present,
 # gives the windows their title bars and placement as a desktop would.
 #
@@ -95,5 +96,32 @@ if [ -n "$main_window" ]; then
   eval "$(xdotool getwindowgeometry --shell "$main_window")"
   xdotool mousemove --window "$main_window" $((WIDTH * 221 / 1000 + 207)) 84 click 1
   dialog_shot "Display Options" screenshot_display_options.png
+
+  # Tool > Skarvel; each case chosen by a click on its radio button (at its place in dialog units: 1.5 px
+  # across, 1.625 px down), Enter presses Apply, which analyses.
+  xdotool windowfocus "$main_window" key alt+t sleep 0.3 key Return
+  tool_title="Skarvel - Lateral Capacity Analysis for Rock Socket"
+  tool=""
+  for _ in $(seq 50); do
+    tool=$(xdotool search --onlyvisible --name "^$tool_title\$" 2> /dev/null | head -1 || true)
+    [ -n "$tool" ] && break
+    sleep 0.1
+  done
+  if [ -z "$tool" ]; then
+    echo "the dialog \"$tool_title\" did not appear" >&2
+  else
+    at_du() { xdotool mousemove --window "$tool" $(($1 * 3 / 2 + 8)) $(($2 * 13 / 8 + 9)) click 1; sleep 0.3; }
+    analyse_shot() { xdotool windowfocus "$tool" key Return; sleep 0.7; shot "$1"; }
+    at_du 26 25; analyse_shot screenshot_socket_tool_case1.png   # lateral, socket top above zero shear
+    at_du 26 37; analyse_shot screenshot_socket_tool_case2.png   # lateral, socket top below
+    at_du 14 49; at_du 26 61; analyse_shot screenshot_socket_tool_case3.png   # planar, given dip
+    at_du 26 73; analyse_shot screenshot_socket_tool_case4.png   # planar, critical dip
+    # No valid length: given dip, RF 1 and Theta 60 (the fields' places: RF 111, 383; Theta 111, 300).
+    at_du 26 61
+    at_du 111 383; xdotool key ctrl+a type 1
+    at_du 111 300; xdotool key ctrl+a type 60
+    analyse_shot screenshot_socket_tool_failure.png
+    xdotool windowfocus "$tool" key Escape 2> /dev/null || true
+  fi
 fi
 ls -l "$work/project"

@@ -57,6 +57,8 @@ TEST_F(SocketToolDialog, FirstOpeningShowsTheLateralCaseAboveZeroShear) {
   EXPECT_EQ(shown(1354), "250.00");
   EXPECT_EQ(shown(1356), "0.50");
   EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force, H");
+  EXPECT_EQ(kit::testing::accessible_name(kTool, 1353), "Horizontal Force, H");
+  EXPECT_EQ(kit::testing::accessible_name(kTool, 1354), "Bending Moment, BM");
   EXPECT_EQ(kit::get_string(kTool, 1341), "kN");
   EXPECT_EQ(kit::get_string(kTool, 1342), "Bending Moment, BM");
   EXPECT_EQ(kit::get_string(kTool, 1343), "kN.m");
@@ -85,6 +87,9 @@ TEST_F(SocketToolDialog, MethodChangesLayOutTheCaseAndResetTheCommonInputs) {
   EXPECT_TRUE(kt::field_enabled(kTool, 1346));
   EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force per Unit Length, H");
   EXPECT_EQ(kit::get_string(kTool, 1343), "kN.m/m");
+  // The caption put renames its field: H and BM are found by their per-unit-length captions.
+  EXPECT_EQ(kit::testing::field_named(kTool, "Horizontal Force per Unit Length, H"), 1353);
+  EXPECT_EQ(kit::testing::field_named(kTool, "Bending Moment per Unit Length, BM"), 1354);
   EXPECT_EQ(result(), "");
   EXPECT_TRUE(picture_has("Theta = 20.00 degree"));
   choose(1368);  // critical dip: only the Theta triple hides
@@ -96,6 +101,8 @@ TEST_F(SocketToolDialog, MethodChangesLayOutTheCaseAndResetTheCommonInputs) {
   choose(1193);
   for (int id : kPlanarControls) EXPECT_FALSE(kt::field_visible(kTool, id)) << id;
   EXPECT_EQ(kit::get_string(kTool, 1340), "Horizontal Force, H");
+  EXPECT_EQ(kit::testing::accessible_name(kTool, 1353), "Horizontal Force, H");
+  EXPECT_EQ(kit::testing::accessible_name(kTool, 1354), "Bending Moment, BM");
   inject(kit::kPushButton, kTool, 2);  // the close box
   EXPECT_FALSE(kit::dialog_is_shown(kTool));
   open_tool();
@@ -202,6 +209,58 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
   EXPECT_TRUE(kt::questions().empty());
   EXPECT_FALSE(result().empty());
   EXPECT_EQ(result().find("No valid"), std::string::npos);
+}
+
+// The debug lines of a planar analysis, by the iteration's order: "Option = ", then per Newton step three
+// evaluations, "F1 = ", "Tempd1 = " and "Eps = "; one more evaluation at the final length; and the
+// figure's "D1 = " (that final length) before its text block. With the critical dip every evaluation
+// scans 120 dips, a "theta0 = " and an "F0 = " line each; with a given dip nothing is scanned.
+TEST_F(SocketToolDialog, DebugLinesFollowTheIteration) {
+  struct Case {
+    int dip_radio;
+    const char* option_line;
+    std::size_t scan_lines;
+  };
+  for (const Case& c : {Case{1346, "Option ==1", 0}, Case{1368, "Option ==2", 240}}) {
+    SCOPED_TRACE(c.option_line);
+    open_tool();
+    choose(1338);
+    choose(c.dip_radio);
+    kt::set_debug_output(true);
+    kt::clear_records();
+    click(kTool, 1351);
+    kt::set_debug_output(false);
+    const std::vector<std::string> lines = kt::debug_lines();
+    auto starts = [&](std::size_t i, const char* prefix) {
+      return i < lines.size() && lines[i].rfind(prefix, 0) == 0;
+    };
+    auto scans_at = [&](std::size_t i) {
+      for (std::size_t k = 0; k < c.scan_lines; ++k)
+        if (!starts(i + k, k % 2 == 0 ? "theta0 =" : "F0 =")) return false;
+      return true;
+    };
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], c.option_line);
+    std::size_t i = 1;
+    int steps = 0;
+    std::string last_d1;
+    while (scans_at(i) && scans_at(i + c.scan_lines) && scans_at(i + 2 * c.scan_lines) &&
+           starts(i + 3 * c.scan_lines, "F1 =")) {
+      i += 3 * c.scan_lines + 1;
+      ASSERT_TRUE(starts(i, "Tempd1 =")) << i;
+      last_d1 = lines[i].substr(std::string("Tempd1 =").size());
+      ASSERT_TRUE(starts(i + 1, "Eps =")) << i;
+      i += 2;
+      ++steps;
+    }
+    EXPECT_GE(steps, 2);
+    EXPECT_LE(steps, 24);
+    EXPECT_TRUE(scans_at(i));
+    i += c.scan_lines;
+    ASSERT_EQ(lines.size(), i + 1);
+    EXPECT_EQ(lines[i], "D1 =" + last_d1);
+    inject(kit::kPushButton, kTool, 2);  // the close box
+  }
 }
 
 TEST_F(SocketToolDialog, ResourceKindsTextsAndDefaults) {
