@@ -12,6 +12,62 @@
 // Units: kN, m, kPa.
 namespace borvane::lateralfe {
 
+// Item codes of the lateral input file comparison: the item of the first difference (0 none).
+namespace LateralInputFileCheck {
+inline constexpr std::int32_t kNone = 0;
+inline constexpr std::int32_t kProjectTitle = 11;
+inline constexpr std::int32_t kJobNumber = 12;
+inline constexpr std::int32_t kDesignEngineer = 13;
+inline constexpr std::int32_t kClient = 14;
+inline constexpr std::int32_t kDescription = 15;
+inline constexpr std::int32_t kMaxLoadSteps = 21;
+inline constexpr std::int32_t kMaxIterations = 22;
+inline constexpr std::int32_t kMaxHeadDisplacement = 23;
+inline constexpr std::int32_t kConvergenceTolerance = 24;
+inline constexpr std::int32_t kInitialLoadStep = 25;
+inline constexpr std::int32_t kElementCount = 26;
+inline constexpr std::int32_t kUnits = 27;
+inline constexpr std::int32_t kInstallationType = 31;
+inline constexpr std::int32_t kSectionType = 32;
+inline constexpr std::int32_t kSectionDim1 = 33;  // 33..36: section dimensions 1..4
+inline constexpr std::int32_t kPerimeter = 37;
+inline constexpr std::int32_t kGrossArea = 38;
+inline constexpr std::int32_t kInertia = 39;
+inline constexpr std::int32_t kDiameter = 391;
+inline constexpr std::int32_t kYoungsModulus = 392;
+inline constexpr std::int32_t kLength = 393;
+inline constexpr std::int32_t kSurfaceAngle = 394;
+inline constexpr std::int32_t kBatterAngle = 395;
+inline constexpr std::int32_t kTopLevelOrPlastic = 396;  // the top level and the plastic-section flag
+inline constexpr std::int32_t kSegmentCount = 397;
+inline constexpr std::int32_t kSegmentLength = 398;
+inline constexpr std::int32_t kSegmentStiffness = 399;
+inline constexpr std::int32_t kHeadConnection = 3991;
+inline constexpr std::int32_t kRotationalSpring = 3992;
+inline constexpr std::int32_t kLayerCount = 41;
+inline constexpr std::int32_t kLayerName = 42;
+inline constexpr std::int32_t kWaterState = 43;
+inline constexpr std::int32_t kThickness = 44;
+inline constexpr std::int32_t kLayerType = 45;
+inline constexpr std::int32_t kLayerParameter = 46;
+inline constexpr std::int32_t kLoadType = 51;
+inline constexpr std::int32_t kCycleCount = 52;
+inline constexpr std::int32_t kHeadLoad1 = 531;
+inline constexpr std::int32_t kHeadLoad2 = 532;
+inline constexpr std::int32_t kHeadLoad3 = 533;
+inline constexpr std::int32_t kNoDistributedLoads = 54;
+inline constexpr std::int32_t kDistributedRows = 55;
+inline constexpr std::int32_t kRowNode = 561;
+inline constexpr std::int32_t kRowShear = 562;
+inline constexpr std::int32_t kRowMoment = 563;
+inline constexpr std::int32_t kNoGroupEffects = 57;
+inline constexpr std::int32_t kPMultiplier = 58;
+inline constexpr std::int32_t kColour = 61;
+inline constexpr std::int32_t kDefaultStiffness = 62;
+inline constexpr std::int32_t kDefaultStrength = 63;
+inline constexpr std::int32_t kDefaultPyPara = 64;
+}  // namespace LateralInputFileCheck
+
 // One distributed-load row: the values stored at its node (shear kN, moment kN.m, soil displacement
 // in mm).
 struct LateralLoadRow {

@@ -14,6 +14,7 @@
 #include "projectfile/file_io.h"
 #include "projectfile/project_file_layout.h"
 #include "projectfile/record_walk.h"
+#include "projectfile/text_lines.h"
 
 namespace borvane::projectfile {
 
@@ -29,9 +30,6 @@ constexpr format::EditDescriptor kI1 = "(I1)"_ed;
 constexpr format::EditDescriptor kI2 = "(I2)"_ed;
 constexpr format::EditDescriptor kI3 = "(I3)"_ed;
 constexpr format::EditDescriptor kI10 = "(I10)"_ed;
-
-// A twin larger than this is never legitimate; only its first part is looked at.
-constexpr std::size_t kMaxTextFileSize = 16u << 20;
 
 // A title or name as one line: control characters become blanks, so that a line break typed into
 // a title cannot split the record.
@@ -228,98 +226,42 @@ class TextWrite {
   FileStatus status_;
 };
 
-// Splits text into lines at LF; a CR before the LF is dropped. A last line without LF counts.
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view l = text.substr(start, end - start);
-    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-    lines.push_back(l);
-    start = end + 1;
-  }
-  return lines;
-}
-
-// Reads the twin line by line; each read takes the next line and records the first failure with
-// its line number; after a failure it reads nothing more.
+// Reads the twin line by line through the shared line reader; the header and marker lines are
+// skipped without looking at them.
 class TextRead {
  public:
   static constexpr bool kStores = true;
-  explicit TextRead(std::string_view text) : lines_(split_lines(text)) {}
+  explicit TextRead(std::string_view text) : r_(text) {}
 
-  // The header and marker lines are skipped without looking at them.
   void line(const walk::Item& item, std::string_view) {
     std::string_view l;
-    next(l, item.what);
+    (void)r_.next(l, item.what);
   }
   void text(const walk::Item& item, std::string& out, std::size_t width) {
-    std::string_view l;
-    if (next(l, item.what))
-      out = format::trim_trailing_blanks(format::read_text(l, 1, static_cast<int>(width)));
+    std::string t;
+    if (r_.text(item.what, width, t)) out = format::trim_trailing_blanks(t);
   }
   template <class T, class... More>
   void fields(const walk::Item& item, const format::EditDescriptor& d, T& first, More&... more) {
     std::array<T, 1 + sizeof...(More)> v{};
-    if (!values(item, d, std::span<T>(v))) return;
+    if (!r_.values(item.what, d, std::span<T>(v))) return;
     std::size_t k = 0;
     first = v[k++];
     ((more = v[k++]), ...);
   }
   template <std::size_t N>
   void fields(const walk::Item& item, const format::EditDescriptor& d, std::array<double, N>& out) {
-    values(item, d, std::span<double>(out));
+    (void)r_.values(item.what, d, std::span<double>(out));
   }
   int count(const walk::Item& item, const format::EditDescriptor& d, std::int32_t& out,
             walk::Limits limits) {
-    if (!values(item, d, std::span<std::int32_t>(&out, 1))) return 0;
-    if (limits.holds(out)) return out;
-    status_ = FileStatus::failure(FileStatus::Code::kLimit,
-                                  "Line " + std::to_string(line_) + " of the text file holds " +
-                                      item.what + " of " + std::to_string(out) +
-                                      "; it must lie between " + std::to_string(limits.low) +
-                                      " and " + std::to_string(limits.high),
-                                  -1, line_);
-    return 0;
+    return r_.count(item.what, d, out, limits.low, limits.high) ? out : 0;
   }
 
-  FileStatus status() const { return status_; }
+  FileStatus status() const { return r_.status(); }
 
  private:
-  template <class T>
-  bool values(const walk::Item& item, const format::EditDescriptor& d, std::span<T> out) {
-    std::string_view l;
-    if (!next(l, item.what)) return false;
-    format::ReadOutcome o;
-    if constexpr (std::is_same_v<T, double>)
-      o = format::read_reals(l, d, out);
-    else
-      o = format::read_integers(l, d, out);
-    if (o.ok()) return true;
-    status_ = FileStatus::failure(FileStatus::Code::kFormat,
-                                  "Line " + std::to_string(line_) + " of the text file (" +
-                                      item.what + "), " + format::describe_read_error(o.status, o.column),
-                                  -1, line_);
-    return false;
-  }
-  bool next(std::string_view& l, const char* what) {
-    if (!status_.ok()) return false;
-    if (line_ >= static_cast<std::int32_t>(lines_.size())) {
-      status_ = FileStatus::failure(FileStatus::Code::kEndOfFile,
-                                    "The text file ends before line " +
-                                        std::to_string(line_ + 1) + ", which should hold " + what,
-                                    -1, line_ + 1);
-      return false;
-    }
-    l = lines_[static_cast<std::size_t>(line_++)];
-    return true;
-  }
-
-  std::vector<std::string_view> lines_;
-  std::int32_t line_ = 0;  // lines read so far
-  FileStatus status_;
+  TextLineReader r_;
 };
 
 }  // namespace
@@ -356,13 +298,8 @@ FileStatus parse_project_text(std::string_view text, model::Project& project) {
 
 FileStatus read_project_text_file(const std::string& path, model::Project& project) {
   std::string text;
-  FileStatus status = read_file_bytes(path, kMaxTextFileSize, text);
+  FileStatus status = read_text_file(path, text);
   if (!status.ok()) return status;
-  if (text.size() == kMaxTextFileSize) {
-    // The last line may be cut by the size limit: leave it out rather than read half a field.
-    const auto last_lf = text.rfind('\n');
-    text.resize(last_lf == std::string::npos ? 0 : last_lf + 1);
-  }
   status = parse_project_text(text, project);
   if (!status.ok()) status.message = "\"" + path + "\": " + status.message;
   return status;
