@@ -358,4 +358,28 @@ void compute_section_dialog_properties() {
   kit::put_double(Pile::kDialog, Pile::kInertia, values->inertia);
 }
 
+const std::vector<kit::FieldUse>& lateral_field_uses() {
+  using K = kit::FieldKind;
+  static const std::vector<kit::FieldUse> uses = [] {
+    std::vector<kit::FieldUse> u = {
+        {kD, Page::kModelList, K::drop_list},         {kD, Page::kDefaultCheck, K::check},
+        {kD, Page::kParameterGroup, K::group},        {kD, Page::kIncrementGroup, K::group},
+        {kD, Page::kStiffnessDefaultCheck, K::check}, {kD, Page::kIncrementCaption, K::label},
+        {kD, Page::kIncrementEdit, K::double_value},  {kD, Page::kIncrementUnit, K::label},
+        {kD, Page::kNotes, K::text}};
+    for (int r = 0; r < 3; ++r) {
+      u.push_back({kD, Page::kCaption[r], K::label});
+      u.push_back({kD, Page::kEdit[r], K::double_value});
+      u.push_back({kD, Page::kUnit[r], K::label});
+    }
+    namespace Pile = PileDialog;
+    u.push_back({Pile::kDialog, Pile::kSectionType, K::radio});
+    for (int f : Pile::kDimension) u.push_back({Pile::kDialog, f, K::double_value});
+    for (int f : {Pile::kPerimeter, Pile::kArea, Pile::kInertia})
+      u.push_back({Pile::kDialog, f, K::double_value});
+    return u;
+  }();
+  return uses;
+}
+
 }  // namespace borvane::lateralfe::ui

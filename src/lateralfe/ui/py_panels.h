@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "kit/kit_services.h"
 
 #include "model/project.h"
 
@@ -59,5 +62,8 @@ void fill_py_panel_for_layer(const model::Project& project);
 // dimensions it needs, and shows the perimeter, area and second moment of area in 1083 to 1085.
 // A type outside 1..5 changes nothing.
 void compute_section_dialog_properties();
+
+// The fields of dialogs 102 and 119 that the routines above use, for the resource check.
+const std::vector<kit::FieldUse>& lateral_field_uses();
 
 }  // namespace borvane::lateralfe::ui

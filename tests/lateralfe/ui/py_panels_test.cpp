@@ -221,6 +221,16 @@ kit::ReadStatus typed(int field, double v) {
   return kit::get_double(kD, field).status;
 }
 
+TEST_F(PyPanels, EveryFieldUsedStandsInTheResources) {
+  EXPECT_EQ(kit::check_field_uses(lateral_field_uses()), std::vector<std::string>{});
+  EXPECT_EQ(kt::dialog_title(kD), "P-Y Curve Parameters");
+  EXPECT_EQ(kit::get_string(kD, Page::kDefaultCheck), "P-Y Curve Parameters (Default)");
+  EXPECT_EQ(kit::get_string(kD, Page::kStiffnessDefaultCheck), "Stiffness Parameters (Default)");
+  EXPECT_EQ(kit::get_string(kD, Page::kIncrementUnit), "(kPa/m)");
+  ASSERT_TRUE(kit::dialog_load(PileDialog::kDialog));
+  EXPECT_EQ(kt::dialog_title(PileDialog::kDialog), "Pile");
+}
+
 TEST_F(PyPanels, EveryPanelWithEachDefaultSwitch) {
   for (const PanelCase& c : panel_cases()) {
     SCOPED_TRACE(c.name);
