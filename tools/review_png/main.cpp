@@ -3,7 +3,9 @@
 // - the profile picture, plain and with resistance curves, at the size of the profile bitmap (800 x 481
 //   dialog units);
 // - the grid windows (pile and layer input summaries, summary of analysis results, Q-W, head-curve and
-//   pile-top tables) and the "Analysis Results" dialog with its table shown.
+//   pile-top tables) and the "Analysis Results" dialog with its table shown;
+// - the p-y parameter page with three panels, the pile dialog's section calculator and the lateral
+//   input report window.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -16,6 +18,9 @@
 #include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
+#include "lateralfe/ui/lateral_ids.h"
+#include "lateralfe/ui/lateral_report_window.h"
+#include "lateralfe/ui/py_panels.h"
 #include "model/new_project.h"
 #include "model/program_state.h"
 #include "model/profile_normalisation.h"
@@ -110,6 +115,45 @@ bool write_result_windows(const model::Project& project, const model::Results& r
   return ok;
 }
 
+bool write_dialog(int dialog, const std::string& path) {
+  kit::dialog_show(dialog, kit::ShowMode::modeless);
+  if (!kit::testing::save_dialog_png(dialog, path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", path.c_str());
+  return true;
+}
+
+// The p-y parameter page with three panels, the pile dialog's section calculator and the lateral
+// input report window.
+bool write_lateral_windows(const model::Project& project, const model::Results& results, const std::string& folder) {
+  namespace ui = lateralfe::ui;
+  bool ok = true;
+  kit::dialog_load(ui::PyPage::kDialog);
+  ui::fill_py_panel_weak_rock_reese(1, 0.00005, 430000.0, 50.0, 0.0002, 250000.0, 75.0);
+  ok = write_dialog(ui::PyPage::kDialog, folder + "/dialog102_weak_rock_reese.png") && ok;
+  ui::fill_py_panel_massive_rock(0, 430000.0, 20.0, 60.0, 1.2e6, 12.0, 45.0);
+  ok = write_dialog(ui::PyPage::kDialog, folder + "/dialog102_massive_rock.png") && ok;
+  ui::fill_py_panel_elastic_plastic(0, 4, 5.0e4, 0.3, 120.0);
+  ok = write_dialog(ui::PyPage::kDialog, folder + "/dialog102_elastic_plastic.png") && ok;
+  kit::dialog_hide(ui::PyPage::kDialog);
+
+  kit::dialog_load(ui::PileDialog::kDialog);
+  kit::select_radio(ui::PileDialog::kDialog, 1131);
+  kit::put_double(ui::PileDialog::kDialog, ui::PileDialog::kDimension[0], 1.2);
+  kit::put_double(ui::PileDialog::kDialog, ui::PileDialog::kDimension[1], 1.1);
+  ui::compute_section_dialog_properties();
+  ok = write_dialog(ui::PileDialog::kDialog, folder + "/dialog119_pipe.png") && ok;
+  kit::dialog_hide(ui::PileDialog::kDialog);
+
+  model::Project lateral = project;
+  lateral.layers.params[0][5] = 21.0;
+  ui::show_lateral_input_report(lateral, results);
+  ok = write_window(folder + "/lateral_input_report.png") && ok;
+  return ok;
+}
+
 bool write(const kit::Target& target, const std::string& path) {
   if (!kit::graphics_testing::save_target_png(target, path)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -155,5 +199,6 @@ int main(int argc, char** argv) {
 
   kit::destroy_bitmap(handle);
   ok = write_result_windows(project, *results, folder) && ok;
+  ok = write_lateral_windows(project, *results, folder) && ok;
   return ok ? 0 : 1;
 }
