@@ -1,5 +1,6 @@
 #include "lateralfe/ui/py_panels.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
