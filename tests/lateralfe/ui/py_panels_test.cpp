@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "input/field_changed.h"
 #include "kit/testing.h"
 #include "lateralfe/ui/lateral_ids.h"
 #include "model/project.h"
@@ -229,6 +230,13 @@ TEST_F(PyPanels, EveryFieldUsedStandsInTheResources) {
   EXPECT_EQ(kit::get_string(kD, Page::kIncrementUnit), "(kPa/m)");
   ASSERT_TRUE(kit::dialog_load(PileDialog::kDialog));
   EXPECT_EQ(kt::dialog_title(PileDialog::kDialog), "Pile");
+}
+
+TEST_F(PyPanels, PageFieldsReachNoHandlerOfTheMethodPage) {
+  // The field-changed dispatcher is keyed by dialog and field: the page's list and checks are not
+  // page 122's, whose list and stiffness check set a layer's model.
+  for (int field : {Page::kModelList, Page::kDefaultCheck, Page::kStiffnessDefaultCheck})
+    EXPECT_EQ(input::find_field_change(kD, field), nullptr) << field;
 }
 
 TEST_F(PyPanels, EveryPanelWithEachDefaultSwitch) {
