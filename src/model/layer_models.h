@@ -44,6 +44,10 @@ struct LayerModel {
   // them one column further right, behind its alpha and beta.
   int modulus_column = 4;
   int poisson_column = 5;
+  // Method parameters the layer dialog reads for the models its method list offers: slots 3 to
+  // 2 + panel_slots come from the panel's parameter fields, the rest of slots 3 to 7 become 0. 0 for a
+  // model no method list row names (its parameters never come from the panel).
+  int panel_slots = 0;
 };
 
 namespace layer_model_detail {
@@ -61,6 +65,11 @@ inline constexpr const char* kBoredSand = "O'Neill and Reese (1999) Sand - Bored
 inline constexpr const char* kRock = "O'Neill and Hassan (1994) Rock";
 constexpr TzConstant kSand = TzConstant::kSandFrictionAngle;
 constexpr TzConstant kEr = TzConstant::kRockModulus;
+// A row whose parameters the layer dialog's method panel gives: `slots` of them, from slot 3.
+constexpr LayerModel panel(int slots, LayerModel m) {
+  m.panel_slots = slots;
+  return m;
+}
 }  // namespace layer_model_detail
 
 inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
@@ -68,16 +77,16 @@ inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
   return std::array<LayerModel, 21>{{
       row(c::kNullAir, f::kNull, "Null(Air)", kNullAbove),
       row(c::kNullWater, f::kNull, "Null(Water)", "Null Material under Water"),
-      row(c::kApiClay, f::kApiClay, "API Clay(2010) - Driven Pile", "API Clay - Driven Pile"),
-      row(c::kUsaceClay, f::kDrivenClay, "USACE Clay - Driven Pile", kCoyleReese),
-      row(c::kIcpClay, f::kDrivenClay, "ICP Clay - Driven Pile", kCoyleReese),
-      row(c::kUserClayDriven, f::kDrivenClay, "User-Defined Clay - Driven Pile", kCoyleReese),
-      row(c::kApiSand, f::kApiSand, "API Sand(2010) - Driven Pile", "API Sand - Driven Pile"),
-      row(c::kUsaceSand, f::kDrivenSand, "USACE Sand - Driven Pile", kMosher, kSand),
-      row(c::kIcpSand, f::kDrivenSand, "ICP Sand - Driven Pile", kMosher, kSand),
+      panel(1, row(c::kApiClay, f::kApiClay, "API Clay(2010) - Driven Pile", "API Clay - Driven Pile")),
+      panel(1, row(c::kUsaceClay, f::kDrivenClay, "USACE Clay - Driven Pile", kCoyleReese)),
+      panel(3, row(c::kIcpClay, f::kDrivenClay, "ICP Clay - Driven Pile", kCoyleReese)),
+      panel(2, row(c::kUserClayDriven, f::kDrivenClay, "User-Defined Clay - Driven Pile", kCoyleReese)),
+      panel(2, row(c::kApiSand, f::kApiSand, "API Sand(2010) - Driven Pile", "API Sand - Driven Pile")),
+      panel(2, row(c::kUsaceSand, f::kDrivenSand, "USACE Sand - Driven Pile", kMosher, kSand)),
+      panel(1, row(c::kIcpSand, f::kDrivenSand, "ICP Sand - Driven Pile", kMosher, kSand)),
       row(c::kFugroSand, f::kNone, "Fugro Sand - Driven Pile", ""),
       row(c::kUwaSand, f::kNone, "UWA Sand - Driven Pile", ""),
-      row(c::kUserSandDriven, f::kDrivenSand, "User-Defined Sand - Driven Pile", kMosher, kSand),
+      panel(2, row(c::kUserSandDriven, f::kDrivenSand, "User-Defined Sand - Driven Pile", kMosher, kSand)),
       row(c::kFhwaClay, f::kBoredClay, "FHWA Clay - Bored Pile", kBoredClay),
       row(c::kUserClayBored, f::kBoredClay, "User-Defined Clay - Bored Pile", kBoredClay),
       row(c::kFhwaSand, f::kBoredSand, "FHWA Sand - Bored Pile", kBoredSand),
@@ -85,8 +94,8 @@ inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
       row(c::kRollinsGravel, f::kBoredSand, "FHWA Gravel - Bored Pile", kBoredSand),
       row(c::kFhwaRationalBeta, f::kNone, "FHWA Rational Beta - Bored Pile", ""),
       row(c::kUserSandBored, f::kBoredSand, "User-Defined Sand - Bored Pile", kBoredSand),
-      row(c::kGeneralRock, f::kRock, "General Rock - Bored Pile", kRock, kEr, 5, 6),
-      row(c::kUserRock, f::kRock, "User-Defined Rock - Bored Pile", kRock, kEr, 4, 5),
+      panel(5, row(c::kGeneralRock, f::kRock, "General Rock - Bored Pile", kRock, kEr, 5, 6)),
+      panel(4, row(c::kUserRock, f::kRock, "User-Defined Rock - Bored Pile", kRock, kEr, 4, 5)),
   }};
 }();
 
