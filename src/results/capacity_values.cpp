@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/codes.h"
+#include "results/capacity_chart_texts.h"
 #include "model/limits.h"
 
 namespace borvane::results {
@@ -63,22 +64,14 @@ CapacityValues capacity_values(int quantity, const model::Project& project, cons
 }
 
 CapacityTableCaptions capacity_table_captions(int quantity, int units) {
-  const bool si = model::UnitSystem::is_si(units);
   CapacityTableCaptions out;
-  out.length = si ? "Pile Length (m)" : "Pile Length (ft)";
-  struct Caption {
-    const char* name;
-    bool stress;  // kPa / lbs/ft^2, else kN / tons
-  };
-  static constexpr Caption kCaptions[] = {
-      {"Ultimate fs", true},     {"Ultimate Fs", false}, {"Ultimate Fb", false},      {"Ultimate Fc", false},
-      {"Ultimate Fc", false},    {"Factored Fs", false}, {"Factored Fb", false},      {"Factored Fc", false},
-      {"Factored Fc", false},    {"Sigma V", true},      {"Pile Weight", false},      {"Ultimate Ft", false},
-      {"Factored Ft", false}};
+  out.length = pile_length_caption(units);
+  static constexpr const char* kNames[] = {"Ultimate fs", "Ultimate Fs", "Ultimate Fb", "Ultimate Fc",
+                                           "Ultimate Fc", "Factored Fs", "Factored Fb", "Factored Fc",
+                                           "Factored Fc", "Sigma V",     "Pile Weight", "Ultimate Ft",
+                                           "Factored Ft"};
   if (quantity < model::CapacityQuantity::kFirst || quantity > model::CapacityQuantity::kLast) return out;
-  const Caption& c = kCaptions[quantity - 1];
-  const char* unit = c.stress ? (si ? " (kPa)" : " (lbs/ft^2)") : (si ? " (kN)" : " (tons)");
-  out.value = std::string(c.name) + unit;
+  out.value = std::string(kNames[quantity - 1]) + capacity_unit_caption(quantity, units);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/command_ids.h"
+#include "kit/graphics.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 #include "model/limits.h"
@@ -150,7 +151,10 @@ void close_capacity_second(gui::Services& s) {
 
 void repaint_capacity_chart(gui::Services& s) {
   const int position = kit::get_radio(dlg::kCapacityResults, fld::kCapacityQuantity);
-  if (position >= 1) plot_capacity_vs_length(s.project, *s.results, position);
+  if (position < 1) return;
+  // Into the field's own image: whatever target was drawn last (the profile pane, say) stays untouched.
+  kit::select_target(kit::Target::field(dlg::kCapacityResults, fld::kCapacityPicture));
+  plot_capacity_vs_length(s.project, *s.results, position);
 }
 
 void repaint_tz_plot(gui::Services& s) { update_tz_plot(s.project, *s.results); }

@@ -14,7 +14,9 @@ void show_tz_results_table(const model::Project& project, const model::Results& 
 void show_toe_qw_curve(const model::Project& project, const model::Results& results);
 void show_qw_results_table(const model::Project& project, const model::Results& results);
 void show_load_settlement_curve(const model::Project& project, const model::Results& results);
-void plot_axial_load_transfer(const model::Project& project, const model::Results& results);
+// Loads dialog 145, runs the model step (null layers drawn store white) and draws the load transfer plot
+// straight into picture field 1187 (results/load_transfer_plot.h).
+void plot_axial_load_transfer(model::Project& project, const model::Results& results);
 
 // Result grid windows (result_grid_window.h); each call opens a new window with the values of that
 // moment. Templates: dialog 142 grid 1201 (row template "Y (mm)" "(F9.2)", "Pu (kN/m)" "(F10.2)") and

@@ -2,15 +2,12 @@
 // visible, so the commands that reach them can be traced.
 
 #include "kit/kit.h"
-#include "results/capacity_chart.h"
 #include "results/result_views.h"
 
 namespace borvane::results {
 namespace {
 void stub(const char* name) { kit::log_text(std::string("stub: ") + name); }
 }  // namespace
-
-void plot_capacity_vs_length(const model::Project&, const model::Results&, int) { stub("plot_capacity_vs_length"); }
 
 void show_tz_curves_output(const model::Project&, const model::Results&) { stub("show_tz_curves_output"); }
 void update_tz_plot(const model::Project&, const model::Results&) { stub("update_tz_plot"); }
@@ -19,6 +16,5 @@ void show_toe_qw_curve(const model::Project&, const model::Results&) { stub("sho
 void show_load_settlement_curve(const model::Project&, const model::Results&) {
   stub("show_load_settlement_curve");
 }
-void plot_axial_load_transfer(const model::Project&, const model::Results&) { stub("plot_axial_load_transfer"); }
 
 }  // namespace borvane::results

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "kit/graphics.h"
 #include "shell_fixture.h"
 
 namespace borvane::app {
@@ -145,7 +146,8 @@ const std::set<std::string> kBuiltRoutines = {"fill_title_page",    "read_title_
                                               "fill_analysis_options_page", "read_analysis_options_page",
                                               "show_display_options", "read_display_options",
                                               "read_pile_page",     "read_pile_section_dimensions",
-                                              "setup_section_page"};
+                                              "setup_section_page", "plot_capacity_vs_length",
+                                              "plot_axial_load_transfer"};
 
 bool is_stub(const char* routine) { return routine != nullptr && !kBuiltRoutines.count(routine); }
 
@@ -159,8 +161,18 @@ void expect_opened_filled(const std::string& routine) {
     EXPECT_EQ(kt::field_text(dlg::kAnalysisOptions, 1029), "100");
   } else if (routine == "show_display_options") {
     EXPECT_TRUE(kit::dialog_is_shown(dlg::kDisplayOptions));
+  } else if (routine == "plot_capacity_vs_length" || routine == "plot_axial_load_transfer") {
+    // The chart reached its picture field: the outer border lies on the picture's corner pixel.
+    const bool capacity = routine == "plot_capacity_vs_length";
+    const int d = capacity ? dlg::kCapacityResults : dlg::kLoadTransfer;
+    EXPECT_TRUE(kit::dialog_is_shown(d));
+    const auto field = kit::Target::field(d, capacity ? fld::kCapacityPicture : fld::kTransferPicture);
+    EXPECT_EQ(kit::graphics_testing::pixel(field, 0, 0), (kit::Rgb{60, 60, 60}));
+    if (capacity) {
+      EXPECT_FALSE(kt::field_text(d, fld::kCapacityMaximum).empty());
+    }
   }
-  for (int d : {dlg::kTitle, dlg::kAnalysisOptions, dlg::kDisplayOptions})
+  for (int d : {dlg::kTitle, dlg::kAnalysisOptions, dlg::kDisplayOptions, dlg::kCapacityResults, dlg::kLoadTransfer})
     if (kit::dialog_is_loaded(d)) kit::dialog_hide(d);
 }
 
