@@ -5,10 +5,13 @@
 // - the grid windows (pile and layer input summaries, summary of analysis results, Q-W, head-curve and
 //   pile-top tables) and the "Analysis Results" dialog with its table shown;
 // - the p-y parameter page with three panels, the pile dialog's section calculator and the lateral
-//   input report window.
+//   input report window;
+// - the capacity chart of each of the 13 quantities and the axial load transfer plot at their picture
+//   fields' sizes, for the fixture in 100 elements and for one in 300.
 //
 //   review_png OUTPUT_FOLDER
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,12 +40,16 @@ using namespace borvane;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 782;
 
-// Results of a 10 m pile in 100 elements: capacity profile, Q-W curve, head curve and three lateral steps.
-std::unique_ptr<model::Results> results_fixture() {
+// Results of a 10 m pile in 100 (or `elements`) elements: capacity profile, load distribution, Q-W curve,
+// head curve and three lateral steps.
+std::unique_ptr<model::Results> results_fixture(int elements = 100) {
   auto r = std::make_unique<model::Results>();
   r->capacity.analysed_pile_length = 10.0;
-  for (int j = 1; j <= 101; ++j) {
-    const double z = (j - 1) * 0.1;
+  for (int j = 1; j <= elements + 1; ++j) {
+    const double z = (j - 1) * 10.0 / elements;
+    // Load level e carries e/5 of 2500 kN at the head; the shaft sheds 70 % of it down to the toe.
+    for (int e = 1; e <= 5; ++e)
+      r->load_distribution.axial_force[e - 1][j - 1] = e * 500.0 * (1.0 - 0.7 * std::pow(z / 10.0, 0.8));
     r->capacity.unit_shaft_resistance[j - 1] = z < 5.0 ? 100.0 : 250.0;
     r->capacity.total_shaft_resistance[j - 1] = z < 5.0 ? 100.0 * z : 500.0 + 250.0 * (z - 5.0);
     r->capacity.end_bearing_resistance[j - 1] = z < 5.0 ? 160.0 * z : 1500.0 + 100.0 * (z - 5.0);
@@ -154,6 +161,30 @@ bool write_lateral_windows(const model::Project& project, const model::Results& 
   return ok;
 }
 
+bool write(const kit::Target& target, const std::string& path);
+
+// The capacity chart of every quantity into a bitmap of field 1169's size and the load transfer plot
+// into field 1187, for the project with `elements` elements.
+bool write_length_charts(model::Project project, const std::string& folder, int elements) {
+  project.options.element_count = elements;
+  const auto results = results_fixture(elements);
+  const std::string suffix = "_n" + std::to_string(elements) + ".png";
+  kit::dialog_load(gui::dlg::kCapacityResults);
+  const kit::Size size = kit::picture_size(gui::dlg::kCapacityResults, gui::fld::kCapacityPicture);
+  const int handle = kit::create_bitmap(size.width, size.height);
+  const kit::Target target = kit::Target::bitmap(handle);
+  bool ok = true;
+  for (int q = 1; q <= 13; ++q) {
+    kit::select_target(target);
+    results::plot_capacity_vs_length(project, *results, q);
+    ok = write(target, folder + "/capacity_q" + (q < 10 ? "0" : "") + std::to_string(q) + suffix) && ok;
+  }
+  kit::destroy_bitmap(handle);
+  results::plot_axial_load_transfer(project, *results);
+  return write(kit::Target::field(gui::dlg::kLoadTransfer, gui::fld::kTransferPicture),
+               folder + "/load_transfer" + suffix) && ok;
+}
+
 bool write(const kit::Target& target, const std::string& path) {
   if (!kit::graphics_testing::save_target_png(target, path)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -200,5 +231,7 @@ int main(int argc, char** argv) {
   kit::destroy_bitmap(handle);
   ok = write_result_windows(project, *results, folder) && ok;
   ok = write_lateral_windows(project, *results, folder) && ok;
+  ok = write_length_charts(project, folder, 100) && ok;
+  ok = write_length_charts(project, folder, 300) && ok;
   return ok ? 0 : 1;
 }
