@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "kit/graphics.h"
@@ -112,6 +118,32 @@ TEST_F(LengthCharts, PrintGraphPrintsTheChartUnderItsTitle) {
   ASSERT_EQ(jobs.size(), 2u);
   EXPECT_EQ(jobs[0].title, "Borvane Analysis Results");
   EXPECT_EQ(jobs[1].title, "Axial Load Transfer Plot");
+}
+
+TEST_F(LengthCharts, CopyGraphPutsThe1To99PercentCropOfTheFieldOnTheClipboard) {
+  trigger(40015);
+  trigger(cmd::kLoadDistribution);
+  for (const auto& [dialog, field, button] :
+       {std::tuple{dlg::kCapacityResults, fld::kCapacityPicture, fld::kCapacityCopy},
+        std::tuple{dlg::kLoadTransfer, fld::kTransferPicture, fld::kTransferCopy}}) {
+    SCOPED_TRACE(dialog);
+    QGuiApplication::clipboard()->clear();
+    click(dialog, button);
+    const QImage clip = QGuiApplication::clipboard()->image();
+    const kit::Target t = kit::Target::field(dialog, field);
+    const kit::Size size = kit::target_size(t);
+    const int left = static_cast<int>(std::lround(0.01 * size.width));
+    const int top = static_cast<int>(std::lround(0.01 * size.height));
+    ASSERT_EQ(clip.width(), static_cast<int>(std::lround(0.99 * size.width)) - left);
+    ASSERT_EQ(clip.height(), static_cast<int>(std::lround(0.99 * size.height)) - top);
+    int differing = 0;
+    for (int y = 0; y < clip.height(); ++y)
+      for (int x = 0; x < clip.width(); ++x) {
+        const QRgb c = clip.pixel(x, y);
+        differing += gt::pixel(t, left + x, top + y) != kit::Rgb{qRed(c), qGreen(c), qBlue(c)};
+      }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(LengthCharts, AxialLoadDistributionShowsFiveCurves) {
