@@ -215,6 +215,31 @@ inline constexpr int kAboutOk = 1242;
 // 147 socket tool.
 inline constexpr int kSocketAnalyze = 1351;
 inline constexpr int kSocketApply = 1352;
+// Fields of 120 and 121 (page "Basic") the method panel's routines read.
+inline constexpr int kSoilType = 1006;       // drop list of 120: 1 null, 2 cohesive or rock, 3 granular
+inline constexpr int kLayerStrength = 1288;  // 121: the strength value
+inline constexpr int kStrengthKind = 1074;   // 121: radio group, StrengthInputType
+// 122 method panel (page "Advanced" of 120; its dialog id is kAdvancedTab).
+inline constexpr int kMethodList = 1102;
+inline constexpr int kParameterDefault = 1286;  // check "Resistance Parameters (Default)"
+inline constexpr int kParameterGroup = 1037;
+inline constexpr std::array<int, 5> kParameterCaptions = {1262, 1263, 1264, 1272, 1274};
+inline constexpr std::array<int, 5> kParameters = {1276, 1277, 1278, 1279, 1280};  // slots 3 to 7
+inline constexpr std::array<int, 5> kParameterUnits = {1284, 1285, 1265, 1273, 1275};
+inline constexpr int kStiffnessDefault = 1009;  // check "Stiffness Parameters (Default)"
+inline constexpr std::array<int, 5> kStiffnessGroup = {1009, 1039, 1028, 1281, 1053};
+inline constexpr int kMaximumDefault = 1287;  // check "Maximum Resistance (Default)"
+inline constexpr int kFsMax = 1282;
+inline constexpr int kFbMax = 1283;
+inline constexpr std::array<int, 6> kMaximumFrame = {1040, 1297, 1298, 1299, 1300, 1287};
+inline constexpr int kTzOption = 1270;  // radio group 1270, 1271 in group box 1266
+inline constexpr int kTzOptionSecond = 1271;
+inline constexpr int kTzGroup = 1266;
+inline constexpr int kQwOption = 1268;  // radio group 1268, 1269 in group box 1267
+inline constexpr int kQwOptionSecond = 1269;
+inline constexpr int kQwGroup = 1267;
+inline constexpr int kCurveSeparator = 1151;
+inline constexpr int kMethodNotes = 1254;
 }  // namespace fld
 
 // Main window and panes.

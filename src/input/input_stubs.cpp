@@ -4,7 +4,6 @@
 #include "input/input_sketches.h"
 #include "input/layer_list_editing.h"
 #include "input/layer_page.h"
-#include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
 #include "input/tree_pages.h"
@@ -20,6 +19,7 @@ void fill_layer_page(const model::Project&, const model::ProgramState&) { stub("
 void read_layer_page(model::Project&, int) { stub("read_layer_page"); }
 void show_layer_on_page(const model::Project&, model::ProgramState&, int) { stub("show_layer_on_page"); }
 int selected_layer() { return kit::get_list(120, 1005); }
+void setup_layer_page_for_type(const LayerPageValues&) { stub("setup_layer_page_for_type"); }
 
 void init_appended_layer(model::Project&, int) { stub("init_appended_layer"); }
 void insert_layer(model::Project&, int) { stub("insert_layer"); }
@@ -29,10 +29,6 @@ void refresh_layer_list_after_insert(const model::Project&, int) { stub("refresh
 void refresh_layer_list_after_delete(const model::Project&, int) { stub("refresh_layer_list_after_delete"); }
 void choose_layer_colour(model::Project&, int) { stub("choose_layer_colour"); }
 
-void fill_method_panel(model::Project&, const model::ProgramState&) { stub("fill_method_panel"); }
-void reset_layer_methods_for_pile_type(model::Project&, model::ProgramState&) {
-  stub("reset_layer_methods_for_pile_type");
-}
 
 
 void handle_tree_selection(model::Project&, model::ProgramState&, const model::EventMessage&) {

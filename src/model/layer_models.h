@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/codes.h"
+#include "model/method_panel_table.h"
 
 // The layer analysis models, one row per LayerModelCode: the curve family each one's T-Z and Q-W
 // curves follow, the names the views show and the parameter columns the run reads beyond the
@@ -48,6 +49,8 @@ struct LayerModel {
   // 2 + panel_slots come from the panel's parameter fields, the rest of slots 3 to 7 become 0. 0 for a
   // model no method list row names (its parameters never come from the panel).
   int panel_slots = 0;
+  // How the layer dialog's method panel lays the model out; nullptr for a model without a panel.
+  const MethodPanel* panel = nullptr;
 };
 
 namespace layer_model_detail {
@@ -70,9 +73,15 @@ constexpr LayerModel panel(int slots, LayerModel m) {
   m.panel_slots = slots;
   return m;
 }
+
+// Fills the method-panel column from the panels' own codes.
+constexpr std::array<LayerModel, 21> with_method_panels(std::array<LayerModel, 21> rows) {
+  for (auto& r : rows) r.panel = method_panel_of(r.code);
+  return rows;
+}
 }  // namespace layer_model_detail
 
-inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
+inline constexpr std::array<LayerModel, 21> kLayerModels = layer_model_detail::with_method_panels([] {
   using namespace layer_model_detail;
   return std::array<LayerModel, 21>{{
       row(c::kNullAir, f::kNull, "Null(Air)", kNullAbove),
@@ -97,7 +106,7 @@ inline constexpr std::array<LayerModel, 21> kLayerModels = [] {
       panel(5, row(c::kGeneralRock, f::kRock, "General Rock - Bored Pile", kRock, kEr, 5, 6)),
       panel(4, row(c::kUserRock, f::kRock, "User-Defined Rock - Bored Pile", kRock, kEr, 4, 5)),
   }};
-}();
+}());
 
 // The row of a code outside the table: no curve, no name, the elastic columns of most models.
 inline constexpr LayerModel kUnknownLayerModel{};

@@ -11,6 +11,7 @@ void init_program_state(ProgramState& state) {
   state.run_message_lines.count = 0;
   state.results_state = 0;
   state.display_flags.set_all(1);
+  state.method_panel = MethodPanelShown{};
 }
 
 }  // namespace borvane::model

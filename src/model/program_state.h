@@ -56,6 +56,14 @@ struct RunMessageLines {
   std::array<std::string, kRunMessageLines> lines{};
 };
 
+// The layer (1-based) and the model code the soil-layer dialog's method panel was last laid out for;
+// {0, 0} before any layout and after the dialog was loaded afresh.
+struct MethodPanelShown {
+  std::int32_t layer = 0;
+  std::int32_t code = 0;
+  friend bool operator==(const MethodPanelShown&, const MethodPanelShown&) = default;
+};
+
 struct ProgramState {
   std::int32_t dialog_state = 0;          // DialogState
   std::int32_t current_layer = 0;         // 1..layer_count
@@ -67,6 +75,7 @@ struct ProgramState {
   ProjectFileNames file_names;
   RecentFiles recent_files;
   DisplayFlags display_flags;
+  MethodPanelShown method_panel;
 };
 
 // Start-up values of the program state: DialogState 10, CurrentLayer 1, no bitmaps, blank recent

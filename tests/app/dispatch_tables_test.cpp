@@ -147,7 +147,7 @@ const std::set<std::string> kBuiltRoutines = {"fill_title_page",    "read_title_
                                               "show_display_options", "read_display_options",
                                               "read_pile_page",     "read_pile_section_dimensions",
                                               "setup_section_page", "plot_capacity_vs_length",
-                                              "plot_axial_load_transfer"};
+                                              "plot_axial_load_transfer", "fill_method_panel"};
 
 bool is_stub(const char* routine) { return routine != nullptr && !kBuiltRoutines.count(routine); }
 
@@ -430,7 +430,10 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
   // Tabs of the layer dialog: with no layer selected, the message.
   kt::answer_message_box(kit::Answer::ok);
   inject(kit::kTabChanged, 120, 0, fld::kAdvancedTab);
-  EXPECT_TRUE(stub_reached("fill_method_panel"));
+  // The method panel is laid out for the current layer's model first (layer 1: general rock).
+  EXPECT_EQ(shell_->state.method_panel, (model::MethodPanelShown{1, 241}));
+  EXPECT_EQ(kt::list_items(fld::kAdvancedTab, fld::kMethodList),
+            (std::vector<std::string>{"General Rock", "User Defined"}));
   ASSERT_EQ(kt::questions().size(), 1u);
   EXPECT_EQ(kt::questions()[0].text, "Soil layer number shall be supplied");
   EXPECT_EQ(kt::questions()[0].title, "Soil Layer Number Missing");

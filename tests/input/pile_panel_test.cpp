@@ -198,7 +198,9 @@ TEST_F(PilePanel, PileTypeChangeResetsRadiosKeepsLoadFieldsAndResetsLayerMethods
   for (int radio : {1076, 1127, 1128, 1129, 1130, 1131}) EXPECT_TRUE(kt::field_enabled(kPanel, radio)) << radio;
   EXPECT_EQ(text_of(kPanel, "Axial Force, (kN)"), "1800");
   EXPECT_EQ(text_of(kPanel, "Pile Length, L (m)"), "10.00");
-  EXPECT_TRUE(stub_reached("reset_layer_methods_for_pile_type"));
+  // Every layer (both rock, type 2) takes the driven pile's method of its type: API clay.
+  const auto& layers = shell_->project.layers;
+  for (int i = 0; i < layers.layer_count; ++i) EXPECT_EQ(layers.model_code[i], 121) << i;
   // Back to a rock socket: the concrete sections only.
   kt::clear_records();
   ASSERT_TRUE(kt::choose(kPanel, 1124, 2));
@@ -206,12 +208,13 @@ TEST_F(PilePanel, PileTypeChangeResetsRadiosKeepsLoadFieldsAndResetsLayerMethods
   EXPECT_EQ(shell_->project.pile.installation_type, 2);
   for (int radio : {1076, 1127, 1131}) EXPECT_TRUE(kt::field_enabled(kPanel, radio)) << radio;
   for (int radio : {1128, 1129, 1130}) EXPECT_FALSE(kt::field_enabled(kPanel, radio)) << radio;
-  EXPECT_TRUE(stub_reached("reset_layer_methods_for_pile_type"));
+  // A rock socket's type-2 layers become bored clay.
+  for (int i = 0; i < layers.layer_count; ++i) EXPECT_EQ(layers.model_code[i], 221) << i;
   // Choosing the type it already has does nothing.
-  kt::clear_records();
+  shell_->project.layers.model_code[0] = 400;
   ASSERT_TRUE(kt::choose(kPanel, 1124, 2));
   pump();
-  EXPECT_FALSE(stub_reached("reset_layer_methods_for_pile_type"));
+  EXPECT_EQ(layers.model_code[0], 400);
 }
 
 TEST_F(PilePanel, FieldChangeTableDispatchesByDialogAndField) {
