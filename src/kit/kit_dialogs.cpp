@@ -193,8 +193,6 @@ struct Builder {
     auto* l = new QLabel(text, parent);
     // "wrap": a long caption breaks at blanks onto the lines its place gives it.
     l->setWordWrap(ctl.c["wrap"].toBool());
-    // A separator line is a label drawn as a sunken horizontal rule.
-    if (ctl.c["separator"].toBool()) l->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     last_label = l;
     if (id) register_field(id, FieldKind::label, l);
     return l;
