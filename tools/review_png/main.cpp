@@ -2,6 +2,7 @@
 // offscreen for a new project with a fixture of results:
 // - the profile picture, plain and with resistance curves, at the size of the profile bitmap (800 x 481
 //   dialog units);
+// - the method panel of the soil-layer dialog (dialog 122 on its own) for a few layer models;
 // - the grid windows (pile and layer input summaries, summary of analysis results, Q-W, head-curve and
 //   pile-top tables) and the "Analysis Results" dialog with its table shown;
 // - the p-y parameter page with three panels, the pile dialog's section calculator and the lateral
@@ -11,6 +12,7 @@
 //
 //   review_png OUTPUT_FOLDER
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
+#include "input/method_defaults.h"
 #include "lateralfe/ui/lateral_ids.h"
 #include "lateralfe/ui/lateral_report_window.h"
 #include "lateralfe/ui/py_panels.h"
@@ -185,6 +188,40 @@ bool write_length_charts(model::Project project, const std::string& folder, int 
                folder + "/load_transfer" + suffix) && ok;
 }
 
+// The method panel as the first layer of the project shows it under a few models.
+bool write_method_panels(model::Project project, const std::string& folder) {
+  struct Shot {
+    std::int32_t code;
+    std::int32_t socket_method;
+    std::int32_t default_flag;
+    std::array<double, 5> slots;  // slots 3 to 7
+    const char* file;
+  };
+  const Shot shots[] = {
+      {241, project.options.socket_method, 1, {0.25, 0.5, 2.5, 339944.8, 0.25}, "panel_rock_general.png"},
+      {241, 4, 0, {0.3, 0.6, 3.0, 4.0e5, 0.3}, "panel_rock_general_socket4_own_values.png"},
+      {400, project.options.socket_method, 0, {800.0, 7500.0, 339944.8, 0.25, 0.0}, "panel_rock_user.png"},
+      {131, 0, 1, {0.58, 40.0, 0, 0, 0}, "panel_sand_api.png"},
+      {124, 0, 1, {2.0, 5.0, 25.0, 0, 0}, "panel_clay_icp.png"},
+      {232, 0, 1, {2.0, 0, 0, 0, 0}, "panel_gravelly_sand_fhwa.png"},
+      {200, 0, 1, {50.0, 1000.0, 0, 0, 0}, "panel_clay_user_driven.png"},
+  };
+  model::ProgramState state;
+  state.current_layer = 1;
+  bool ok = true;
+  for (const Shot& shot : shots) {
+    project.options.socket_method = shot.socket_method;
+    project.layers.model_code[0] = shot.code;
+    project.layers.default_py_para[0] = shot.default_flag;
+    project.layers.max_resistance_default[0] = shot.default_flag;
+    for (std::size_t k = 0; k < shot.slots.size(); ++k) project.layers.params[0][k + 2] = shot.slots[k];
+    input::fill_method_panel(project, state);
+    ok = write_dialog(gui::fld::kAdvancedTab, folder + "/" + shot.file) && ok;
+  }
+  kit::dialog_hide(gui::fld::kAdvancedTab);
+  return ok;
+}
+
 bool write(const kit::Target& target, const std::string& path) {
   if (!kit::graphics_testing::save_target_png(target, path)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -229,6 +266,7 @@ int main(int argc, char** argv) {
   ok = write(target, folder + "/profile_curves.png") && ok;
 
   kit::destroy_bitmap(handle);
+  ok = write_method_panels(project, folder) && ok;
   ok = write_result_windows(project, *results, folder) && ok;
   ok = write_lateral_windows(project, *results, folder) && ok;
   ok = write_length_charts(project, folder, 100) && ok;
