@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/capacity_profile.h"
-#include "engine/profile_check.h"
+#include "engine/layer_lookup.h"
+#include "engine/load_transfer_tables.h"
 #include "engine/pile_weight.h"
+#include "engine/profile_check.h"
+#include "engine/shaft_resistance.h"
 #include "model/codes.h"
 #include "model/limits.h"
+#include "model/section_geometry.h"
 #include "model/settlement_methods.h"
 
 namespace borvane::engine {
@@ -129,12 +134,17 @@ SettlementInput settlement_input_of(const model::Project& project) {
 
 namespace {
 
-SettlementResult run_settlement_method(const model::Project& project,
+// The settlement input of the run under its policy.
+SettlementInput run_settlement_input(const model::Project& project, const RunPolicy& policy) {
+  SettlementInput in = settlement_input_of(project);
+  if (policy.own_section) in.section = pile_section(project.pile);
+  return in;
+}
+
+SettlementResult run_settlement_method(const model::Project& project, const SettlementInput& in,
                                        const LoadStepProgress& progress, const RunPolicy& policy) {
   const auto& pile = project.pile;
   const auto& options = project.options;
-  SettlementInput in = settlement_input_of(project);
-  if (policy.own_section) in.section = pile_section(pile);
   const std::int32_t method =
       policy.forced_method != 0 ? policy.forced_method : options.socket_method;
 
@@ -220,20 +230,35 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
     return outcome;
   }
 
-  // Capacity against length and the pile weight, into work arrays first.
+  // Every node mapped to its layer once; the capacity profile, the weights, the settlement method
+  // and the curve tables all read this table.
   const int n = project.options.element_count;
   const auto count = static_cast<std::size_t>(model::node_count(n));
+  const model::LayerTable& layers = project.layers;
+  const Section section = pile_section(pile);
+  model::SectionProperties props{};
+  if (layers.layer_count < 1 || !model::compute_section_properties(section.type, section.dims, props)) {
+    clear_result_blocks(project, results);
+    return outcome;
+  }
+  RunNodeTable table;
+  build_run_node_table(n, std::max(length, 0.001), layers, table);
+  CriticalDepthStress critical(layers, section.dims[0]);
+
+  // Capacity against length and the pile weight, into work arrays first; one shaft pass serves the
+  // profile and, on the same section, the settlement method.
+  auto resistances = std::make_unique<NodeResistances>();
+  node_resistances_of_nodes(table, section, props, layers, critical, *resistances);
   CapacityProfileResult profile;
+  capacity_profile_of_nodes(table, section, props,
+                            std::span<const NodeRecord>(resistances->nodes.data(), count), layers,
+                            critical, project.options.toe_plugged,
+                            policy.inner_wall_from_model ? project.options.inner_wall_factor : 1.0,
+                            profile);
   std::vector<double> weight(count, 0.0);
-  const Status profile_status =
-      compute_capacity_profile(n, pile_section(pile), length, project.layers,
-                               project.options.toe_plugged,
-                               policy.inner_wall_from_model ? project.options.inner_wall_factor : 1.0,
-                               profile);
-  const Status weight_status = compute_pile_weight(n, pile.section_dim, length, pile.section_type,
-                                                   project.layers, weight);
-  if (profile_status != Status::kOk || weight_status != Status::kOk ||
-      !all_finite(profile.unit_shaft_resistance) || !all_finite(profile.effective_vertical_stress) ||
+  pile_weight_of_nodes(table, props.net_area, model::SectionType::is_steel(section.type), layers,
+                       weight);
+  if (!all_finite(profile.unit_shaft_resistance) || !all_finite(profile.effective_vertical_stress) ||
       !all_finite(profile.total_shaft_resistance) || !all_finite(profile.end_bearing_resistance) ||
       !all_finite(weight)) {
     clear_result_blocks(project, results);
@@ -241,7 +266,27 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
   }
   outcome.capacity_computed = true;
 
-  const SettlementResult settlement = run_settlement_method(project, progress, policy);
+  // The settlement method's section (a circle of d1 unless the policy says otherwise) takes the
+  // pile's values when it is the pile's own section, else its own from the same nodes.
+  SettlementInput in = run_settlement_input(project, policy);
+  SettlementShared shared;
+  shared.section = in.section;
+  std::unique_ptr<NodeResistances> own_resistances;
+  if (in.section.type == section.type && in.section.dims == section.dims) {
+    shared.nodes = resistances.get();
+    shared.pile_weight_total = weight[count - 1];
+  } else if (model::SectionProperties in_props{};
+             model::compute_section_properties(in.section.type, in.section.dims, in_props)) {
+    own_resistances = std::make_unique<NodeResistances>();
+    node_resistances_of_nodes(table, in.section, in_props, layers, critical, *own_resistances);
+    std::vector<double> in_weight(count, 0.0);
+    pile_weight_of_nodes(table, in_props.net_area, model::SectionType::is_steel(in.section.type),
+                         layers, in_weight);
+    shared.nodes = own_resistances.get();
+    shared.pile_weight_total = in_weight[count - 1];
+  }
+  in.shared = &shared;
+  const SettlementResult settlement = run_settlement_method(project, in, progress, policy);
   outcome.run_status = settlement.run_status;
 
   auto& cap = results.capacity;
@@ -271,9 +316,17 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
       results.load_distribution.axial_force[e][j] = settlement.axial_force[e][j];
     }
   }
-  build_load_transfer_curves(project, cap.tz_unit_shaft_resistance,
-                             results.summary.toe_unit_end_bearing, results.tz_tables,
-                             results.qw_table);
+  // The tables take the node depths of the pile length as it stands: those of the table above
+  // unless the length was floored.
+  RunNodeTable table_at_length;
+  const RunNodeTable* curve_nodes = &table;
+  if (!(table.length == length)) {
+    build_run_node_table(n, length, layers, table_at_length);
+    curve_nodes = &table_at_length;
+  }
+  load_transfer_curves_of_nodes(*curve_nodes, layers, pile.diameter, cap.tz_unit_shaft_resistance,
+                                results.summary.toe_unit_end_bearing, results.tz_tables,
+                                results.qw_table);
   return outcome;
 }
 

@@ -40,26 +40,37 @@ Status compute_node_resistances(std::int32_t element_count, const Section& secti
   if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
     return status;
   }
-
-  const int n = element_count;
   model::SectionProperties props{};
   (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
-  // Inputs checked above: the shaft pass cannot refuse them.
-  (void)compute_element_shaft_resistance(
-      n, section, length, props.perimeter, layers,
-      std::span<NodeRecord>(out.nodes.data(), model::node_count(n)));
-  for (int j = 0; j <= n; ++j) {
+  RunNodeTable table;
+  build_run_node_table(element_count, std::max(length, 0.001), layers, table);
+  CriticalDepthStress critical(layers, section.dims[0]);
+  node_resistances_of_nodes(table, section, props, layers, critical, out);
+  return Status::kOk;
+}
+
+void node_resistances_of_nodes(const RunNodeTable& table, const Section& section,
+                               const model::SectionProperties& props, const model::LayerTable& layers,
+                               CriticalDepthStress& critical, NodeResistances& out) {
+  const auto count = static_cast<std::size_t>(table.node_count);
+  std::fill(out.nodes.begin() + static_cast<std::ptrdiff_t>(count), out.nodes.end(), NodeRecord{});
+  std::fill(out.unit_shaft_resistance.begin() + static_cast<std::ptrdiff_t>(count),
+            out.unit_shaft_resistance.end(), 0.0);
+  shaft_resistance_of_nodes(table, section, props.perimeter, layers, critical,
+                            std::span<NodeRecord>(out.nodes.data(), count));
+  for (std::size_t j = 0; j < count; ++j) {
     out.unit_shaft_resistance[j] = unit_resistance(out.nodes[j], props.perimeter);
   }
   // The toe at the last node's depth, so that it falls in the same layer as that node; the force
   // on the gross area whatever the plug condition.
-  const double toe = node_depth(model::node_count(n), std::max(length, 0.001), n);
-  const ToeForces f = compute_toe_end_bearing(section, toe, layers);
+  const ToeForces f = count == 0 ? ToeForces{}
+                                 : toe_end_bearing_at(table.at[count - 1], table.depth[count - 1],
+                                                      section, props.gross_area, props.net_area,
+                                                      layers, critical);
   out.toe_unit_end_bearing = props.gross_area != 0.0 ? f.gross / props.gross_area : 0.0;
   out.gross_area = props.gross_area;
   out.perimeter = props.perimeter;
-  out.node_count = model::node_count(n);
-  return Status::kOk;
+  out.node_count = table.node_count;
 }
 
 Status compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
@@ -72,16 +83,27 @@ Status compute_capacity_profile(std::int32_t element_count, const Section& secti
   if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
     return status;
   }
-
-  const int n = element_count;
-  const auto count = static_cast<std::size_t>(model::node_count(n));
   model::SectionProperties props{};
   (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
-  const double perimeter = props.perimeter;
-
+  RunNodeTable table;
+  build_run_node_table(element_count, std::max(length, 0.001), layers, table);
+  CriticalDepthStress critical(layers, section.dims[0]);
   // One shaft pass serves every toe position: the node forces do not depend on the toe.
-  std::vector<NodeRecord> nodes(count);
-  (void)compute_element_shaft_resistance(n, section, length, perimeter, layers, nodes);  // checked
+  std::vector<NodeRecord> nodes(static_cast<std::size_t>(table.node_count));
+  shaft_resistance_of_nodes(table, section, props.perimeter, layers, critical, nodes);
+  capacity_profile_of_nodes(table, section, props, nodes, layers, critical, toe_plugged,
+                            inner_wall_factor, out);
+  return Status::kOk;
+}
+
+void capacity_profile_of_nodes(const RunNodeTable& table, const Section& section,
+                               const model::SectionProperties& props,
+                               std::span<const NodeRecord> nodes, const model::LayerTable& layers,
+                               CriticalDepthStress& critical, std::int32_t toe_plugged,
+                               double inner_wall_factor, CapacityProfileResult& out) {
+  const int n = table.element_count;
+  const auto count = static_cast<std::size_t>(table.node_count);
+  const double perimeter = props.perimeter;
 
   // Shaft multiplier of an unplugged toe: an open H section works on its whole steel perimeter,
   // an open pipe on its inner wall as well.
@@ -99,9 +121,8 @@ Status compute_capacity_profile(std::int32_t element_count, const Section& secti
   out.total_shaft_resistance.resize(count);
   out.end_bearing_resistance.resize(count);
 
-  const double l = std::max(length, 0.001);
   double running = 0.0;  // sum of F_j for j <= i
-  for (int i = 1; i <= model::node_count(n); ++i) {
+  for (int i = 1; i <= table.node_count; ++i) {
     const NodeRecord& r = nodes[i - 1];
     running = running + r.force;
     // Trapezoid rule: a toe node carries half its tributary length; the last node already does.
@@ -113,7 +134,8 @@ Status compute_capacity_profile(std::int32_t element_count, const Section& secti
     } else {
       shaft = running;
     }
-    const ToeForces toe = compute_toe_end_bearing(section, node_depth(i, l, n), layers);
+    const ToeForces toe = toe_end_bearing_at(table.at[i - 1], table.depth[i - 1], section,
+                                             props.gross_area, props.net_area, layers, critical);
     double bearing = toe.gross;
     if (open_h) {
       shaft = perimeter != 0.0 ? shaft * steel_perimeter / perimeter : 0.0;
@@ -127,7 +149,6 @@ Status compute_capacity_profile(std::int32_t element_count, const Section& secti
     out.total_shaft_resistance[i - 1] = shaft;
     out.end_bearing_resistance[i - 1] = bearing;
   }
-  return Status::kOk;
 }
 
 }  // namespace borvane::engine

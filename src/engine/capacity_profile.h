@@ -2,14 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "engine/layer_lookup.h"
 #include "engine/settlement.h"
 #include "engine/status.h"
 #include "model/limits.h"
 #include "model/project.h"
+#include "model/section_geometry.h"
 
 namespace borvane::engine {
+
+class CriticalDepthStress;
 
 // What the shaft-resistance routine gives for one node of the pile at its full length.
 struct NodeRecord {
@@ -37,6 +42,12 @@ struct NodeResistances {
 [[nodiscard]] Status compute_node_resistances(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, NodeResistances& out);
 
+// The same on the nodes of a run's table (built with the floored length), for a known section type
+// with its properties and at least one layer. Entries beyond N + 1 are zero.
+void node_resistances_of_nodes(const RunNodeTable& table, const Section& section,
+                               const model::SectionProperties& props, const model::LayerTable& layers,
+                               CriticalDepthStress& critical, NodeResistances& out);
+
 // Capacity of the pile taken to end at each node i = 1..N+1 (index i-1, N + 1 entries each).
 struct CapacityProfileResult {
   std::vector<double> unit_shaft_resistance;      // kPa, F_i / (V_i P)
@@ -52,5 +63,14 @@ struct CapacityProfileResult {
 [[nodiscard]] Status compute_capacity_profile(std::int32_t element_count, const Section& section, double length,
                              const model::LayerTable& layers, std::int32_t toe_plugged,
                              double inner_wall_factor, CapacityProfileResult& out);
+
+// The same profile on the nodes of a run's table (built with the floored length) from the node
+// records of the section's shaft pass on those nodes (shaft_resistance_of_nodes), for a known
+// section type with its properties and at least one layer.
+void capacity_profile_of_nodes(const RunNodeTable& table, const Section& section,
+                               const model::SectionProperties& props,
+                               std::span<const NodeRecord> nodes, const model::LayerTable& layers,
+                               CriticalDepthStress& critical, std::int32_t toe_plugged,
+                               double inner_wall_factor, CapacityProfileResult& out);
 
 }  // namespace borvane::engine

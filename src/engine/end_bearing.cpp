@@ -18,20 +18,12 @@ double api_sand_end_bearing_limit(double phi) {
   return interpolate_api_limit(phi, {1900.0, 2900.0, 4800.0, 9600.0, 12000.0});
 }
 
-ToeForces compute_toe_end_bearing(const Section& section, double toe_depth,
-                                  const model::LayerTable& layers) {
-  model::SectionProperties props{};
-  if (!model::compute_section_properties(section.type, section.dims, props)) return {};
-  const LayerAt at = layer_at_depth(layers, toe_depth);
-  if (at.index < 0) return {};
-  if (layers.layer_type[at.index] == model::LayerType::kNull) return {};
-  return compute_unit_end_bearing(toe_depth, section, props.gross_area, props.net_area, layers);
-}
+namespace {
 
-ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, double gross_area,
-                                   double net_area, const model::LayerTable& layers) {
-  const LayerAt at = layer_at_depth(layers, toe_depth);
-  if (at.index < 0) return {};
+// The toe layer's model turned into the two toe forces; at is the toe's layer (index 0 or more).
+ToeForces unit_end_bearing_at(const LayerAt& at, double toe_depth, const Section& section,
+                              double gross_area, double net_area, const model::LayerTable& layers,
+                              CriticalDepthStress& critical) {
   const int i = at.index;
   const auto& slot = layers.params[i];
   const double sigma = at.effective_vertical_stress;
@@ -39,12 +31,6 @@ ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, dou
   const double fb_max = layers.fb_max[i];
   const double strength = slot[1] + slot[7] * at.depth_in_layer;  // su (kPa) or sigma_c (MPa)
   const double phi = slot[1];
-
-  // Effective stress at the critical depth; only a granular toe layer has one.
-  double sigma_c = 0.0;
-  if (layers.layer_type[i] == model::LayerType::kGranular) {
-    sigma_c = layer_at_depth(layers, usace_critical_depth(phi, diameter)).effective_vertical_stress;
-  }
 
   auto cap = [&](double q) { return std::min(q, fb_max); };
   auto both_on_areas = [&](double q) { return ToeForces{gross_area * q, net_area * q}; };
@@ -71,7 +57,8 @@ ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, dou
     case code::kApiSand:  // API RP 2A; the limit stands in for fb-max
       return both_on_areas(std::min(slot[3] * sigma, api_sand_end_bearing_limit(phi)));
     case code::kUsaceSand:
-      return both_on_areas(cap(slot[3] * std::min(sigma, sigma_c)));
+      // Effective stress at the critical depth of phi (slot 2) and D = d1.
+      return both_on_areas(cap(slot[3] * std::min(sigma, critical.of_layer(i))));
     case code::kIcpSand: {  // ICP sand, Jardine et al. (2005)
       const double qc = std::pow(10.0, (tan_degrees(phi) - 0.1) / 0.38) * sigma;
       switch (type) {
@@ -116,6 +103,33 @@ ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, dou
     default:
       return {};
   }
+}
+
+}  // namespace
+
+ToeForces compute_toe_end_bearing(const Section& section, double toe_depth,
+                                  const model::LayerTable& layers) {
+  model::SectionProperties props{};
+  if (!model::compute_section_properties(section.type, section.dims, props)) return {};
+  CriticalDepthStress critical(layers, section.dims[0]);
+  return toe_end_bearing_at(layer_at_depth(layers, toe_depth), toe_depth, section, props.gross_area,
+                            props.net_area, layers, critical);
+}
+
+ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, double gross_area,
+                                   double net_area, const model::LayerTable& layers) {
+  const LayerAt at = layer_at_depth(layers, toe_depth);
+  if (at.index < 0) return {};
+  CriticalDepthStress critical(layers, section.dims[0]);
+  return unit_end_bearing_at(at, toe_depth, section, gross_area, net_area, layers, critical);
+}
+
+ToeForces toe_end_bearing_at(const LayerAt& at, double toe_depth, const Section& section,
+                             double gross_area, double net_area, const model::LayerTable& layers,
+                             CriticalDepthStress& critical) {
+  if (at.index < 0) return {};
+  if (layers.layer_type[at.index] == model::LayerType::kNull) return {};
+  return unit_end_bearing_at(at, toe_depth, section, gross_area, net_area, layers, critical);
 }
 
 }  // namespace borvane::engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/layer_lookup.h"
 #include "engine/settlement.h"
+#include "engine/shaft_resistance.h"
 #include "model/project.h"
 
 // Ultimate end bearing of a pile toe by the analysis model of the toe layer.
@@ -26,5 +28,11 @@ ToeForces compute_toe_end_bearing(const Section& section, double toe_depth,
 // Strengths are read as direct values; D = d1.
 ToeForces compute_unit_end_bearing(double toe_depth, const Section& section, double gross_area,
                                    double net_area, const model::LayerTable& layers);
+
+// compute_toe_end_bearing for a toe whose layer the caller has looked up (at: layer_at_depth of
+// toe_depth), on the gross and net areas of the section; the critical-depth stresses of the run.
+ToeForces toe_end_bearing_at(const LayerAt& at, double toe_depth, const Section& section,
+                             double gross_area, double net_area, const model::LayerTable& layers,
+                             CriticalDepthStress& critical);
 
 }  // namespace borvane::engine

@@ -59,14 +59,13 @@ SettlementResult run_fleming_method(const SettlementInput& in, const FlemingOpti
 
   // A circle of d1 whatever section the pile has.
   const Section circle{model::SectionType::kCircular, in.section.dims};
-  NodeResistances nodes;
   SettlementCapacities caps;
-  if (!prepare_settlement_capacities(in, circle, nodes, caps, out)) return out;
+  if (!prepare_settlement_capacities(in, circle, caps, out)) return out;
 
   const int n = in.element_count;
   const double us = out.shaft_capacity;
   const double ub = out.end_bearing_capacity;
-  const double eb = fleming_base_modulus(nodes.nodes[static_cast<std::size_t>(n)]);
+  const double eb = fleming_base_modulus(caps.nodes->nodes[static_cast<std::size_t>(n)]);
   const double q_ult = us + ub;
   // Nothing to load, or a base without stiffness: no curve.
   if (!(q_ult > 0.0) || (ub > 0.0 && !(eb > 0.0))) return out;

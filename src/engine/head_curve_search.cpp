@@ -34,13 +34,30 @@ double interpolate_in_bracket(const CurveBracket& bracket, std::span<const doubl
 }
 
 
+namespace {
+
+bool same_section(const Section& a, const Section& b) { return a.type == b.type && a.dims == b.dims; }
+
+}  // namespace
+
 bool prepare_settlement_capacities(const SettlementInput& in, const Section& section,
-                                   NodeResistances& nodes, SettlementCapacities& caps,
-                                   SettlementResult& out) {
+                                   SettlementCapacities& caps, SettlementResult& out) {
   if (in.layers == nullptr) return false;
   const int n = in.element_count;
   if (!model::is_valid_element_count(n)) return false;
-  if (compute_node_resistances(n, section, in.length, *in.layers, nodes) != Status::kOk) return false;
+  const bool shared = in.shared != nullptr && in.shared->nodes != nullptr &&
+                      in.shared->nodes->node_count == model::node_count(n) &&
+                      same_section(in.shared->section, section);
+  if (shared) {
+    caps.nodes = in.shared->nodes;
+  } else {
+    caps.own = std::make_unique<NodeResistances>();
+    if (compute_node_resistances(n, section, in.length, *in.layers, *caps.own) != Status::kOk) {
+      return false;
+    }
+    caps.nodes = caps.own.get();
+  }
+  const NodeResistances& nodes = *caps.nodes;
 
   model::SectionProperties props{};
   if (!model::compute_section_properties(section.type, section.dims, props)) return false;
@@ -48,12 +65,16 @@ bool prepare_settlement_capacities(const SettlementInput& in, const Section& sec
   caps.net_area = props.net_area;
   caps.gross_area = nodes.gross_area;
 
-  std::array<double, model::kMaxNodes> weight{};
-  if (compute_pile_weight(n, section.dims, in.length, section.type, *in.layers, weight) !=
-      Status::kOk) {
-    return false;
+  if (shared) {
+    out.pile_weight_total = in.shared->pile_weight_total;
+  } else {
+    std::array<double, model::kMaxNodes> weight{};
+    if (compute_pile_weight(n, section.dims, in.length, section.type, *in.layers, weight) !=
+        Status::kOk) {
+      return false;
+    }
+    out.pile_weight_total = weight[static_cast<std::size_t>(n)];
   }
-  out.pile_weight_total = weight[static_cast<std::size_t>(n)];
 
   // The toe carries no load in tension.
   out.toe_unit_end_bearing =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/capacity_profile.h"
@@ -77,15 +78,17 @@ struct SettlementCapacities {
   double perimeter = 0.0;   // P of the analysed section, m
   double gross_area = 0.0;  // A_g, m2
   double net_area = 0.0;    // A_n, m2
+  const NodeResistances* nodes = nullptr;  // the node resistances: the run's, or own
+  std::unique_ptr<NodeResistances> own;    // computed here when the run has none for the section
 };
 
-// Node resistances and weight of the pile of the input for the given section, and the capacity
-// outputs of every method written into out: f_j, q_b (0 in tension), Us = sum f_j P V_j,
-// Ub = q_b A_g, W = the weight at node N+1. Returns false (outputs as far as computed) when the
-// input cannot be analysed: no layer table, N outside 1..300, an unknown section type or no layers.
+// Node resistances and weight of the pile of the input for the given section (the run's shared
+// values where they belong to that section), and the capacity outputs of every method written into
+// out: f_j, q_b (0 in tension), Us = sum f_j P V_j, Ub = q_b A_g, W = the weight at node N+1.
+// Returns false (outputs as far as computed) when the input cannot be analysed: no layer table, N
+// outside 1..300, an unknown section type or no layers.
 bool prepare_settlement_capacities(const SettlementInput& in, const Section& section,
-                                   NodeResistances& nodes, SettlementCapacities& caps,
-                                   SettlementResult& out);
+                                   SettlementCapacities& caps, SettlementResult& out);
 
 // Summed thickness (m) of the null layers (LayerType 1) of the profile: the free length above a
 // rock socket.

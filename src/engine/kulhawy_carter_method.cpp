@@ -113,9 +113,8 @@ SettlementResult run_kulhawy_carter_method(const SettlementInput& in,
 
   // A circle of d1 whatever section the pile has.
   const Section circle{model::SectionType::kCircular, in.section.dims};
-  NodeResistances nodes;
   SettlementCapacities caps;
-  if (!prepare_settlement_capacities(in, circle, nodes, caps, out)) return out;
+  if (!prepare_settlement_capacities(in, circle, caps, out)) return out;
   const double q_ult = out.shaft_capacity + out.end_bearing_capacity;
 
   const std::optional<SocketModel> socket = build_socket_model(in, options);

@@ -74,13 +74,23 @@ double table_tz_constant(std::int32_t model_code, std::int32_t strength_input_ty
   return 0.0;
 }
 
+namespace {
+
+// The displacements of the T-Z table points (m): 0 to 5 % of D in 50 steps.
+std::array<double, model::kCurvePoints> tz_table_displacements(double diameter) {
+  std::array<double, model::kCurvePoints> z{};
+  for (int i = 0; i < model::kCurvePoints; ++i) z[i] = static_cast<double>(i) * 0.05 * diameter / 50.0;
+  return z;
+}
+
+}  // namespace
+
 void build_tz_curve(std::int32_t model_code, double diameter, double k, double fs,
                     std::array<double, model::kCurvePoints>& displacement,
                     std::array<double, model::kCurvePoints>& resistance) {
+  displacement = tz_table_displacements(diameter);
   for (int i = 0; i < model::kCurvePoints; ++i) {
-    const double z = static_cast<double>(i) * 0.05 * diameter / 50.0;
-    displacement[i] = z;
-    resistance[i] = evaluate_tz_curve(model_code, diameter, k, fs, z);
+    resistance[i] = evaluate_tz_curve(model_code, diameter, k, fs, displacement[i]);
   }
 }
 
@@ -113,35 +123,45 @@ void build_load_transfer_curves(const model::Project& project,
     qw.unit_end_bearing.fill(0.0);
     return;
   }
+  RunNodeTable table;
+  build_run_node_table(n, project.pile.length, project.layers, table);
+  load_transfer_curves_of_nodes(table, project.layers, project.pile.diameter,
+                                tz_unit_shaft_resistance, toe_unit_end_bearing, tz, qw);
+}
+
+void load_transfer_curves_of_nodes(const RunNodeTable& table, const model::LayerTable& layers,
+                                   double d, const model::NodeArray<double>& tz_unit_shaft_resistance,
+                                   double toe_unit_end_bearing, model::TzTables& tz,
+                                   model::QwTable& qw) {
   // Columns 1..N+1 and the Q-W table are written whole below; only the columns beyond are cleared.
-  const auto written = static_cast<std::size_t>(model::node_count(n));
+  const auto written = static_cast<std::size_t>(table.node_count);
   for (std::size_t j = written; j < tz.displacement.size(); ++j) {
     tz.displacement[j].fill(0.0);
     tz.unit_resistance[j].fill(0.0);
   }
-  const model::LayerTable& layers = project.layers;
-  const double length = project.pile.length;
-  const double d = project.pile.diameter;
-
+  // Every column has the same displacements; each node's curve constants are worked out once.
+  const std::array<double, model::kCurvePoints> z = tz_table_displacements(d);
+  static constexpr std::array<double, model::kLayerParams> kNoParams{};
   std::int32_t toe_code = 0;
-  std::array<double, model::kLayerParams> toe_params{};
-  for (int j = 1; j <= model::node_count(n); ++j) {
-    const LayerAt at = layer_at_depth(layers, node_depth(j, length, n));
+  const std::array<double, model::kLayerParams>* toe_params = &kNoParams;
+  for (int j = 1; j <= table.node_count; ++j) {
+    const LayerAt& at = table.at[j - 1];
     std::int32_t code = 0;
-    std::array<double, model::kLayerParams> params{};
+    const std::array<double, model::kLayerParams>* params = &kNoParams;
     double k = 0.0;
     if (at.index >= 0 && at.index < model::kMaxLayers) {
       code = layers.model_code[at.index];
-      params = layers.params[at.index];
-      k = table_tz_constant(code, layers.strength_input_type[at.index], params, at.depth_in_layer,
+      params = &layers.params[at.index];
+      k = table_tz_constant(code, layers.strength_input_type[at.index], *params, at.depth_in_layer,
                             at.effective_vertical_stress);
     }
-    build_tz_curve(code, d, k, tz_unit_shaft_resistance[j - 1], tz.displacement[j - 1],
+    tz.displacement[j - 1] = z;
+    fill_tz_column(make_tz_node_curve(code, d, k, tz_unit_shaft_resistance[j - 1]), z,
                    tz.unit_resistance[j - 1]);
     toe_code = code;
     toe_params = params;
   }
-  build_qw_curve(toe_code, toe_params, toe_unit_end_bearing, d, qw);
+  build_qw_curve(toe_code, *toe_params, toe_unit_end_bearing, d, qw);
 }
 
 }  // namespace borvane::engine

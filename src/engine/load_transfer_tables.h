@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/layer_lookup.h"
 #include "model/limits.h"
 #include "model/project.h"
 #include "model/results.h"
@@ -35,5 +36,13 @@ void build_tz_curve(std::int32_t model_code, double diameter, double k, double f
 void build_qw_curve(std::int32_t toe_model_code,
                     const std::array<double, model::kLayerParams>& toe_params, double q_max,
                     double diameter, model::QwTable& qw);
+
+// build_load_transfer_curves on the nodes of a run's table (built with the pile length as it
+// stands) for a pile of width d (m): columns 1..N+1 and the Q-W table written, the columns beyond
+// cleared.
+void load_transfer_curves_of_nodes(const RunNodeTable& table, const model::LayerTable& layers,
+                                   double d, const model::NodeArray<double>& tz_unit_shaft_resistance,
+                                   double toe_unit_end_bearing, model::TzTables& tz,
+                                   model::QwTable& qw);
 
 }  // namespace borvane::engine

@@ -21,28 +21,38 @@ Status compute_pile_weight(std::int32_t element_count,
   if (!model::compute_section_properties(section_type, dims, props)) {
     return Status::kUnknownSectionType;
   }
-  const int layer_count = std::min(layers.layer_count, model::kMaxLayers);
-  if (layer_count < 1) return Status::kNoLayers;
+  if (std::min(layers.layer_count, model::kMaxLayers) < 1) return Status::kNoLayers;
 
-  const bool steel = model::SectionType::is_steel(section_type);
+  RunNodeTable table;
+  build_run_node_table(n, std::max(0.001, pile_length), layers, table);
+  pile_weight_of_nodes(table, props.net_area, model::SectionType::is_steel(section_type), layers,
+                       weight);
+  return Status::kOk;
+}
+
+void pile_weight_of_nodes(const RunNodeTable& table, double net_area, bool steel,
+                          const model::LayerTable& layers, std::span<double> weight) {
   auto unit_weight = [&](int i) {
     const bool wet = model::WaterState::is_submerged(layers.water_state[i]);
     if (steel) return wet ? 68.5 : 78.5;
     return wet ? 14.0 : 24.0;
   };
-  const double area = props.net_area;
-  const double length = std::max(0.001, pile_length);
-
-  for (int j = 1; j <= model::node_count(n); ++j) {
-    const double z = node_depth(j, length, n);
-    const LayerAt at = layer_at_depth(layers, z);
-    double w_top = 0.0;  // weight down to the top of the node's layer
-    for (int i = 0; i < at.index; ++i) {
-      w_top = w_top + area * unit_weight(i) * layers.thickness[i];
+  const double area = net_area;
+  // Weight down to the top of layer `above`, summed from the head layer by layer as the nodes go
+  // down (from the head again should a node lie higher than the one before).
+  int above = 0;
+  double w_top = 0.0;
+  for (int j = 1; j <= table.node_count; ++j) {
+    const LayerAt& at = table.at[j - 1];
+    if (at.index < above) {
+      above = 0;
+      w_top = 0.0;
+    }
+    for (; above < at.index; ++above) {
+      w_top = w_top + area * unit_weight(above) * layers.thickness[above];
     }
     weight[j - 1] = w_top + area * unit_weight(at.index) * at.depth_in_layer;
   }
-  return Status::kOk;
 }
 
 }  // namespace borvane::engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/layer_lookup.h"
 #include "engine/status.h"
 #include "model/limits.h"
 #include "model/project.h"
@@ -19,5 +20,10 @@ namespace borvane::engine {
                                          const std::array<double, model::kSectionDims>& dims,
                                          double pile_length, std::int32_t section_type,
                                          const model::LayerTable& layers, std::span<double> weight);
+
+// The same self-weight at the nodes of a run's table (built with the floored length) for a
+// section of net area net_area (m2) of steel or concrete; weight must hold the table's nodes.
+void pile_weight_of_nodes(const RunNodeTable& table, double net_area, bool steel,
+                          const model::LayerTable& layers, std::span<double> weight);
 
 }  // namespace borvane::engine

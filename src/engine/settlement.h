@@ -20,6 +20,16 @@ struct Section {
   std::array<double, model::kSectionDims> dims{};
 };
 
+struct NodeResistances;
+
+// What a run has already computed for the section a settlement method analyses; the method then
+// does not compute it again.
+struct SettlementShared {
+  Section section;                         // the section the values belong to
+  const NodeResistances* nodes = nullptr;  // node resistances of the pile at its full length
+  double pile_weight_total = 0.0;          // W, the self-weight down to node N+1, kN
+};
+
 // The inputs every settlement method reads.
 struct SettlementInput {
   std::int32_t element_count = 0;  // N
@@ -30,6 +40,8 @@ struct SettlementInput {
   const model::LayerTable* layers = nullptr;
   double head_load = 0.0;          // H, kN
   std::int32_t load_direction = 1; // LoadDirection
+  // Values of the run for a section; used where that is the section the method analyses. May be null.
+  const SettlementShared* shared = nullptr;
 };
 
 // Fleming (1992): Ms, Ke.

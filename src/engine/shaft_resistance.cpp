@@ -40,6 +40,19 @@ double icp_equivalent_radius(const Section& section) {
   }
 }
 
+double CriticalDepthStress::of_layer(int i) {
+  if (i < 0 || i >= model::kMaxLayers) return 0.0;
+  const std::uint64_t bit = std::uint64_t{1} << i;
+  if ((known_ & bit) == 0) {
+    values_[i] = layers_.layer_type[i] == model::LayerType::kGranular
+                     ? layer_at_depth(layers_, usace_critical_depth(layers_.params[i][1], diameter_))
+                           .effective_vertical_stress
+                     : 0.0;
+    known_ |= bit;
+  }
+  return values_[i];
+}
+
 namespace {
 
 double clamp_value(double x, double lo, double hi) { return std::min(std::max(x, lo), hi); }
@@ -57,7 +70,7 @@ struct NodeState {
 // Ultimate shaft force of one node (kN) and the friction angle of the sand models that the
 // settlement methods read from column 7 (unchanged slot 7 for the other models).
 double node_force(const Section& section, double perimeter, const model::LayerTable& layers,
-                  const NodeState& n, double& column7) {
+                  CriticalDepthStress& critical, const NodeState& n, double& column7) {
   const int i = n.layer;
   const auto& slot = layers.params[i];
   const bool by_default = layers.default_py_para[i] == 1;
@@ -108,11 +121,7 @@ double node_force(const Section& section, double perimeter, const model::LayerTa
     case code::kUsaceSand: {  // US Army Corps of Engineers (1992), effective stress held below z_c
       column7 = phi;
       const double beta = by_default ? tan_degrees(0.75 * phi) : slot[2];
-      double sigma_c = 0.0;
-      if (layers.layer_type[i] == model::LayerType::kGranular) {
-        sigma_c = layer_at_depth(layers, usace_critical_depth(phi, section.dims[0]))
-                      .effective_vertical_stress;
-      }
+      const double sigma_c = critical.of_layer(i);  // phi is slot 2, D = d1
       return std::min(beta * p * v * std::min(sigma_c, sigma), cap);
     }
     case code::kIcpSand: {  // ICP sand, Jardine et al. (2005)
@@ -188,26 +197,34 @@ Status compute_element_shaft_resistance(std::int32_t element_count, const Sectio
   if (!model::SectionType::is_known(section.type)) return Status::kUnknownSectionType;
   if (layers.layer_count < 1) return Status::kNoLayers;
 
-  const double l = std::max(length, 0.001);
-  const double dz = l / static_cast<double>(n);
-  for (int j = 1; j <= model::node_count(n); ++j) {
+  RunNodeTable table;
+  build_run_node_table(n, std::max(length, 0.001), layers, table);
+  CriticalDepthStress critical(layers, section.dims[0]);
+  shaft_resistance_of_nodes(table, section, perimeter, layers, critical, nodes);
+  return Status::kOk;
+}
+
+void shaft_resistance_of_nodes(const RunNodeTable& table, const Section& section, double perimeter,
+                               const model::LayerTable& layers, CriticalDepthStress& critical,
+                               std::span<NodeRecord> nodes) {
+  for (int j = 1; j <= table.node_count; ++j) {
+    const LayerAt& at = table.at[j - 1];
     NodeState s;
-    s.z = node_depth(j, l, n);
-    s.length = l;
-    s.tributary = (j == 1 || j == model::node_count(n)) ? dz / 2.0 : dz;
-    const LayerAt at = layer_at_depth(layers, s.z);
+    s.z = table.depth[j - 1];
+    s.length = table.length;
+    s.tributary = table.tributary_length[j - 1];
     s.layer = at.index;
     s.d = at.depth_in_layer;
     s.sigma = at.effective_vertical_stress;
 
     NodeRecord& rec = nodes[j - 1];
+    rec = {};
     rec.params = layers.params[s.layer];
     rec.effective_stress = s.sigma;
     rec.tributary_length = s.tributary;
     rec.model_code = layers.model_code[s.layer];
-    rec.force = node_force(section, perimeter, layers, s, rec.params[6]);
+    rec.force = node_force(section, perimeter, layers, critical, s, rec.params[6]);
   }
-  return Status::kOk;
 }
 
 }  // namespace borvane::engine

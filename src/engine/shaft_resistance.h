@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/capacity_profile.h"
+#include "engine/layer_lookup.h"
 #include "engine/settlement.h"
 #include "model/project.h"
 
@@ -23,6 +24,22 @@ inline double atan_degrees(double value) { return std::atan(value) * kDegreesPer
 // Critical depth z_c (m) below which the USACE sand model holds the effective stress constant:
 // 10 D up to phi = 30 degrees, (phi - 20) D up to 40, 20 D above.
 double usace_critical_depth(double phi, double diameter);
+
+// Effective vertical stress (kPa) at the USACE critical depth of a granular layer: z_c of the
+// layer's friction angle (slot 2) and the pile width D; 0 for a layer that is not granular. Each
+// layer's value is looked up once and kept for the routines of one run.
+class CriticalDepthStress {
+ public:
+  CriticalDepthStress(const model::LayerTable& layers, double diameter)
+      : layers_(layers), diameter_(diameter) {}
+  double of_layer(int i);
+
+ private:
+  const model::LayerTable& layers_;
+  double diameter_ = 0.0;
+  std::uint64_t known_ = 0;  // bit i: values_[i] holds layer i's stress
+  std::array<double, model::kMaxLayers> values_{};
+};
 
 // Limit unit shaft resistance of the API sand model (kPa), linear in phi between tabulated points,
 // 47.8 for phi <= 20 and 114.8 for phi > 40.
@@ -43,5 +60,11 @@ double icp_equivalent_radius(const Section& section);
 [[nodiscard]] Status compute_element_shaft_resistance(std::int32_t element_count, const Section& section,
                                      double length, double perimeter,
                                      const model::LayerTable& layers, std::span<NodeRecord> nodes);
+
+// The same node forces on the nodes of a run's table (built with the floored length), for a known
+// section type, at least one layer and nodes holding N + 1 records: nodes[j-1] as above.
+void shaft_resistance_of_nodes(const RunNodeTable& table, const Section& section, double perimeter,
+                               const model::LayerTable& layers, CriticalDepthStress& critical,
+                               std::span<NodeRecord> nodes);
 
 }  // namespace borvane::engine

@@ -1,43 +1,12 @@
 #include "engine/tz_curve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "model/layer_models.h"
 
 namespace borvane::engine {
-
-namespace {
-
-struct CurvePoint {
-  double x;
-  double y;
-};
-
-// Piecewise-linear curve through points with increasing x starting at (0, 0); the last value holds
-// beyond the last point.
-template <std::size_t n>
-double piecewise_linear(const CurvePoint (&pts)[n], double x) {
-  for (std::size_t i = 1; i < n; ++i) {
-    if (x <= pts[i].x) {
-      const CurvePoint& a = pts[i - 1];
-      const CurvePoint& b = pts[i];
-      return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-    }
-  }
-  return pts[n - 1].y;
-}
-
-// API RP 2A clay, t/fs against z/D.
-constexpr CurvePoint kApiClay[] = {{0.0, 0.0},    {0.0016, 0.3}, {0.0031, 0.5}, {0.0057, 0.75},
-                                   {0.008, 0.9},  {0.01, 1.0},   {0.02, 0.9}};
-
-// Coyle and Reese (1966) clay, t/fs against z in m (0.01 to 0.16 in).
-constexpr CurvePoint kCoyleReeseClay[] = {{0.0, 0.0},      {0.000254, 0.18}, {0.000508, 0.38},
-                                          {0.001016, 0.79}, {0.001524, 0.97}, {0.002032, 1.0},
-                                          {0.003048, 0.97}, {0.004064, 0.93}};
-
-}  // namespace
 
 int tz_curve_family(std::int32_t model_code) { return model::layer_model(model_code).tz_family; }
 
@@ -50,40 +19,59 @@ double sand_tz_constant(double phi) {
   return (52.2599983215332 * phi_c - 1170.4) * phi_c + 3043.2;
 }
 
-double evaluate_tz_curve(std::int32_t model_code, double d, double k, double fs, double z) {
-  const double x = std::abs(z);
-  if (!(x > 0.0) || !(fs > 0.0) || !(d > 0.0)) return 0.0;
+TzNodeCurve make_tz_node_curve(std::int32_t model_code, double d, double k, double fs) {
   namespace family = model::CurveFamily;
-  switch (tz_curve_family(model_code)) {
-    case family::kApiClay:  // peak at 1 % of D, softening to 0.9 fs at 2 %
-      return fs * piecewise_linear(kApiClay, x / d);
-    case family::kApiSand:  // linear to fs at 0.1 in (0.00254 m)
-      return x <= 0.00254 ? fs * (393.70078740157476 * x) : fs;
-    case family::kDrivenClay:  // Coyle and Reese (1966) clay
-      return fs * piecewise_linear(kCoyleReeseClay, x);
-    case family::kDrivenSand:  // Mosher (1984) sand, hyperbola with initial slope K
-      if (!(k > 0.0)) return 0.0;
-      return x / (1.0 / k + x / fs);
-    case family::kBoredClay: {  // O'Neill and Reese (1999) bored clay; p in per cent of D
-      const double p = 100.0 * x / d;
-      if (p <= 0.12) return 0.593157 * (p / 0.12) * fs;
-      if (p <= 0.74) return fs * p / (0.892937 * p + 0.095155);
-      if (p <= 2.0) return fs * (0.978929 - 0.115817 * (p - 0.74));
-      return 0.833 * fs;
+  TzNodeCurve c;
+  if (!(fs > 0.0) || !(d > 0.0)) return c;
+  c.family = tz_curve_family(model_code);
+  c.d = d;
+  c.fs = fs;
+  if (c.family == family::kDrivenSand || c.family == family::kRock) {
+    if (!(k > 0.0)) {
+      c.family = family::kNone;
+    } else {
+      c.c = c.family == family::kDrivenSand ? 1.0 / k : 2.5 * d / k;
     }
-    case family::kBoredSand: {  // O'Neill and Reese (1999) bored sand
-      const double p = 100.0 * x / d;
-      if (p <= 0.908333) {
-        const double p2 = p * p;
-        return fs * (4.15 * p - 7.36 * p2 + 6.34 * p2 * p - 2.16 * p2 * p2);
-      }
-      return 0.978112 * fs;
-    }
-    case family::kRock:  // O'Neill and Hassan (1994): hyperbola with initial slope Er-m / (2.5 D)
-      if (!(k > 0.0)) return 0.0;
-      return x / (x / fs + 2.5 * d / k);
-    default:  // null layers and codes without a curve
-      return 0.0;
+  }
+  return c;
+}
+
+double evaluate_tz_curve(std::int32_t model_code, double d, double k, double fs, double z) {
+  return evaluate_tz_node(make_tz_node_curve(model_code, d, k, fs), z);
+}
+
+namespace {
+
+template <int F>
+void fill_family(const TzNodeCurve& c, std::span<const double> x, std::span<double> t) {
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    t[i] = x[i] > 0.0 ? tz_detail::tz_of_family<F>(c, x[i]) : 0.0;
+  }
+}
+
+}  // namespace
+
+void fill_tz_column(const TzNodeCurve& curve, std::span<const double> displacement,
+                    std::span<double> resistance) {
+  namespace family = model::CurveFamily;
+  const std::span<const double> x = displacement.first(std::min(displacement.size(), resistance.size()));
+  switch (curve.family) {
+    case family::kApiClay:
+      return fill_family<family::kApiClay>(curve, x, resistance);
+    case family::kApiSand:
+      return fill_family<family::kApiSand>(curve, x, resistance);
+    case family::kDrivenClay:
+      return fill_family<family::kDrivenClay>(curve, x, resistance);
+    case family::kDrivenSand:
+      return fill_family<family::kDrivenSand>(curve, x, resistance);
+    case family::kBoredClay:
+      return fill_family<family::kBoredClay>(curve, x, resistance);
+    case family::kBoredSand:
+      return fill_family<family::kBoredSand>(curve, x, resistance);
+    case family::kRock:
+      return fill_family<family::kRock>(curve, x, resistance);
+    default:
+      for (std::size_t i = 0; i < x.size(); ++i) resistance[i] = 0.0;
   }
 }
 
