@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "engine/settlement.h"
@@ -150,6 +151,90 @@ inline FlemingOptions fleming_options(const model::Project& p) {
 inline KulhawyCarterOptions kulhawy_carter_options(const model::Project& p) {
   return KulhawyCarterOptions{p.options.rock_mass_default, p.options.interface_cohesion,
                               p.options.interface_friction, p.options.interface_dilation};
+}
+
+// Large profiles for the run-core benchmarks: 50 layers, as many as a project holds.
+
+// A 50 m bored pile of 1 m through 50 layers of 1 m cycling through bored clay, bored sand, general
+// rock and user-defined rock, all dry, at 5000 kN, by the given settlement method.
+inline model::Project fifty_layer_bored_project(int element_count, std::int32_t method) {
+  model::Project p;
+  p.options.element_count = element_count;
+  p.options.socket_method = method;
+  p.options.fleming_ms = 0.005;
+  p.options.fleming_ke = 0.5;
+  p.options.rock_mass_default = 1;
+  p.options.toe_plugged = model::ToePlugCondition::kPlugged;
+  p.options.inner_wall_factor = 1.0;
+  p.pile.installation_type = model::PileInstallationType::kRockSocket;
+  p.pile.section_type = model::SectionType::kCircular;
+  p.pile.section_dim = {1.0, 0.0, 0.0, 0.0};
+  p.pile.diameter = 1.0;
+  p.pile.length = 50.0;
+  p.pile.youngs_modulus = 3.5e7;
+  p.pile.head_load = 5000.0;
+  p.pile.load_direction = model::LoadDirection::kCompression;
+  LayerSpec clay;
+  clay.thickness = 1.0;
+  clay.model_code = model::LayerModelCode::kFhwaClay;
+  clay.params = {19.0, 120.0, 0.55, 0.0, 0.0, 0.0, 0.0, 0.0};
+  LayerSpec sand = clay;
+  sand.layer_type = model::LayerType::kGranular;
+  sand.model_code = model::LayerModelCode::kFhwaSand;
+  sand.params = {19.0, 36.0, 0.8, 0.0, 0.0, 0.0, 0.0, 0.0};
+  LayerSpec rock = clay;
+  rock.model_code = model::LayerModelCode::kGeneralRock;
+  rock.params = {24.0, 5.0, 0.25, 0.5, 2.5, 480000.0, 0.2, 0.0};
+  LayerSpec user_rock = clay;
+  user_rock.model_code = model::LayerModelCode::kUserRock;
+  user_rock.params = {24.0, 5.0, 300.0, 6000.0, 400000.0, 0.25, 0.0, 0.0};
+  const LayerSpec cycle[] = {clay, sand, rock, user_rock};
+  for (int i = 0; i < model::kMaxLayers; ++i) set_layer(p.layers, i, cycle[i % 4]);
+  p.layers.layer_count = model::kMaxLayers;
+  return p;
+}
+
+// A 95 m pile of 1.2 m through 50 layers of 2 m cycling through the models of every curve family,
+// dry over submerged, by the load-transfer method at 5000 kN.
+inline model::Project fifty_layer_mixed_project(int element_count) {
+  static constexpr struct {
+    std::int32_t code, type;
+    double strength;
+  } kModels[] = {{121, 2, 60.0}, {123, 2, 50.0}, {124, 2, 80.0}, {221, 2, 120.0}, {131, 3, 32.0},
+                 {133, 3, 34.0}, {134, 3, 33.0}, {231, 3, 35.0}, {232, 3, 37.0},  {233, 3, 40.0},
+                 {241, 2, 5.0},  {400, 2, 8.0},  {200, 2, 50.0}, {300, 3, 30.0}};
+  model::Project p;
+  p.options.element_count = element_count;
+  p.options.socket_method = model::SocketMethod::kLoadTransfer;
+  p.options.toe_plugged = model::ToePlugCondition::kPlugged;
+  p.options.fleming_ms = 0.005;
+  p.options.fleming_ke = 0.5;
+  p.options.interface_cohesion = 100.0;
+  p.options.interface_friction = 30.0;
+  p.options.interface_dilation = 1.0;
+  p.options.rock_mass_default = 1;
+  p.pile.section_type = model::SectionType::kCircular;
+  p.pile.section_dim = {1.2, 0.0, 0.0, 0.0};
+  p.pile.diameter = 1.2;
+  p.pile.length = 95.0;
+  p.pile.youngs_modulus = 3.5e7;
+  p.pile.head_load = 5000.0;
+  p.pile.load_direction = model::LoadDirection::kCompression;
+  for (int i = 0; i < model::kMaxLayers; ++i) {
+    const auto& m = kModels[static_cast<std::size_t>(i) % std::size(kModels)];
+    LayerSpec s;
+    s.thickness = 2.0;
+    s.layer_type = m.type;
+    s.model_code = m.code;
+    s.water_state = i >= 3 ? 1 : 0;
+    s.params = {19.0, m.strength, 0.5, 5.0, 2.5, 4e5, 0.25, 0.0};
+    if (m.code == 124) s.params = {19.0, m.strength, 2.0, 5.0, 25.0, 0.0, 0.0, 1.0};
+    if (m.code == 134) s.params[2] = 29.0;
+    if (m.code == 241) s.params = {24.0, m.strength, 0.25, 0.5, 2.5, 4.8e5, 0.25, 0.0};
+    set_layer(p.layers, i, s);
+  }
+  p.layers.layer_count = model::kMaxLayers;
+  return p;
 }
 
 }  // namespace borvane::engine::testing
