@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kit/kit_format.h"
@@ -18,17 +19,29 @@ namespace detail {
 
 namespace {
 
-QTableWidgetItem* cell(GridData& g, int column, int row) {
-  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
-  if (!it) {
-    it = new QTableWidgetItem;
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    g.table->setItem(row - 1, column - 1, it);
+// A burst of cell changes (a table being filled) runs with the view's updates and the model's
+// signals held: the view takes the whole burst in once, when control is back in the event loop (or
+// before the table's rows or columns change), where it would redraw and re-measure after each cell.
+void resume_view(QTableWidget* table) {
+  if (!table || !table->model()->signalsBlocked()) return;
+  QAbstractItemModel* model = table->model();
+  model->blockSignals(false);
+  if (model->rowCount() > 0 && model->columnCount() > 0) {
+    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
   }
-  return it;
+  table->setUpdatesEnabled(true);
 }
 
-void colour_cell(GridData& g, int column, int row) {
+void hold_view(GridData& g) {
+  QTableWidget* table = g.table;
+  if (table->model()->signalsBlocked()) return;
+  table->setUpdatesEnabled(false);
+  table->model()->blockSignals(true);
+  QTimer::singleShot(0, table, [table] { resume_view(table); });
+}
+
+// The cell's colours: the row's over the column's.
+std::pair<QVariant, QVariant> cell_colours(const GridData& g, int column, int row) {
   const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
   std::optional<Rgb> text = c.text;
   std::optional<Rgb> back = c.background;
@@ -36,9 +49,42 @@ void colour_cell(GridData& g, int column, int row) {
     if (it->second.first) text = it->second.first;
     if (it->second.second) back = it->second.second;
   }
-  QTableWidgetItem* item = cell(g, column, row);
-  item->setData(Qt::BackgroundRole, back ? QVariant(qcolor(*back)) : QVariant());
-  item->setData(Qt::ForegroundRole, text ? QVariant(qcolor(*text)) : QVariant());
+  return {text ? QVariant(qcolor(*text)) : QVariant(), back ? QVariant(qcolor(*back)) : QVariant()};
+}
+
+// A new cell carries its colours (and text) before it joins the table: one change for the view to
+// take in, where setting them one by one on a cell in the table would be three.
+QTableWidgetItem* new_cell(const GridData& g, int column, int row) {
+  auto* it = new QTableWidgetItem;
+  it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  auto [text, back] = cell_colours(g, column, row);
+  if (back.isValid()) it->setData(Qt::BackgroundRole, back);
+  if (text.isValid()) it->setData(Qt::ForegroundRole, text);
+  return it;
+}
+
+QTableWidgetItem* cell(GridData& g, int column, int row) {
+  hold_view(g);
+  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
+  if (!it) {
+    it = new_cell(g, column, row);
+    g.table->setItem(row - 1, column - 1, it);
+  }
+  return it;
+}
+
+void colour_cell(GridData& g, int column, int row) {
+  hold_view(g);
+  QTableWidgetItem* item = g.table->item(row - 1, column - 1);
+  if (!item) {
+    g.table->setItem(row - 1, column - 1, new_cell(g, column, row));
+    return;
+  }
+  // Both roles in one change; an invalid value takes a colour off.
+  auto [text, back] = cell_colours(g, column, row);
+  QAbstractItemModel* model = g.table->model();
+  model->setItemData(model->index(row - 1, column - 1),
+                     {{Qt::BackgroundRole, back}, {Qt::ForegroundRole, text}});
 }
 
 bool cell_ok(GridData& g, int column, int row, const char* op) {
@@ -51,6 +97,7 @@ bool cell_ok(GridData& g, int column, int row, const char* op) {
 }
 
 void apply_column(GridData& g, int column) {
+  resume_view(g.table);
   const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
   auto* h = g.table->horizontalHeaderItem(column - 1);
   if (!h) {
@@ -153,6 +200,7 @@ void grid_set_rows(GridRef grid, int rows) {
     return;
   }
   g->rows = rows;
+  resume_view(g->table);
   g->table->setRowCount(rows);
   for (auto it = g->row_colours.begin(); it != g->row_colours.end();)
     it = it->first > rows ? g->row_colours.erase(it) : std::next(it);
@@ -172,6 +220,7 @@ void grid_set_columns(GridRef grid, const std::vector<GridColumn>& columns) {
     }
   }
   g->columns.clear();
+  resume_view(g->table);
   g->table->setColumnCount(static_cast<int>(columns.size()));
   for (size_t i = 0; i < columns.size(); ++i) {
     GridColumnState c;
@@ -206,11 +255,15 @@ int grid_columns(GridRef grid) {
 
 namespace {
 void put_text(GridData& g, int column, int row, const QString& text) {
-  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
-  const bool fresh = !it;
-  it = cell(g, column, row);
+  hold_view(g);
+  if (QTableWidgetItem* it = g.table->item(row - 1, column - 1)) {
+    it->setText(text);
+    return;
+  }
+  // A new cell takes its text and colours with it.
+  QTableWidgetItem* it = new_cell(g, column, row);
   it->setText(text);
-  if (fresh) colour_cell(g, column, row);
+  g.table->setItem(row - 1, column - 1, it);
 }
 }  // namespace
 
