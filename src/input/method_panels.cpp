@@ -134,22 +134,56 @@ void show_method_panel(model::ProgramState& state, int layer, const MethodPanel&
   state.method_panel = {layer, p.code};
 }
 
-void fill_method_panel_clay_api(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kApiClay, in); }
-void fill_method_panel_clay_usace(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUsaceClay, in); }
-void fill_method_panel_clay_icp(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kIcpClay, in); }
-void fill_method_panel_sand_api(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kApiSand, in); }
-void fill_method_panel_sand_usace(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUsaceSand, in); }
-void fill_method_panel_sand_icp(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kIcpSand, in); }
-void fill_method_panel_clay_user_driven(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUserClayDriven, in); }
-void fill_method_panel_clay_fhwa(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kFhwaClay, in); }
-void fill_method_panel_sand_fhwa(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kFhwaSand, in); }
-void fill_method_panel_gravelly_sand_fhwa(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kGravellySand, in); }
-void fill_method_panel_gravel_fhwa(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kGravel, in); }
-void fill_method_panel_rock_general(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kGeneralRock, in); }
-void fill_method_panel_clay_user_bored(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUserClayBored, in); }
-void fill_method_panel_sand_user_driven(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUserSandDriven, in); }
-void fill_method_panel_sand_user_bored(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUserSandBored, in); }
-void fill_method_panel_rock_user(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kUserRock, in); }
-void fill_method_panel_sand_variant(model::ProgramState& s, int l, const PanelInput& in) { show_method_panel(s, l, mp::kSandVariant, in); }
+void fill_method_panel_clay_api(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kApiClay, in);
+}
+void fill_method_panel_clay_usace(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUsaceClay, in);
+}
+void fill_method_panel_clay_icp(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kIcpClay, in);
+}
+void fill_method_panel_sand_api(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kApiSand, in);
+}
+void fill_method_panel_sand_usace(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUsaceSand, in);
+}
+void fill_method_panel_sand_icp(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kIcpSand, in);
+}
+void fill_method_panel_clay_user_driven(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUserClayDriven, in);
+}
+void fill_method_panel_clay_fhwa(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kFhwaClay, in);
+}
+void fill_method_panel_sand_fhwa(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kFhwaSand, in);
+}
+void fill_method_panel_gravelly_sand_fhwa(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kGravellySand, in);
+}
+void fill_method_panel_gravel_fhwa(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kGravel, in);
+}
+void fill_method_panel_rock_general(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kGeneralRock, in);
+}
+void fill_method_panel_clay_user_bored(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUserClayBored, in);
+}
+void fill_method_panel_sand_user_driven(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUserSandDriven, in);
+}
+void fill_method_panel_sand_user_bored(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUserSandBored, in);
+}
+void fill_method_panel_rock_user(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kUserRock, in);
+}
+void fill_method_panel_sand_variant(model::ProgramState& s, int l, const PanelInput& in) {
+  show_method_panel(s, l, mp::kSandVariant, in);
+}
 
 }  // namespace borvane::input
