@@ -191,6 +191,7 @@ inline constexpr int kSettlementPicture = 1181;
 inline constexpr int kSettlementCopy = 1182;
 inline constexpr int kSettlementPrint = 1183;
 inline constexpr int kSettlementTableToggle = 1186;
+inline constexpr int kSettlementGrid = 1369;
 // 103 T-Z curves.
 inline constexpr int kTzGrid = 1065;
 inline constexpr int kTzUpdate = 1194;
@@ -201,6 +202,7 @@ inline constexpr int kTzClose = 1199;
 inline constexpr int kTzPicture = 1200;
 inline constexpr int kTzSelectAll = 1373;
 inline constexpr int kTzUnselectAll = 1374;
+inline constexpr int kTzPlotCaption = 1372;
 // 145 axial load transfer.
 inline constexpr int kTransferPicture = 1187;
 inline constexpr int kTransferCopy = 1222;
@@ -210,6 +212,10 @@ inline constexpr int kQwPicture = 1221;
 inline constexpr int kQwPrint = 1229;
 inline constexpr int kQwTable = 1230;
 inline constexpr int kQwCopy = 1231;
+inline constexpr int kQwPlotOptions = 1226;    // group box of the three radios
+inline constexpr int kQwCurveRadio = 1227;     // radio group: 1227 Q-W curve, 1228 rotation, 1232 moment
+inline constexpr int kQwRotationRadio = 1228;
+inline constexpr int kQwMomentRadio = 1232;
 // 146 about.
 inline constexpr int kAboutOk = 1242;
 // 147 socket tool.

@@ -4,6 +4,7 @@
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
 #include "sockettool/ui/socket_tool_dialog.h"
+#include "results/result_views.h"
 
 namespace borvane::input {
 
@@ -26,6 +27,7 @@ void on_pile_type(gui::Services& s) { change_pile_type(s.project, s.state); }
 void on_settlement_method(gui::Services& s) { change_settlement_method(s.project); }
 void on_rock_mass_default(gui::Services& s) { change_rock_mass_default(s.project); }
 void on_socket_tool_option(gui::Services&) { sockettool::ui::handle_socket_tool_option(); }
+void on_pile_head_response(gui::Services& s) { results::replot_pile_head_response(*s.results, s.state.plot_bitmaps); }
 
 constexpr FieldChangeRow kRows[] = {
     {1076, dlg::kPilePanel, on_section_radio, "change_section_type"},
@@ -46,6 +48,9 @@ constexpr FieldChangeRow kRows[] = {
     {1346, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
     {1367, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
     {1368, dlg::kSocketTool, on_socket_tool_option, "handle_socket_tool_option"},
+    {1227, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
+    {1228, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
+    {1232, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
 };
 
 }  // namespace

@@ -317,6 +317,8 @@ struct Builder {
       Field& f = d.fields[bid];
       f.radio_first = members.empty() ? bid : members.front();
       f.radio_members = members;
+      // A button may start in a state of its own (a disabled choice that stays selected).
+      if (bo.contains("state")) set_field_state(d.id, bid, bo["state"].toInt(kEnabled));
     }
     if (own_places) box->hide();
     return box;

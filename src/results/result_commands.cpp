@@ -49,13 +49,13 @@ void on_layer_summary(gui::Services& s, int) { show_layer_input_summary(s.projec
 void on_tz_curves(gui::Services& s, int) {
   s.state.dialog_state = DS::kTzCurves;
   gui::show_dialog(dlg::kTzCurves);
-  show_tz_curves_output(s.project, *s.results);
+  show_tz_curves_output(s.project, *s.results, s.state.plot_bitmaps);
 }
 
 void on_qw_curve(gui::Services& s, int) {
   s.state.dialog_state = DS::kQwCurve;
   gui::show_dialog(dlg::kQwCurve);
-  show_toe_qw_curve(s.project, *s.results);
+  show_toe_qw_curve(s.project, *s.results, s.state.plot_bitmaps);
 }
 
 void on_capacity(gui::Services& s, int q) {
@@ -109,8 +109,8 @@ void on_results_table(gui::Services& s, int dialog) {
   }
 }
 
-void on_tz_update(gui::Services& s, int) { update_tz_plot(s.project, *s.results); }
-void on_tz_table(gui::Services& s, int) { show_tz_results_table(s.project, *s.results); }
+void on_tz_update(gui::Services& s, int) { update_tz_plot(s.project, *s.results, s.state.plot_bitmaps); }
+void on_tz_table(gui::Services& s, int) { show_tz_results_table(s.project, *s.results, s.state.plot_bitmaps); }
 void on_qw_table(gui::Services& s, int) { show_qw_results_table(s.project, *s.results); }
 
 // Check-box column 1 of the T-Z node grid, rows 1..N+1.
@@ -157,6 +157,6 @@ void repaint_capacity_chart(gui::Services& s) {
   plot_capacity_vs_length(s.project, *s.results, position);
 }
 
-void repaint_tz_plot(gui::Services& s) { update_tz_plot(s.project, *s.results); }
+void repaint_tz_plot(gui::Services& s) { update_tz_plot(s.project, *s.results, s.state.plot_bitmaps); }
 
 }  // namespace borvane::results

@@ -9,10 +9,13 @@ namespace {
 void stub(const char* name) { kit::log_text(std::string("stub: ") + name); }
 }  // namespace
 
-void show_tz_curves_output(const model::Project&, const model::Results&) { stub("show_tz_curves_output"); }
-void update_tz_plot(const model::Project&, const model::Results&) { stub("update_tz_plot"); }
-void show_tz_results_table(const model::Project&, const model::Results&) { stub("show_tz_results_table"); }
-void show_toe_qw_curve(const model::Project&, const model::Results&) { stub("show_toe_qw_curve"); }
+void show_tz_curves_output(const model::Project&, const model::Results&, const model::PlotBitmaps&) {
+  stub("show_tz_curves_output");
+}
+void update_tz_plot(model::Project&, const model::Results&, const model::PlotBitmaps&) { stub("update_tz_plot"); }
+void show_tz_results_table(model::Project&, const model::Results&, const model::PlotBitmaps&) {
+  stub("show_tz_results_table");
+}
 void show_load_settlement_curve(const model::Project&, const model::Results&) {
   stub("show_load_settlement_curve");
 }

@@ -22,6 +22,7 @@
 #include "app/result_invalidation.h"
 #include "results/run_messages.h"
 #include "app/shell.h"
+#include "kit/graphics.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
 #include "projectfile/project_file.h"
@@ -180,6 +181,11 @@ class ShellTest : public ::testing::Test {
         {"show_layer_input_summary", "Rock Layer Input Parameter Summary"},
         {"show_capacity_summary_table", "Summary of Analysis Results - Borvane"},
         {"show_qw_results_table", "Q-W Curve Results Table"}};
+    if (name == "show_toe_qw_curve") {
+      // The Q-W view shows its chart with the pile-head radios hidden.
+      return kit::dialog_is_shown(143) && !kt::field_visible(143, 1228) && !kt::field_visible(143, 1232) &&
+             kit::graphics_testing::pixel(kit::Target::field(143, 1221), 0, 0) == kit::Rgb{60, 60, 60};
+    }
     const auto it = kOpensWindow.find(name);
     if (it == kOpensWindow.end()) return stub_reached(name);
     const std::vector<int> now = kt::open_windows();

@@ -1,0 +1,149 @@
+#include "results/curve_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace borvane::results {
+
+namespace {
+
+constexpr kit::Rgb kWhite{255, 255, 255};
+constexpr kit::Palette kAxisGrey{208};    // RGB(60, 60, 60)
+constexpr kit::Palette kTitleBlue{160};   // RGB(0, 0, 131)
+
+void number_font() {
+  kit::set_char_option(3, 3);
+  kit::set_font(100, 0, 0.01496f, 0.024937f, "Arial");
+}
+
+void solid() {
+  kit::set_line_width(1);
+  kit::set_line_type(0);
+}
+
+// The finite points of a curve.
+void finite_points(const ChartCurve& c, std::vector<float>& xs, std::vector<float>& ys) {
+  xs.clear();
+  ys.clear();
+  const std::size_t n = std::min(c.x.size(), c.y.size());
+  for (std::size_t k = 0; k < n; ++k) {
+    if (!std::isfinite(c.x[k]) || !std::isfinite(c.y[k])) continue;
+    xs.push_back(c.x[k]);
+    ys.push_back(c.y[k]);
+  }
+}
+
+void x_ticks(const CurveChartLayout& g) {
+  for (const TickFamily* f : {&g.x_minor, &g.x_medium}) {
+    for (float x : f->at) kit::draw_line(x, g.ymin, x, g.ymin + f->length);
+  }
+  for (std::size_t i = 0; i < g.x_major.at.size(); ++i) {
+    const float x = g.x_major.at[i];
+    kit::draw_line(x, g.ymin, x, g.ymin + g.x_major.length);
+    number_font();
+    kit::set_text_justify(1, 0.0f);
+    const ChartNumber& n = g.x_numbers[i];
+    kit::draw_real(n.x, n.y, n.value, g.x_descriptor);
+    kit::set_line_type(1);
+    kit::draw_line(x, g.ymin, x, g.ymax);
+    kit::set_line_type(0);
+  }
+  kit::draw_line(g.xmin, g.ymin, g.xmax, g.ymin);
+}
+
+void y_ticks(const CurveChartLayout& g) {
+  for (const TickFamily* f : {&g.y_minor, &g.y_medium}) {
+    for (float y : f->at) kit::draw_line(g.xmin, y, g.xmin - f->length, y);
+  }
+  for (std::size_t i = 0; i < g.y_major.at.size(); ++i) {
+    const float y = g.y_major.at[i];
+    kit::draw_line(g.xmin, y, g.xmin - g.y_major.length, y);
+    number_font();
+    kit::set_text_justify(1, 90.0f, 1);
+    const ChartNumber& n = g.y_numbers[i];
+    kit::draw_real(n.x, n.y, n.value, "(F9.1)");
+    kit::set_line_type(1);
+    kit::draw_line(g.xmin, y, g.xmax, y);
+    kit::set_line_type(0);
+  }
+  kit::draw_line(g.xmin, g.ymin, g.xmin, g.ymax);
+}
+
+}  // namespace
+
+CurveChartStyle single_curve_style() {
+  CurveChartStyle s;
+  s.curves.push_back(CurveStyle{});
+  return s;
+}
+
+void draw_curve_chart(const CurveChartLayout& g, const std::vector<ChartCurve>& curves, const CurveChartStyle& style,
+                      const kit::Target& target) {
+  kit::select_target(target);
+  kit::set_area(0.0f, 0.0f, 1.0f, 1.0f);
+  kit::set_palette_rgb(0, kWhite);
+  kit::clear_area();
+  kit::set_units(g.ux1, g.uy1, g.ux2, g.uy2);
+
+  // Axes, ticks, numbers, grid lines and titles.
+  kit::set_colour(kAxisGrey);
+  solid();
+  x_ticks(g);
+  kit::set_char_option(3, 3);
+  kit::set_font(100, 0, 0.016755f, 0.027929f, "Arial");
+  kit::set_text_justify(1, 0.0f);
+  kit::draw_text(g.x_title.x, g.x_title.y, g.x_title.text);
+
+  kit::set_colour(kTitleBlue);
+  kit::set_font(100, 1, 0.017204f, 0.031171f, "Arial");
+  kit::set_text_justify(1, 0.0f);
+  kit::draw_text(g.title.x, g.title.y, g.title.text);
+
+  kit::set_colour(kAxisGrey);
+  solid();
+  y_ticks(g);
+  number_font();
+  kit::set_text_justify(1, 90.0f, 1);
+  kit::draw_text(g.y_title.x, g.y_title.y, g.y_title.text);
+
+  // Frames: the whole unit range, then the top and right edges of the data box.
+  kit::set_colour(kAxisGrey);
+  solid();
+  kit::move_to(g.ux1, g.uy1);
+  kit::line_to(g.ux2, g.uy1);
+  kit::line_to(g.ux2, g.uy2);
+  kit::line_to(g.ux1, g.uy2);
+  kit::line_to(g.ux1, g.uy1);
+  kit::move_to(g.xmin, g.ymax);
+  kit::line_to(g.xmax, g.ymax);
+  kit::line_to(g.xmax, g.ymin);
+
+  // Curves: every polyline first, then each curve's markers and label.
+  const CurveStyle fallback;
+  auto style_of = [&](std::size_t i) -> const CurveStyle& {
+    return i < style.curves.size() ? style.curves[i] : fallback;
+  };
+  std::vector<float> xs, ys;
+  solid();
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    finite_points(curves[i], xs, ys);
+    kit::set_colour(style_of(i).colour);
+    kit::draw_polyline(xs, ys);
+  }
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const CurveStyle& s = style_of(i);
+    finite_points(curves[i], xs, ys);
+    kit::set_colour(s.colour);
+    kit::set_font_size(style.marker_width, style.marker_height);
+    for (std::size_t k = 0; k < xs.size(); ++k) kit::draw_marker(xs[k], ys[k], s.marker);
+    const ChartCurve& c = curves[i];
+    const std::size_t n = std::min(c.x.size(), c.y.size());
+    if (s.label.empty() || n == 0 || !std::isfinite(c.x[n - 1]) || !std::isfinite(c.y[n - 1])) continue;
+    kit::set_char_option(3, 3);
+    kit::set_font(100, 1, 0.01496f, 0.024937f, "Arial");
+    kit::set_text_justify(0, 0.0f);
+    kit::draw_text(c.x[n - 1] + 0.15f * g.right, c.y[n - 1], s.label);
+  }
+}
+
+}  // namespace borvane::results
