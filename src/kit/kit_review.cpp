@@ -4,6 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QWindow>
 
 #include "kit/kit_state.h"
@@ -57,6 +60,42 @@ bool click_window_button(int window, const std::string& text) {
   if (!handle) return false;
   static int timestamp = 0;
   const QPoint global = target->mapToGlobal(target->rect().center());
+  const QPointF local = handle->mapFromGlobal(global);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                      Qt::NoModifier, timestamp += 10);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                      Qt::NoModifier, timestamp += 10);
+  QApplication::processEvents();
+  return true;
+}
+
+bool click_grid_check(GridRef grid, int column, int row) {
+  if (grid.is_window()) return false;
+  auto& ds = state().dialogs;
+  auto d = ds.find(grid.dialog());
+  if (d == ds.end() || !d->second.widget) return false;
+  auto f = d->second.fields.find(grid.field_id());
+  if (f == d->second.fields.end() || !f->second.grid || !f->second.grid->table) return false;
+  QTableWidget* table = f->second.grid->table;
+  if (!table->isVisible() || !table->isEnabled()) return false;
+  QTableWidgetItem* item = table->item(row - 1, column - 1);
+  if (row < 1 || column < 1 || !item || !(item->flags() & Qt::ItemIsUserCheckable) ||
+      !(item->flags() & Qt::ItemIsEnabled)) {
+    return false;
+  }
+  table->scrollToItem(item);
+  QApplication::processEvents();
+  // The centre of the cell's check indicator as the view's style places it.
+  QStyleOptionViewItem option;
+  option.initFrom(table->viewport());
+  option.rect = table->visualItemRect(item);
+  option.features = QStyleOptionViewItem::HasCheckIndicator;
+  option.checkState = item->checkState();
+  const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+  QWindow* handle = table->window()->windowHandle();
+  if (!handle) return false;
+  static int timestamp = 0;
+  const QPoint global = table->viewport()->mapToGlobal(box.center());
   const QPointF local = handle->mapFromGlobal(global);
   qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
                       Qt::NoModifier, timestamp += 10);

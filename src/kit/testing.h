@@ -117,6 +117,11 @@ bool grid_window_print(int window);
 // False when the window or the button does not exist or is hidden.
 bool click_window_button(int window, const std::string& text);
 
+// Ticks or clears a check cell of a grid field as the user does: a click on the cell's check indicator
+// through the window system's input path (the row is scrolled into view first). False for a grid window,
+// an unknown or hidden grid, or a cell that is not a check the user may tick.
+bool click_grid_check(GridRef grid, int column, int row);
+
 // Pictures for the review tools: a grid or editor window, or a loaded dialog (shown or not), as the user
 // would see it, written as PNG. False when the target does not exist or the file cannot be written.
 bool save_window_png(int window, const std::string& path);

@@ -445,12 +445,15 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
                                                 {1163, "draw_distributed_load_diagram"},
                                                 {1200, "update_tz_plot"}};
   for (const auto& [field, name] : fields) {
+    // The T-Z plot's repaint stores the ticked rows: a cleared selection comes back.
+    shell_->project.selected_tz_nodes.node_count = 0;
     kt::clear_records();
     inject(kit::kExpose, 0, 0, 0, field);
-    EXPECT_TRUE(stub_reached(name)) << field;
+    EXPECT_TRUE(routine_reached(name, {})) << field;
+    shell_->project.selected_tz_nodes.node_count = 0;
     kt::clear_records();
     inject(kit::kResize, 0, 0, 0, field);
-    EXPECT_FALSE(stub_reached(name)) << field;
+    EXPECT_FALSE(routine_reached(name, {})) << field;
   }
   draws_.clear();
   inject(kit::kResize, 0, 0, 0, fld::kProfilePicture);

@@ -180,11 +180,34 @@ class ShellTest : public ::testing::Test {
         {"show_pile_input_summary", "Pile Input Parameter Summary"},
         {"show_layer_input_summary", "Rock Layer Input Parameter Summary"},
         {"show_capacity_summary_table", "Summary of Analysis Results - Borvane"},
-        {"show_qw_results_table", "Q-W Curve Results Table"}};
+        {"show_qw_results_table", "Q-W Curve Results Table"},
+        {"show_tz_results_table", "T-Z Curve Results Table"}};
+    // A result chart shows its frame on the picture's corner pixel.
+    auto framed = [](int dialog, int field) {
+      return kit::graphics_testing::pixel(kit::Target::field(dialog, field), 0, 0) == kit::Rgb{60, 60, 60};
+    };
     if (name == "show_toe_qw_curve") {
       // The Q-W view shows its chart with the pile-head radios hidden.
       return kit::dialog_is_shown(143) && !kt::field_visible(143, 1228) && !kt::field_visible(143, 1232) &&
-             kit::graphics_testing::pixel(kit::Target::field(143, 1221), 0, 0) == kit::Rgb{60, 60, 60};
+             framed(143, 1221);
+    }
+    if (name == "show_load_settlement_curve") {
+      return kit::dialog_is_shown(144) && kt::field_text(144, 1186) == "&Display Results >>" && framed(144, 1181);
+    }
+    if (name == "show_tz_curves_output") {
+      return kit::dialog_is_shown(103) &&
+             kit::grid_rows(kit::GridRef::field(103, 1065)) == shell_->project.options.element_count + 1 &&
+             framed(103, 1200);
+    }
+    if (name == "update_tz_plot") {
+      // The stored selection is what the boxes show.
+      const auto& sel = shell_->project.selected_tz_nodes;
+      const auto grid = kit::GridRef::field(103, 1065);
+      int ticked = 0;
+      for (int r = 1; r <= kit::grid_rows(grid); ++r) ticked += kit::grid_get_check(grid, 1, r);
+      bool all = sel.node_count >= 1 && ticked == sel.node_count;
+      for (int i = 0; all && i < sel.node_count; ++i) all = kit::grid_get_check(grid, 1, sel.nodes[static_cast<std::size_t>(i)]);
+      return all && framed(103, 1200);
     }
     const auto it = kOpensWindow.find(name);
     if (it == kOpensWindow.end()) return stub_reached(name);

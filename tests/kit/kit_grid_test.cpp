@@ -129,3 +129,44 @@ TEST_F(KitGridTest, CheckCellsOfADialogGrid) {
 
 }  // namespace
 }  // namespace borvane::kit
+
+namespace borvane::kit {
+namespace {
+
+// A check column in a grid field of a shown dialog: the seam's click ticks and clears it through the
+// widget, as the user's click on the box does; a grid window, a hidden grid or a cell that is not a
+// check refuse the click.
+TEST_F(KitTest, ClickGridCheckTicksAsTheUserDoes) {
+  ASSERT_TRUE(testing::define_dialog(150, R"J({"id":150,"caption":"nodes","layout":"rows","rows":[
+    [{"id":1065,"kind":"grid","rows":40,"columns":2,"row_template":[
+       {"caption":"","kind":"check","width_du":11},{"caption":"Node","kind":"integer","width_du":35}]}]]})J"));
+  MainWindowSpec spec;
+  spec.size = {800, 600};
+  ASSERT_TRUE(open_main_window(spec));
+  ASSERT_TRUE(dialog_show(150));
+  const GridRef g = GridRef::field(150, 1065);
+  for (int r = 1; r <= 40; ++r) {
+    grid_put_check(g, 1, r, false);
+    grid_put_integer(g, 2, r, r);
+  }
+  EXPECT_TRUE(testing::click_grid_check(g, 1, 2));
+  EXPECT_TRUE(grid_get_check(g, 1, 2));
+  EXPECT_FALSE(grid_get_check(g, 1, 1));
+  // A row out of view is scrolled to first.
+  EXPECT_TRUE(testing::click_grid_check(g, 1, 38));
+  EXPECT_TRUE(grid_get_check(g, 1, 38));
+  EXPECT_TRUE(testing::click_grid_check(g, 1, 2));
+  EXPECT_FALSE(grid_get_check(g, 1, 2));
+  // Not a check cell, a row beyond the grid, a hidden dialog's grid, a grid window: refused.
+  EXPECT_FALSE(testing::click_grid_check(g, 2, 3));
+  EXPECT_FALSE(testing::click_grid_check(g, 1, 41));
+  const int w = open_grid_window(150, 1065, "copy", {300, 300});
+  ASSERT_GE(w, 1000);
+  EXPECT_FALSE(testing::click_grid_check(GridRef::window(w), 1, 3));
+  dialog_hide(150);
+  EXPECT_FALSE(testing::click_grid_check(g, 1, 3));
+  EXPECT_FALSE(grid_get_check(g, 1, 3));
+}
+
+}  // namespace
+}  // namespace borvane::kit

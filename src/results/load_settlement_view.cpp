@@ -1,0 +1,205 @@
+#include "results/load_settlement_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "format/field_output.h"
+#include "format/text_util.h"
+#include "gui/command_ids.h"
+#include "kit/kit.h"
+#include "kit/pg_chart.h"
+#include "model/codes.h"
+#include "model/settlement_methods.h"
+#include "results/result_views.h"
+
+namespace borvane::results {
+
+namespace {
+
+namespace dlg = gui::dlg;
+namespace fld = gui::fld;
+using namespace format::literals;
+
+constexpr int kMaxHeadCurvePoints = model::kHeadCurveCapacity;  // 500
+
+std::string trimmed(double value, const format::EditDescriptor& d) {
+  return format::trim_trailing_blanks(format::left_adjust(format::format_real(value, d)));
+}
+
+// The design settlement's text: B.
+std::string settlement_text(double settlement, bool si) {
+  const double s = 1000.0 * settlement;
+  if (s < 9999.0) return si ? trimmed(s, "(F5.1)"_ed) : trimmed(settlement, "(F6.2)"_ed);
+  return trimmed(si ? s : settlement, "(ES11.3)"_ed);
+}
+
+// The largest finite value, or 0 when there is none.
+float largest(const std::vector<float>& v) {
+  float m = 0.0f;
+  bool any = false;
+  for (float x : v) {
+    if (!std::isfinite(x)) continue;
+    m = any ? std::max(m, x) : x;
+    any = true;
+  }
+  return m;
+}
+
+// An axis end: factor x the largest value, or 1 when that is not positive or not finite.
+float axis_end(float factor, float largest_value) {
+  const float end = factor * largest_value;
+  return std::isfinite(end) && end > 0.0f ? end : 1.0f;
+}
+
+void font(int family, int style, float w, float h) { kit::set_font(family, style, w, h, "Arial"); }
+
+}  // namespace
+
+LoadSettlementTexts load_settlement_texts(const model::Project& project, const model::ResultsSummary& summary) {
+  LoadSettlementTexts t;
+  const bool si = model::UnitSystem::is_si(project.options.units);
+  const model::SettlementMethod& method = model::settlement_method(project.options.socket_method);
+  t.dialog_title = method.known ? std::string("Load Settlement Curve - ") + method.caption
+                                : std::string("Load Settlement Curve at Pile Head");
+  t.design_load = trimmed(project.pile.head_load, "(F8.1)"_ed);
+  t.design_settlement = settlement_text(summary.design_load_settlement, si);
+  t.title = "Pile Axial Load vs Settlement - Pile Head";
+  t.subtitle = (si ? "Axial Load (kN) = " : "Axial Load (tons) = ") + t.design_load +
+               (si ? "     Settlement (mm) = " : "     Settlement (inch) = ") + t.design_settlement;
+  t.x_title = si ? "Axial Load at Pile Head (kN)" : "Axial Load at Pile Head (tons)";
+  t.y_title = si ? "Settlement (mm)" : "Settlement (inch)";
+  const auto qs = static_cast<float>(summary.shaft_capacity);
+  const auto qb = static_cast<float>(summary.end_bearing_capacity);
+  const auto w = static_cast<float>(summary.pile_weight_total);
+  const float total = model::LoadDirection::is_compression(project.pile.load_direction) ? qs + qb : qs + w;
+  const char* const labels[2][4] = {
+      {"Ultimate Shaft Resistance (kN)             = ", "Ultimate End Bearing Resistance (kN)  = ",
+       "Pile Weight (kN)                                     = ", "Ultimate Axial Pile Capacity (kN)           = "},
+      {"Ultimate Shaft Resistance (tons)             = ", "Ultimate End Bearing Resistance (tons)  = ",
+       "Pile Weight (tons)                                     = ",
+       "Ultimate Axial Pile Capacity (tons)           = "}};
+  const float values[4] = {qs, qb, w, total};
+  for (int i = 0; i < 4; ++i) {
+    t.summary[static_cast<std::size_t>(i)] =
+        labels[si ? 0 : 1][i] + format::trim_trailing_blanks(format::format_real(values[i], "(F10.1)"_ed));
+  }
+  t.settlement_caption = si ? "Pile Head Settlement (mm)" : "Pile Head Settlement (in)";
+  t.load_caption = si ? "Pile Head Load (kN)" : "Pile Head Load (tons)";
+  return t;
+}
+
+void plot_load_settlement_curve(std::span<const double> loads, std::span<const double> settlements, int units,
+                                const model::Project& project, const model::ResultsSummary& summary) {
+  const bool si = model::UnitSystem::is_si(units);
+  const std::size_t n = std::min(loads.size(), settlements.size());
+  std::vector<float> x(n), y(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    x[k] = static_cast<float>(loads[k]);
+    y[k] = static_cast<float>(si ? 1000.0 * std::abs(settlements[k]) : std::abs(settlements[k]));
+  }
+  const float xmax = n < 1 ? 1.0f : axis_end(1.05f, largest(x));
+  const float ymax = n < 1 ? 1.0f : axis_end(1.2f, largest(y));
+
+  kit::dialog_load(dlg::kLoadSettlement);
+  kit::select_target(kit::Target::field(dlg::kLoadSettlement, fld::kSettlementPicture));
+  kit::pg::Chart chart;
+  chart.x_left = 0.0f;
+  chart.x_right = xmax;
+  chart.y_bottom = ymax;  // settlement grows downward
+  chart.y_top = 0.0f;
+  chart.style = {0, 2, kit::Palette{145}, 14, kit::Palette{31}};
+  chart.x_decimals = -1;
+  chart.y_decimals = si ? 1 : 2;
+  kit::pg::begin(chart);
+  kit::set_palette_rgb(0, kit::Rgb{255, 255, 255});
+  kit::clear_area();
+
+  // Outer frame round the whole picture.
+  kit::set_colour(kit::Palette{208});
+  kit::set_line_width(1);
+  kit::set_line_type(0);
+  const float fx1 = -10.0f * xmax / 85.0f, fx2 = 90.0f * xmax / 85.0f;
+  const float fy1 = -10.0f * ymax / 80.0f, fy2 = 90.0f * ymax / 80.0f;
+  const float corner_x[] = {fx1, fx2, fx2, fx1};
+  const float corner_y[] = {fy1, fy1, fy2, fy2};
+  kit::draw_polyline(corner_x, corner_y);
+  kit::draw_line(fx1, fy2, fx1, fy1);
+
+  // Titles.
+  const LoadSettlementTexts t = load_settlement_texts(project, summary);
+  kit::set_colour(kit::Palette{223});
+  font(102, 1, 0.018f, 0.0666f);
+  kit::pg::draw_title(chart, t.title, 0.45f);
+  font(102, 0, 0.0144f, 0.05328f);
+  kit::pg::draw_title(chart, t.subtitle, 0.7f);
+  font(102, 1, 0.016f, 0.0585f);
+  kit::pg::draw_x_title(chart, t.x_title, 0.65f);
+  kit::pg::draw_y_title(chart, t.y_title, 0.75f);
+
+  // Plot area and axes.
+  kit::set_colour(kit::Palette{208});
+  kit::pg::draw_frame(chart);
+  font(102, 0, 0.015f, 0.04125f);
+  kit::pg::draw_x_axis(chart);
+  kit::pg::draw_y_axis(chart);
+
+  // The curve.
+  font(102, 0, 0.0133f, 0.0333f);
+  if (n >= 1) kit::pg::draw_dataset(chart, x, y);
+
+  // Capacity summary near the bottom-left corner (line 4 highest).
+  kit::set_char_option(3, 3);
+  kit::set_colour(kit::Palette{150});
+  font(100, 8, 0.016755f, 0.027929f);
+  kit::set_text_justify(0, 0.0f);
+  const float line_y[4] = {0.95f, 0.92f, 0.89f, 0.86f};
+  for (int i = 0; i < 4; ++i) {
+    const kit::PlotPoint p = kit::pg::to_graphics_units(chart, 0.05f * xmax, line_y[i] * ymax);
+    kit::draw_text(p.x, p.y, t.summary[static_cast<std::size_t>(i)]);
+  }
+
+  // The design point with its lines to the plot area's left and top edges, and its labels.
+  const auto p = static_cast<float>(project.pile.head_load);
+  const auto s = static_cast<float>(si ? 1000.0 * summary.design_load_settlement : summary.design_load_settlement);
+  if (std::isfinite(p) && std::isfinite(s)) {
+    kit::set_colour(kit::Palette{190});
+    kit::draw_line(p, s, 0.0f, s);
+    kit::draw_line(p, s, p, 0.0f);
+    kit::set_colour(kit::Palette{150});
+    font(100, 8, 0.01496f, 0.024937f);
+    kit::set_text_justify(0, 0.0f);
+    kit::draw_text(1.05f * p, 0.5f * s, t.design_settlement);
+    kit::set_text_justify(1, 0.0f, 1);
+    kit::draw_text(0.5f * p, 1.2f * s, t.design_load);
+  }
+}
+
+void show_load_settlement_curve(const model::Project& project, const model::Results& results) {
+  const model::HeadCurve& c = results.head_curve;
+  const int n = c.point_count >= 0 && c.point_count <= kMaxHeadCurvePoints ? c.point_count : 0;
+  const std::span<const double> loads(c.load.data(), static_cast<std::size_t>(n));
+  const std::span<const double> settlements(c.settlement.data(), static_cast<std::size_t>(n));
+  kit::dialog_load(dlg::kLoadSettlement);
+  kit::set_dialog_width_du(dlg::kLoadSettlement, 279);
+  kit::put_string(dlg::kLoadSettlement, fld::kSettlementTableToggle, "&Display Results >>");
+  plot_load_settlement_curve(loads, settlements, project.options.units, project, results.summary);
+  const LoadSettlementTexts t = load_settlement_texts(project, results.summary);
+  kit::set_dialog_title(dlg::kLoadSettlement, t.dialog_title);
+  const bool si = model::UnitSystem::is_si(project.options.units);
+  const kit::GridRef grid = kit::GridRef::field(dlg::kLoadSettlement, fld::kSettlementGrid);
+  kit::grid_set_rows(grid, n);
+  for (int k = 1; k <= n; ++k) {
+    const double s = settlements[static_cast<std::size_t>(k - 1)];
+    if (si) {
+      kit::grid_put_double(grid, 1, k, 1000.0 * s, "(F13.3)");
+    } else {
+      kit::grid_put_double(grid, 1, k, s, "(F13.5)");
+    }
+    kit::grid_put_double(grid, 2, k, loads[static_cast<std::size_t>(k - 1)], "(F13.2)");
+  }
+  kit::grid_set_caption(grid, 1, t.settlement_caption);
+  kit::grid_set_caption(grid, 2, t.load_caption);
+}
+
+}  // namespace borvane::results
