@@ -8,7 +8,10 @@
 // - the p-y parameter page with three panels, the pile dialog's section calculator and the lateral
 //   input report window;
 // - the capacity chart of each of the 13 quantities and the axial load transfer plot at their picture
-//   fields' sizes, for the fixture in 100 elements and for one in 300.
+//   fields' sizes, for the fixture in 100 elements and for one in 300;
+// - the result charts at their field sizes: Q-W, T-Z with 1, 16 and 40 nodes, load-settlement in SI, in
+//   other units and with a design settlement of 0, the pile-head response kinds 1-3 of a synthetic record,
+//   and dialogs 143, 103 and 144 (narrow and wide) as the user sees them.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -63,10 +66,21 @@ std::unique_ptr<model::Results> results_fixture(int elements = 100) {
     r->qw_table.displacement[k] = 0.0006 * k;
     r->qw_table.unit_end_bearing[k] = 12000.0 * (1.0 - 1.0 / (1.0 + 0.1 * k));
   }
-  r->head_curve.point_count = 20;
-  for (int k = 0; k < 20; ++k) {
-    r->head_curve.load[k] = 250.0 * k;
-    r->head_curve.settlement[k] = 0.0004 * k * (1.0 + 0.05 * k);
+  r->head_curve.point_count = 50;
+  for (int k = 0; k < 50; ++k) {
+    r->head_curve.load[k] = 100.0 * k;
+    r->head_curve.settlement[k] = 0.00016 * k * (1.0 + 0.02 * k);
+  }
+  r->summary = {4625.0, 2120.0, 12000.0, 0.00371, 141.4};
+  // T-Z curves: hyperbolic, the peak growing with depth.
+  for (int j = 1; j <= 101; ++j) {
+    const double peak = 50.0 + 4.0 * j;
+    r->capacity.tz_unit_shaft_resistance[j - 1] = peak;
+    for (int k = 0; k < model::kCurvePoints; ++k) {
+      const double z = 0.0002 * k;
+      r->tz_tables.displacement[j - 1][k] = z;
+      r->tz_tables.unit_resistance[j - 1][k] = peak * z / (0.001 + z);
+    }
   }
   auto& l = r->lateral_head;
   l.step_count = 3;
@@ -231,6 +245,66 @@ bool write(const kit::Target& target, const std::string& path) {
   return true;
 }
 
+// A bitmap at the size of a dialog's picture field.
+int field_bitmap(int dialog, int field) {
+  kit::dialog_load(dialog);
+  const kit::Size s = kit::picture_size(dialog, field);
+  return kit::create_bitmap(s.width, s.height);
+}
+
+// The Q-W, T-Z, load-settlement and pile-head response charts and their dialogs.
+bool write_charts(model::Project project, const model::Results& results, const std::string& folder) {
+  namespace dlg = gui::dlg;
+  namespace fld = gui::fld;
+  bool ok = true;
+  model::PlotBitmaps bitmaps;
+  bitmaps.toe_plot_bitmap = field_bitmap(dlg::kQwCurve, fld::kQwPicture);
+  bitmaps.tz_plot_bitmap = field_bitmap(dlg::kTzCurves, fld::kTzPicture);
+
+  results::show_toe_qw_curve(project, results, bitmaps);
+  ok = write(kit::Target::bitmap(bitmaps.toe_plot_bitmap), folder + "/chart_qw.png") && ok;
+  ok = write_dialog(dlg::kQwCurve, folder + "/dialog143.png") && ok;
+  const int radios[] = {fld::kQwCurveRadio, fld::kQwRotationRadio, fld::kQwMomentRadio};
+  for (int kind = 1; kind <= 3; ++kind) {
+    kit::select_radio(dlg::kQwCurve, radios[kind - 1]);
+    results::replot_pile_head_response(results, bitmaps);
+    ok = write(kit::Target::bitmap(bitmaps.toe_plot_bitmap), folder + "/chart_pile_head_kind" +
+                                                                 std::to_string(kind) + ".png") && ok;
+  }
+  kit::select_radio(dlg::kQwCurve, fld::kQwCurveRadio);
+  kit::dialog_hide(dlg::kQwCurve);
+
+  for (int count : {1, 16, 40}) {
+    project.selected_tz_nodes = {};
+    project.selected_tz_nodes.node_count = count;
+    for (int i = 0; i < count; ++i) project.selected_tz_nodes.nodes[i] = count == 1 ? 2 : 1 + 2 * i;
+    results::show_tz_curves_output(project, results, bitmaps);
+    ok = write(kit::Target::bitmap(bitmaps.tz_plot_bitmap), folder + "/chart_tz_" + std::to_string(count) +
+                                                                ".png") && ok;
+    if (count == 16) ok = write_dialog(dlg::kTzCurves, folder + "/dialog103.png") && ok;
+  }
+  results::show_tz_results_table(project, results, bitmaps);
+  ok = write_window(folder + "/grid_tz_table.png") && ok;
+  kit::dialog_hide(dlg::kTzCurves);
+
+  const kit::Target settlement = kit::Target::field(dlg::kLoadSettlement, fld::kSettlementPicture);
+  results::show_load_settlement_curve(project, results);
+  ok = write(settlement, folder + "/chart_load_settlement_si.png") && ok;
+  ok = write_dialog(dlg::kLoadSettlement, folder + "/dialog144.png") && ok;
+  kit::set_dialog_width_du(dlg::kLoadSettlement, 484);
+  kit::put_string(dlg::kLoadSettlement, fld::kSettlementTableToggle, "&Hide Results <<");
+  ok = write_dialog(dlg::kLoadSettlement, folder + "/dialog144_wide.png") && ok;
+  auto zero = std::make_unique<model::Results>(results);
+  zero->summary.design_load_settlement = 0.0;
+  results::show_load_settlement_curve(project, *zero);
+  ok = write(settlement, folder + "/chart_load_settlement_zero.png") && ok;
+  project.options.units = 2;
+  results::show_load_settlement_curve(project, results);
+  ok = write(settlement, folder + "/chart_load_settlement_other_units.png") && ok;
+  kit::dialog_hide(dlg::kLoadSettlement);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,5 +345,6 @@ int main(int argc, char** argv) {
   ok = write_lateral_windows(project, *results, folder) && ok;
   ok = write_length_charts(project, folder, 100) && ok;
   ok = write_length_charts(project, folder, 300) && ok;
+  ok = write_charts(project, *results, folder) && ok;
   return ok ? 0 : 1;
 }
