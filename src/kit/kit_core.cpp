@@ -14,12 +14,14 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
 #include <memory>
 
+#include "format/field_output.h"
 #include "kit/kit_format.h"
 #include "kit/kit_state.h"
 
@@ -521,6 +523,14 @@ bool settings_put(const std::string& name, const std::string& value) {
   return st->status() == QSettings::NoError;
 }
 
+std::string generated_files_folder() {
+  const QString folder = internal::in_test_mode()
+                             ? QDir(QString::fromStdString(state().temp_root)).filePath(QStringLiteral("generated"))
+                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return folder.toStdString();
+}
+
 bool open_document(const std::string& path) {
   State& s = state();
   if (s.mode == Mode::test) {
@@ -555,9 +565,10 @@ void log_pair(const std::string& caption, const std::string& value) {
 }
 }  // namespace
 
-void log_integer(const std::string& caption, int value) {
+void log_integer(const std::string& caption, std::int64_t value) {
   if (!log_enabled()) return;
-  log_pair(caption, kit_convert_integer(value, "(I11)").value_or(std::to_string(value)));
+  constexpr format::EditDescriptor kI11{format::DescriptorKind::integer, 11, 0, 0};
+  log_pair(caption, format::integer_fits(value, kI11) ? format::format_integer(value, kI11) : std::to_string(value));
 }
 
 void log_real(const std::string& caption, float value, std::optional<std::string_view> descriptor) {

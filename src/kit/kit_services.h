@@ -3,6 +3,7 @@
 // Services of the kit: settings, documents and URLs, debug output, and the resource checks. Part of the kit (kit/kit.h);
 // the conventions there apply: ids, texts, unknown ids.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ enum class SettingsScope {
 std::optional<std::string> settings_get(SettingsScope scope, const std::string& name);
 bool settings_put(const std::string& name, const std::string& value);  // user scope
 
+// The folder for files the program generates for viewing (the user's application-data location; a
+// temporary folder in test mode), created on first use. "" when it cannot be had.
+std::string generated_files_folder();
+
 bool open_document(const std::string& path);  // with the system's viewer
 bool open_url(const std::string& url);
 
@@ -28,7 +33,7 @@ bool open_url(const std::string& url);
 bool log_enabled();
 void log_text(const std::string& text);
 // "caption=value": caption without trailing blanks, value without leading blanks.
-void log_integer(const std::string& caption, int value);                     // "(I11)"
+void log_integer(const std::string& caption, std::int64_t value);            // "(I11)"
 void log_real(const std::string& caption, float value,                       // "(G15.5E2)" by default
               std::optional<std::string_view> descriptor = std::nullopt);
 void log_double(const std::string& caption, double value,
