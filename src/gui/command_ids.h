@@ -137,6 +137,24 @@ inline constexpr int kLayerInsert = 1100;
 inline constexpr int kLayerDelete = 1101;
 inline constexpr int kBasicTab = 121;     // pages of tab 1001
 inline constexpr int kAdvancedTab = 122;
+inline constexpr int kLayerName = 1019;
+inline constexpr int kLayerSwatch = 1020;  // static text whose background shows the layer colour
+// 121 "Basic" page.
+inline constexpr int kLayerThickness = 1015;
+inline constexpr int kBelowWaterTable = 1294;     // check
+inline constexpr int kUnitWeight = 1291;
+inline constexpr int kUnitWeightCaption = 1293;
+inline constexpr int kUnitWeightUnit = 1292;
+inline constexpr int kStrengthSpt = 1256;         // second and third buttons of radio group 1074
+inline constexpr int kStrengthCone = 1290;
+inline constexpr int kStrengthGroup = 1257;
+inline constexpr int kStrengthUnit = 1258;
+inline constexpr int kStrengthSeparator = 1295;
+inline constexpr int kStrengthAdvancedGroup = 1296;
+inline constexpr int kDefaultStrength = 1008;     // check "Set to Default Value"
+inline constexpr int kStrengthIncrement = 1289;
+inline constexpr int kIncrementCaption = 1260;
+inline constexpr int kIncrementUnit = 1259;
 // 124 pile-and-load panel.
 inline constexpr int kSectionShape = 1076;  // radio group: circular .. general section
 inline constexpr int kPanelApply = 1246;

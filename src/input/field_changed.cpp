@@ -1,8 +1,11 @@
 #include "input/field_changed.h"
 
 #include "gui/command_ids.h"
+#include "input/layer_page.h"
+#include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
+#include "results/result_commands.h"
 #include "sockettool/ui/socket_tool_dialog.h"
 #include "results/result_views.h"
 
@@ -14,6 +17,23 @@ namespace dlg = gui::dlg;
 
 constexpr int kFirstField = 1005;
 constexpr int kLastField = 1368;
+
+// The soil-layer dialog (120) and its pages "Basic" (121) and "Advanced" (122).
+void on_layer_selection(gui::Services& s) { change_layer_selection(s.project, s.state); }
+void on_soil_type(gui::Services& s) { change_soil_type(s.project, s.state); }
+void on_strength_kind(gui::Services& s) { change_strength_kind(s.project, s.state); }
+void on_default_strength(gui::Services&) { change_default_strength(); }
+void on_method(gui::Services& s) { apply_method_defaults_to_layer(s.project, s.state); }
+void on_parameter_default(gui::Services& s) { set_method_field_states(s.project, s.state); }
+void on_maximum_default(gui::Services& s) { change_max_resistance_default(s.project, s.state); }
+void on_stiffness_default(gui::Services&) { change_stiffness_default(); }
+
+// The quantity radios of "Analysis Results" (140), CapacityQuantity 1..13 in the order of
+// fld::kCapacityQuantityRadio.
+template <int kQuantity>
+void on_capacity_quantity(gui::Services& s) {
+  results::replot_capacity_quantity(s, kQuantity);
+}
 
 // A section radio of the panel: the type's page, the circular page again, the redraw and the change test.
 void on_section_radio(gui::Services& s) {
@@ -29,7 +49,34 @@ void on_rock_mass_default(gui::Services& s) { change_rock_mass_default(s.project
 void on_socket_tool_option(gui::Services&) { sockettool::ui::handle_socket_tool_option(); }
 void on_pile_head_response(gui::Services& s) { results::replot_pile_head_response(*s.results, s.state.plot_bitmaps); }
 
+constexpr int kBasic = gui::fld::kBasicTab;
+constexpr int kAdvanced = gui::fld::kAdvancedTab;
+constexpr const char* kReplot = "replot_capacity_quantity";
+
 constexpr FieldChangeRow kRows[] = {
+    {1005, dlg::kSoilLayer, on_layer_selection, "change_layer_selection"},
+    {1006, dlg::kSoilLayer, on_soil_type, "change_soil_type"},
+    {1074, kBasic, on_strength_kind, "change_strength_kind"},
+    {1256, kBasic, on_strength_kind, "change_strength_kind"},
+    {1290, kBasic, on_strength_kind, "change_strength_kind"},
+    {1008, kBasic, on_default_strength, "change_default_strength"},
+    {1102, kAdvanced, on_method, "apply_method_defaults_to_layer"},
+    {1286, kAdvanced, on_parameter_default, "set_method_field_states"},
+    {1287, kAdvanced, on_maximum_default, "change_max_resistance_default"},
+    {1009, kAdvanced, on_stiffness_default, "change_stiffness_default"},
+    {1175, dlg::kCapacityResults, on_capacity_quantity<1>, kReplot},
+    {1177, dlg::kCapacityResults, on_capacity_quantity<2>, kReplot},
+    {1176, dlg::kCapacityResults, on_capacity_quantity<3>, kReplot},
+    {1171, dlg::kCapacityResults, on_capacity_quantity<4>, kReplot},
+    {1316, dlg::kCapacityResults, on_capacity_quantity<5>, kReplot},
+    {1172, dlg::kCapacityResults, on_capacity_quantity<6>, kReplot},
+    {1173, dlg::kCapacityResults, on_capacity_quantity<7>, kReplot},
+    {1174, dlg::kCapacityResults, on_capacity_quantity<8>, kReplot},
+    {1317, dlg::kCapacityResults, on_capacity_quantity<9>, kReplot},
+    {1178, dlg::kCapacityResults, on_capacity_quantity<10>, kReplot},
+    {1318, dlg::kCapacityResults, on_capacity_quantity<11>, kReplot},
+    {1319, dlg::kCapacityResults, on_capacity_quantity<12>, kReplot},
+    {1320, dlg::kCapacityResults, on_capacity_quantity<13>, kReplot},
     {1076, dlg::kPilePanel, on_section_radio, "change_section_type"},
     {1127, dlg::kPilePanel, on_section_radio, "change_section_type"},
     {1128, dlg::kPilePanel, on_section_radio, "change_section_type"},

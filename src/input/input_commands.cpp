@@ -25,22 +25,6 @@ void show_layer_dialog(gui::Services& s) {
   kit::select_tab(dlg::kSoilLayer, fld::kLayerTabs, fld::kBasicTab);
 }
 
-// Add, Insert and Delete after the layer count changed by adding or inserting.
-void set_add_insert_states(int layer_count) {
-  if (layer_count >= 2 && layer_count <= 49) {
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, kit::kEnabled);
-  } else if (layer_count == model::kMaxLayers) {
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kDisabled);
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kDisabled);
-  } else {
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
-    kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, kit::kDisabled);
-  }
-}
-
 // The head load field into the design load, when it reads.
 void read_head_load(gui::Services& s) {
   const auto load = kit::get_double(dlg::kPileHeadLoad, fld::kHeadLoad);
@@ -104,7 +88,7 @@ void on_options_apply(gui::Services& s, int) {
 }
 
 void on_layer_apply(gui::Services& s, int) {
-  read_layer_page(s.project, selected_layer());
+  if (!read_layer_page(s.project, s.state, layer_to_store(s.state), StoreMode::refuse)) return;
   s.draw_profile_plain();
   fill_layer_page(s.project, s.state);
   s.run_change_test();
@@ -112,7 +96,7 @@ void on_layer_apply(gui::Services& s, int) {
 }
 
 void on_layer_ok(gui::Services& s, int) {
-  read_layer_page(s.project, selected_layer());
+  if (!read_layer_page(s.project, s.state, layer_to_store(s.state), StoreMode::refuse)) return;
   kit::dialog_hide(dlg::kSoilLayer);
   s.draw_profile_plain();
   const int code = s.run_change_test();
@@ -124,36 +108,38 @@ void on_layer_add(gui::Services& s, int) {
   auto& layers = s.project.layers;
   // The table holds 50 layers; a press beyond (the button is greyed there) does nothing.
   if (layers.layer_count >= model::kMaxLayers || layers.layer_count < 0) return;
-  read_layer_page(s.project, selected_layer());
+  (void)read_layer_page(s.project, s.state, layer_to_store(s.state), StoreMode::keep);
   layers.layer_count += 1;
-  init_appended_layer(s.project, layers.layer_count);
-  refresh_layer_list_after_add(s.project, layers.layer_count);
+  if (!init_appended_layer(s.project, s.state, layers.layer_count)) {
+    layers.layer_count -= 1;
+    return;
+  }
+  refresh_layer_list_after_add(s.project, s.state, layers.layer_count);
   show_layer_on_page(s.project, s.state, layers.layer_count);
-  set_add_insert_states(layers.layer_count);
+  set_layer_button_states(layers.layer_count);
 }
 
 void on_layer_insert(gui::Services& s, int) {
   if (s.project.layers.layer_count >= model::kMaxLayers) return;
-  const int selected = selected_layer();
-  insert_layer(s.project, selected);
-  refresh_layer_list_after_insert(s.project, selected);
-  show_layer_on_page(s.project, s.state, selected);
-  set_add_insert_states(s.project.layers.layer_count);
+  const int at = layer_to_store(s.state);
+  // The edits on the page belong to the layer that moves down, not to the new one.
+  (void)read_layer_page(s.project, s.state, at, StoreMode::keep);
+  if (!insert_layer(s.project, at)) return;
+  refresh_layer_list_after_insert(s.project, s.state, at);
+  show_layer_on_page(s.project, s.state, at);
+  set_layer_button_states(s.project.layers.layer_count);
 }
 
 void on_layer_delete(gui::Services& s, int) {
-  const int selected = selected_layer();
-  delete_layer(s.project, selected);
-  refresh_layer_list_after_delete(s.project, selected);
+  const int at = layer_to_store(s.state);
+  if (!delete_layer(s.project, at)) return;  // the last layer stays
+  refresh_layer_list_after_delete(s.project, s.state, at);
   const int count = s.project.layers.layer_count;
-  show_layer_on_page(s.project, s.state, selected > count ? count : selected);
-  const bool one_left = count <= 1;
-  kit::set_field_state(dlg::kSoilLayer, fld::kLayerAdd, kit::kEnabled);
-  kit::set_field_state(dlg::kSoilLayer, fld::kLayerInsert, kit::kEnabled);
-  kit::set_field_state(dlg::kSoilLayer, fld::kLayerDelete, one_left ? kit::kDisabled : kit::kEnabled);
+  show_layer_on_page(s.project, s.state, at > count ? count : at);
+  set_layer_button_states(count);
 }
 
-void on_layer_colour(gui::Services& s, int) { choose_layer_colour(s.project, selected_layer()); }
+void on_layer_colour(gui::Services& s, int) { choose_layer_colour(s.project, layer_to_store(s.state)); }
 
 void on_panel_apply(gui::Services& s, int) {
   if (!read_pile_page(s.project, StoreMode::refuse)) return;
@@ -258,7 +244,7 @@ void close_stiffness_input(gui::Services& s) {
 }
 
 void close_soil_layer(gui::Services& s) {
-  read_layer_page(s.project, selected_layer());
+  (void)read_layer_page(s.project, s.state, layer_to_store(s.state), StoreMode::keep);
   kit::dialog_hide(dlg::kSoilLayer);
   s.draw_profile_plain();
 }
@@ -315,8 +301,14 @@ void on_tab_changed(gui::Services& s, int page) {
     if (layer == 0) {
       kit::message_box("Soil layer number shall be supplied", "Soil Layer Number Missing", kit::Buttons::ok,
                        kit::Icon::information);
-    } else {
-      read_layer_page(s.project, layer);
+      return;
+    }
+    const std::int32_t code_before =
+        layer <= s.project.layers.layer_count ? s.project.layers.model_code[static_cast<std::size_t>(layer - 1)] : 0;
+    if (read_layer_page(s.project, s.state, layer, StoreMode::keep) &&
+        s.project.layers.model_code[static_cast<std::size_t>(layer - 1)] != code_before) {
+      // The store gave the layer another model: its panel is laid out afresh.
+      fill_method_panel(s.project, s.state);
     }
   } else if (page == fld::kHeadLoadTab) {
     draw_pile_head_load_sketch(s.project);

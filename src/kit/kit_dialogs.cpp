@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -509,6 +511,24 @@ struct Builder {
       const QJsonObject fo = c["font"].toObject();
       if (fo.contains("points")) f.setPointSizeF(fo["points"].toDouble());
       if (fo.contains("bold")) f.setBold(fo["bold"].toBool());
+      // Fixed pitch: the system's fixed-pitch family at the size asked, so that columns of text line up.
+      if (fo["fixed_pitch"].toBool()) {
+        const double points = f.pointSizeF();
+        const bool bold = f.bold();
+        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+        // Platforms without a configured fixed font: the first installed family of fixed pitch.
+        if (!QFontInfo(f).fixedPitch()) {
+          for (const QString& family : QFontDatabase::families())
+            if (QFontDatabase::isFixedPitch(family)) {
+              f.setFamily(family);
+              break;
+            }
+        }
+        if (points > 0) f.setPointSizeF(points);
+        f.setBold(bold);
+      }
       w->setFont(f);
     }
     if (id && d.fields.count(id) && (c.contains("text_colour") || c.contains("background"))) {

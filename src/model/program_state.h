@@ -67,6 +67,9 @@ struct MethodPanelShown {
 struct ProgramState {
   std::int32_t dialog_state = 0;          // DialogState
   std::int32_t current_layer = 0;         // 1..layer_count
+  // The strength kind (StrengthInputType) the "Basic" page of the soil-layer dialog is laid out for;
+  // 0 for a page without strength fields.
+  std::int32_t layer_page_kind = 0;
   PlotBitmaps plot_bitmaps;
   std::int32_t results_state = 0;         // -1 new project or run in progress, 0 none kept, 1 valid
   std::int32_t result_commands_enabled = 0;

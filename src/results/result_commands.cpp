@@ -78,6 +78,25 @@ void on_capacity(gui::Services& s, int q) {
   kit::dialog_show(kDialog, kit::ShowMode::semi_modeless);
 }
 
+void replot_capacity_quantity(gui::Services& s, int quantity) {
+  constexpr int kDialog = dlg::kCapacityResults;
+  constexpr int kPicture = fld::kCapacityPicture;
+  auto& bitmap = s.state.plot_bitmaps.capacity_plot_bitmap;
+  kit::destroy_bitmap(bitmap);  // the kit ignores a handle it does not know (-1: none yet)
+  bitmap = -1;
+  const kit::Target picture = kit::Target::field(kDialog, kPicture);
+  kit::select_target(picture);
+  const kit::Size size = kit::target_size(picture);
+  const int made = kit::create_bitmap(size.width, size.height);
+  if (made <= 0) return;
+  bitmap = made;
+  kit::select_target(kit::Target::bitmap(bitmap));
+  plot_capacity_vs_length(s.project, *s.results, quantity);
+  fill_results_table(s.project, *s.results, quantity);
+  kit::select_target(picture);
+  kit::put_bitmap(kDialog, kPicture, bitmap);
+}
+
 void on_result_summary(gui::Services& s, int) { show_capacity_summary_table(s.project, *s.results); }
 
 void on_load_settlement(gui::Services& s, int) {

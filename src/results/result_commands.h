@@ -34,6 +34,10 @@ void on_print_picture(gui::Services& s, int index);
 // Close box of the capacity dialog's second view.
 void close_capacity_second(gui::Services& s);
 
+// A quantity radio of dialog 140: a new chart bitmap of the picture's size (the previous one destroyed)
+// with the chart of CapacityQuantity `quantity`, the results grid for it, and the bitmap into the picture.
+void replot_capacity_quantity(gui::Services& s, int quantity);
+
 // Repaints of the capacity chart and the T-Z plot.
 void repaint_capacity_chart(gui::Services& s);
 void repaint_tz_plot(gui::Services& s);

@@ -77,7 +77,7 @@ class DispatchSweep : public ShellTest {
 };
 
 // The answer a row's handler needs to a question it asks (every question is scripted).
-enum class Script { none, cancel_open, cancel_save, refuse_print, keep_new_file };
+enum class Script { none, cancel_open, cancel_save, refuse_print, keep_new_file, cancel_colour };
 
 void script(Script answer) {
   switch (answer) {
@@ -86,6 +86,7 @@ void script(Script answer) {
     case Script::cancel_save: kt::answer_save_file(std::nullopt); break;
     case Script::refuse_print: kt::answer_print_options(false); break;
     case Script::keep_new_file: kt::answer_message_box(kit::Answer::no); break;  // NewFile.BVN exists
+    case Script::cancel_colour: kt::answer_colour(std::nullopt); break;
   }
 }
 
@@ -147,7 +148,10 @@ const std::set<std::string> kBuiltRoutines = {"fill_title_page",    "read_title_
                                               "show_display_options", "read_display_options",
                                               "read_pile_page",     "read_pile_section_dimensions",
                                               "setup_section_page", "plot_capacity_vs_length",
-                                              "plot_axial_load_transfer", "fill_method_panel"};
+                                              "plot_axial_load_transfer", "fill_method_panel",
+                                              "fill_layer_page",    "read_layer_page",
+                                              "init_appended_layer", "insert_layer",
+                                              "delete_layer",       "choose_layer_colour"};
 
 bool is_stub(const char* routine) { return routine != nullptr && !kBuiltRoutines.count(routine); }
 
@@ -171,8 +175,12 @@ void expect_opened_filled(const std::string& routine) {
     if (capacity) {
       EXPECT_FALSE(kt::field_text(d, fld::kCapacityMaximum).empty());
     }
+  } else if (routine == "fill_layer_page") {
+    EXPECT_TRUE(kit::dialog_is_shown(dlg::kSoilLayer));
+    EXPECT_EQ(kt::field_text(dlg::kSoilLayer, 1019), "Rock Layer - 1");
   }
-  for (int d : {dlg::kTitle, dlg::kAnalysisOptions, dlg::kDisplayOptions, dlg::kCapacityResults, dlg::kLoadTransfer})
+  for (int d : {dlg::kTitle, dlg::kAnalysisOptions, dlg::kDisplayOptions, dlg::kCapacityResults, dlg::kLoadTransfer,
+                dlg::kSoilLayer})
     if (kit::dialog_is_loaded(d)) kit::dialog_hide(d);
 }
 
@@ -255,7 +263,7 @@ constexpr ButtonExpectation kButtonExpectations[] = {
     {1099, "init_appended_layer", Script::none, false},
     {1100, "insert_layer", Script::none, false},
     {1101, "delete_layer", Script::none, false},
-    {1007, "choose_layer_colour", Script::none, false},
+    {1007, "choose_layer_colour", Script::cancel_colour, false},
     {1246, "setup_section_page", Script::none, false},
     {1371, nullptr, Script::none, true},
     {1390, "read_display_options", Script::none, false},
@@ -406,12 +414,12 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
   // Double click on a layer opens the layer dialog on it; outside the layers nothing happens.
   pick_layer_ = 0;
   inject(kit::kDoubleClick, kProfilePane, 0);
-  EXPECT_FALSE(stub_reached("fill_layer_page"));
+  EXPECT_FALSE(kit::dialog_is_shown(dlg::kSoilLayer));
   pick_layer_ = 2;
   inject(kit::kDoubleClick, kProfilePane, 0);
   EXPECT_EQ(shell_->state.dialog_state, model::DialogState::kSoilLayer);
   EXPECT_EQ(shell_->state.current_layer, 2);
-  EXPECT_TRUE(stub_reached("fill_layer_page"));
+  EXPECT_EQ(kit::get_list(dlg::kSoilLayer, 1005), 2);
   // A layer number beyond the table is no layer.
   kt::clear_records();
   shell_->state.current_layer = 1;
@@ -427,7 +435,8 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
   EXPECT_EQ(draws_.plain, 1);
   EXPECT_EQ(draws_.last_layer, 1);
 
-  // Tabs of the layer dialog: with no layer selected, the message.
+  // Tabs of the layer dialog: with no layer selected (a Ctrl+click clears it), the message.
+  kit::select_list(dlg::kSoilLayer, 1005, 0);
   kt::answer_message_box(kit::Answer::ok);
   inject(kit::kTabChanged, 120, 0, fld::kAdvancedTab);
   // The method panel is laid out for the current layer's model first (layer 1: general rock).

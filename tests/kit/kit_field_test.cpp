@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QWidget>
 #include <clocale>
 #include <cmath>
@@ -209,6 +211,32 @@ TEST_F(KitFieldTest, FixedLayoutGroupsAndRadioButtonsSitWhereTheResourceSays) {
   EXPECT_EQ(group->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_NE(text->palette().color(QPalette::Text), QColor(255, 0, 0));
   EXPECT_NE(text->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+// A list with a fixed-pitch font lines its columns up: every character takes the same width; the size
+// and boldness asked stay; a list without the key keeps the proportional font.
+TEST_F(KitFieldTest, FixedPitchFontLinesColumnsUp) {
+  ASSERT_TRUE(testing::define_dialog(331, R"J({"id":331,"caption":"Lists","layout":"rows","rows":[
+    [{"id":1,"kind":"list","font":{"fixed_pitch":true,"points":9,"bold":true},"items":["1     a"]},
+     {"id":2,"kind":"list","items":["1     a"]}]]})J"));
+  ASSERT_TRUE(dialog_load(331));
+  QWidget* fixed = nullptr;
+  QWidget* plain = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "331") {
+      fixed = w->findChild<QWidget*>("1");
+      plain = w->findChild<QWidget*>("2");
+    }
+  ASSERT_TRUE(fixed && plain);
+  EXPECT_TRUE(QFontInfo(fixed->font()).fixedPitch());
+  const QFontMetrics m(fixed->font());
+  EXPECT_EQ(m.horizontalAdvance("iiiii"), m.horizontalAdvance("MMMMM"));
+  EXPECT_EQ(m.horizontalAdvance("1     a"), m.horizontalAdvance("10   ab"));
+  EXPECT_DOUBLE_EQ(fixed->font().pointSizeF(), 9.0);
+  EXPECT_TRUE(fixed->font().bold());
+  const QFontMetrics p(plain->font());
+  EXPECT_NE(p.horizontalAdvance("iiiii"), p.horizontalAdvance("MMMMM"));
+  EXPECT_TRUE(testing::kit_faults().empty());
 }
 
 TEST_F(KitFieldTest, LoadIsIdempotentAndReloadResets) {
