@@ -90,7 +90,8 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
         [] { return kit::field_state(122, 1281) == kit::kReadOnly; }}},
   };
   const std::set<std::string> tested_with_their_dialogs = {"change_section_type", "change_pile_type",
-                                                           "change_settlement_method", "change_rock_mass_default"};
+                                                           "change_settlement_method", "change_rock_mass_default",
+                                                           "handle_socket_tool_option"};
   for (const FieldChangeRow& row : field_change_table()) {
     SCOPED_TRACE(std::to_string(row.dialog) + "/" + std::to_string(row.field) + " " + row.name);
     kt::clear_records();
