@@ -20,7 +20,20 @@ namespace cmd = app::cmd;
 namespace fld = gui::fld;
 namespace dlg = gui::dlg;
 
-using FieldChangeTable = InputShellTest;
+class FieldChangeTable : public InputShellTest {
+ protected:
+  // The capacity chart went into a bitmap made since bitmap_before_ and from there into picture 1169: the
+  // chart's outer border lies on the corner pixel of both.
+  bool chart_in_new_bitmap() const {
+    const int bitmap = shell_->state.plot_bitmaps.capacity_plot_bitmap;
+    const kit::Rgb border{60, 60, 60};
+    return bitmap > 0 && bitmap != bitmap_before_ &&
+           kit::graphics_testing::pixel(kit::Target::bitmap(bitmap), 0, 0) == border &&
+           kit::graphics_testing::pixel(kit::Target::field(dlg::kCapacityResults, fld::kCapacityPicture), 0, 0) ==
+               border;
+  }
+  int bitmap_before_ = -1;
+};
 
 // Rows whose dialog has no resource yet: their fields are checked once it exists.
 const std::set<int> kPendingDialogs = {143, 147};
@@ -95,13 +108,14 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
   for (const FieldChangeRow& row : field_change_table()) {
     SCOPED_TRACE(std::to_string(row.dialog) + "/" + std::to_string(row.field) + " " + row.name);
     kt::clear_records();
+    bitmap_before_ = shell_->state.plot_bitmaps.capacity_plot_bitmap;
     const auto effect = effects.find(row.name);
     if (effect != effects.end()) effect->second.before();
     inject(kit::kFieldChanged, row.dialog, 0, row.field);
     if (effect != effects.end()) {
       EXPECT_TRUE(effect->second.shows());
     } else if (std::string(row.name) == "replot_capacity_quantity") {
-      EXPECT_TRUE(stub_reached("plot_capacity_vs_length"));
+      EXPECT_TRUE(chart_in_new_bitmap());
     } else if (!tested_with_their_dialogs.count(row.name)) {
       EXPECT_TRUE(stub_reached(row.name));
     }
@@ -137,8 +151,9 @@ TEST_F(FieldChangeTable, QuantityRadiosDrawIntoAFreshBitmapOfThePicturesSize) {
   const kit::Size picture = kit::target_size(kit::Target::field(dlg::kCapacityResults, fld::kCapacityPicture));
   ASSERT_GT(picture.width, 0);
   kt::clear_records();
+  bitmap_before_ = bitmap;
   inject(kit::kFieldChanged, dlg::kCapacityResults, 0, 1318);  // "Pile Weight"
-  EXPECT_TRUE(stub_reached("plot_capacity_vs_length"));
+  EXPECT_TRUE(chart_in_new_bitmap());
   ASSERT_GT(bitmap, 0);
   EXPECT_EQ(kit::bitmap_size(bitmap), picture);
   EXPECT_EQ(kt::grid_caption(kit::GridRef::field(dlg::kCapacityResults, fld::kCapacityGrid), 2), "Pile Weight (kN)");
