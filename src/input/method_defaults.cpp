@@ -172,11 +172,12 @@ void reset_layer_on_type_change(model::Project& project, model::ProgramState& st
   const std::int32_t installation = project.pile.installation_type;
   const bool changed = model::reset_layer_for_soil_type(layers, installation, n - 1, type);
   setup_layer_page_for_type({installation, type, model::StrengthInputType::kDirect, 1, layers.water_state[i],
-                             layers.thickness[i], layers.params[i][0], layers.params[i][1], layers.params[i][7]});
+                             layers.thickness[i], layers.params[i][0], layers.params[i][1], layers.params[i][7]},
+                            state);
   // The reset layer's own panel, so that the store below takes its method and values, not those another
   // layer's panel left.
   if (changed) fill_method_panel(project, state);
-  read_layer_page(project, n);
+  (void)read_layer_page(project, state, n, StoreMode::keep);
 }
 
 void reset_layer_methods_for_pile_type(model::Project& project, model::ProgramState& state) {
@@ -196,7 +197,8 @@ void reset_layer_methods_for_pile_type(model::Project& project, model::ProgramSt
     if (r.relayout_basic_page) {
       setup_layer_page_for_type({installation, model::LayerType::kCohesiveOrRock, model::StrengthInputType::kDirect,
                                  r.page_default_strength, r.page_water_state, r.page_thickness, r.page_unit_weight,
-                                 r.page_strength, r.page_strength_increment});
+                                 r.page_strength, r.page_strength_increment},
+                                state);
     }
     if (!r.changed) continue;
     const model::MethodPanel* panel = model::layer_model(r.panel_code).panel;

@@ -82,7 +82,10 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
         [] { return kt::field_text(120, fld::kLayerName) == "Rock Layer - 2"; }}},
       {"change_soil_type",
        {[] { kit::select_drop_list(120, fld::kSoilType, 1); },
-        [this] { return stub_reached("reset_layer_on_type_change"); }}},
+        [&layers, &state] {
+          const auto i = static_cast<std::size_t>(state.current_layer - 1);
+          return layers.layer_type[i] == 1 && layers.model_code[i] == 150;  // reset to null, stored as water
+        }}},
       {"change_strength_kind",
        {[&state] {
           state.layer_page_kind = 2;
@@ -104,7 +107,9 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
   };
   const std::set<std::string> tested_with_their_dialogs = {"change_section_type", "change_pile_type",
                                                            "change_settlement_method", "change_rock_mass_default",
-                                                           "handle_socket_tool_option"};
+                                                           "handle_socket_tool_option",
+                                                           "apply_method_defaults_to_layer",
+                                                           "set_method_field_states"};
   for (const FieldChangeRow& row : field_change_table()) {
     SCOPED_TRACE(std::to_string(row.dialog) + "/" + std::to_string(row.field) + " " + row.name);
     kt::clear_records();

@@ -284,14 +284,12 @@ TEST_F(MethodDefaults, ARockSocketLayerTurnedNullIsResetAndStoredAsWater) {
   kit::select_drop_list(kLayerDialog, 1006, 1);
   reset_layer_on_type_change(project(), state());
   EXPECT_EQ(layers().water_state[0], 1);
-  EXPECT_EQ(layers().fs_max[0], 1000.0);
-  EXPECT_EQ(layers().fb_max[0], 90000.0);
-  // The page's reader stores a null layer below water as model 150 (100 until it stores the page).
-  if (stub_reached("read_layer_page")) {
-    EXPECT_EQ(layers().model_code[0], 100);
-  } else {
-    EXPECT_EQ(layers().model_code[0], 150);
-  }
+  // The page's reader then stores the null layer below water as water: model 150, unit weight 10 kN/m3,
+  // every other value, the limits too, 0.
+  EXPECT_EQ(layers().model_code[0], 150);
+  EXPECT_EQ(layers().params[0][0], 10.0);
+  EXPECT_EQ(layers().fs_max[0], 0.0);
+  EXPECT_EQ(layers().fb_max[0], 0.0);
 }
 
 TEST_F(MethodDefaults, NullToRocksAfterAUserRockPanelBecomesGeneralRockWithTheResetValues) {
