@@ -109,7 +109,7 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
                                                            "change_settlement_method", "change_rock_mass_default",
                                                            "handle_socket_tool_option",
                                                            "apply_method_defaults_to_layer",
-                                                           "set_method_field_states"};
+                                                           "set_method_field_states", "replot_pile_head_response"};
   for (const FieldChangeRow& row : field_change_table()) {
     SCOPED_TRACE(std::to_string(row.dialog) + "/" + std::to_string(row.field) + " " + row.name);
     kt::clear_records();
