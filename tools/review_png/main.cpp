@@ -11,7 +11,10 @@
 //   fields' sizes, for the fixture in 100 elements and for one in 300;
 // - the result charts at their field sizes: Q-W, T-Z with 1, 16 and 40 nodes, load-settlement in SI, in
 //   other units and with a design settlement of 0, the pile-head response kinds 1-3 of a synthetic record,
-//   and dialogs 143, 103 and 144 (narrow and wide) as the user sees them.
+//   and dialogs 143, 103 and 144 (narrow and wide) as the user sees them;
+// - the input dialogs (title, analysis options under each settlement method, the pile-and-load
+//   panel, display options), the start and About dialogs, and the rock-socket tool before and after an
+//   analysis of each failure mode.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -27,6 +30,8 @@
 #include "kit/kit.h"
 #include "kit/testing.h"
 #include "input/method_defaults.h"
+#include "input/pile_page.h"
+#include "input/title_options_pages.h"
 #include "lateralfe/ui/lateral_ids.h"
 #include "lateralfe/ui/lateral_report_window.h"
 #include "lateralfe/ui/py_panels.h"
@@ -37,6 +42,7 @@
 #include "results/input_summaries.h"
 #include "results/profile_picture.h"
 #include "results/result_views.h"
+#include "sockettool/ui/socket_tool_dialog.h"
 
 namespace {
 
@@ -179,6 +185,58 @@ bool write_lateral_windows(const model::Project& project, const model::Results& 
 }
 
 bool write(const kit::Target& target, const std::string& path);
+
+// The input dialogs of the new project, the start and About dialogs, and the socket tool.
+bool write_input_dialogs(model::Project project, const model::ProgramState& state, const std::string& folder) {
+  namespace dlg = gui::dlg;
+  bool ok = true;
+  kit::dialog_load(dlg::kTitle);
+  input::fill_title_page(project, state);
+  ok = write_dialog(dlg::kTitle, folder + "/dialog101_title.png") && ok;
+  kit::dialog_hide(dlg::kTitle);
+
+  const struct {
+    std::int32_t method;
+    const char* file;
+  } methods[] = {{model::SocketMethod::kFleming, "/dialog104_fleming.png"},
+                 {model::SocketMethod::kKulhawyCarter, "/dialog104_kulhawy_carter.png"},
+                 {model::SocketMethod::kLoadTransfer, "/dialog104_load_transfer.png"}};
+  for (const auto& m : methods) {
+    project.options.socket_method = m.method;
+    kit::dialog_load(dlg::kAnalysisOptions);
+    input::fill_analysis_options_page(project);
+    ok = write_dialog(dlg::kAnalysisOptions, folder + m.file) && ok;
+    kit::dialog_hide(dlg::kAnalysisOptions);
+  }
+
+  kit::dialog_load(dlg::kPilePanel);
+  input::fill_pile_page(project);
+  ok = write_dialog(dlg::kPilePanel, folder + "/dialog124_pile_and_load.png") && ok;
+  kit::dialog_hide(dlg::kPilePanel);
+
+  input::show_display_options(state.display_flags);
+  ok = write_dialog(dlg::kDisplayOptions, folder + "/dialog161_display_options.png") && ok;
+  kit::dialog_hide(dlg::kDisplayOptions);
+
+  for (const auto& [dialog, file] : {std::pair{dlg::kStart, "/dialog139_start.png"},
+                                     std::pair{dlg::kAbout, "/dialog146_about.png"}}) {
+    kit::dialog_load(dialog);
+    ok = write_dialog(dialog, folder + file) && ok;
+    kit::dialog_hide(dialog);
+  }
+
+  // The tool with its defaults, then analysed under the first case of each failure mode.
+  sockettool::ui::open_socket_tool();
+  ok = write_dialog(dlg::kSocketTool, folder + "/dialog147_socket_tool.png") && ok;
+  sockettool::ui::run_socket_tool_analysis();
+  ok = write_dialog(dlg::kSocketTool, folder + "/dialog147_lateral_bearing.png") && ok;
+  kit::select_radio(dlg::kSocketTool, 1338);
+  sockettool::ui::handle_socket_tool_option();
+  sockettool::ui::run_socket_tool_analysis();
+  ok = write_dialog(dlg::kSocketTool, folder + "/dialog147_planar_failure.png") && ok;
+  kit::dialog_hide(dlg::kSocketTool);
+  return ok;
+}
 
 // The capacity chart of every quantity into a bitmap of field 1169's size and the load transfer plot
 // into field 1187, for the project with `elements` elements.
@@ -343,6 +401,9 @@ int main(int argc, char** argv) {
   ok = write_method_panels(project, folder) && ok;
   ok = write_result_windows(project, *results, folder) && ok;
   ok = write_lateral_windows(project, *results, folder) && ok;
+  model::ProgramState state;
+  state.display_flags = flags;
+  ok = write_input_dialogs(project, state, folder) && ok;
   ok = write_length_charts(project, folder, 100) && ok;
   ok = write_length_charts(project, folder, 300) && ok;
   ok = write_charts(project, *results, folder) && ok;
