@@ -20,12 +20,6 @@ bool file_exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string current_directory() {
-  std::error_code ec;
-  const auto dir = std::filesystem::current_path(ec);
-  return ec ? std::string(".") : dir.string();
-}
-
 // After a project was read from path: the workspace, Save and Save As, the title.
 void set_up_opened_project(Shell& shell, const std::string& path) {
   shell.state.file_names.file_path = path;
@@ -159,8 +153,14 @@ void copy_graph_command(Shell& shell) {
 }
 
 void user_manual_command(Shell&) {
+  // The manual ships beside the executable; a stored installation folder takes precedence. Looking in
+  // the current folder (wherever the user last opened a file) would find it only by chance.
   const auto install_dir = kit::settings_get(kit::SettingsScope::system, "InstallDir");
-  kit::open_document(user_manual_path(install_dir, current_directory()));
+  const std::string path = user_manual_path(install_dir, kit::program_folder());
+  if (file_exists(path) && kit::open_document(path)) return;
+  // A manual that is missing, or that no viewer could open, is said, with the path that was tried.
+  kit::message_box("The user manual could not be opened.\n\nIt was looked for at:\n" + path, "User Manual",
+                   kit::Buttons::ok, kit::Icon::information, 1);
 }
 
 void online_resources_command(Shell&) { kit::open_url(kOnlineResourcesUrl); }

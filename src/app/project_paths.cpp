@@ -26,7 +26,7 @@ std::string project_extension(const std::string& path) {
   return trimmed.substr(trimmed.size() - 3);
 }
 
-std::string user_manual_path(const std::optional<std::string>& install_dir, const std::string& current_dir) {
+std::string user_manual_path(const std::optional<std::string>& install_dir, const std::string& program_dir) {
   if (install_dir) {
     // The stored folder, left-adjusted and without trailing blanks.
     std::string dir = *install_dir;
@@ -34,7 +34,7 @@ std::string user_manual_path(const std::optional<std::string>& install_dir, cons
     dir = first == std::string::npos ? std::string() : trim_trailing_blanks(dir.substr(first));
     return (std::filesystem::path(dir) / kUserManualName).string();
   }
-  return (std::filesystem::path(current_dir) / kUserManualName).string();
+  return (std::filesystem::path(program_dir) / kUserManualName).string();
 }
 
 }  // namespace borvane::app

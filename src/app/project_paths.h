@@ -18,8 +18,8 @@ std::string save_as_path(const std::string& chosen);
 std::string project_extension(const std::string& path);
 
 // Where the user manual lies: the installation folder's "User Manual for Borvane.pdf" when the
-// installation folder is known, else that name in the current directory.
+// installation folder is known, else that name in program_dir (the executable's folder).
 inline constexpr const char* kUserManualName = "User Manual for Borvane.pdf";
-std::string user_manual_path(const std::optional<std::string>& install_dir, const std::string& current_dir);
+std::string user_manual_path(const std::optional<std::string>& install_dir, const std::string& program_dir);
 
 }  // namespace borvane::app

@@ -28,6 +28,21 @@ std::string generated_files_folder();
 
 bool open_document(const std::string& path);  // with the system's viewer
 bool open_url(const std::string& url);
+// The folder that holds the running program's executable ("" before the kit is initialised).
+std::string program_folder();
+
+// A book printed to PDF: a title page, a table of contents of the level-1 and level-2 headings with
+// their page numbers, then the chapters (Markdown), every page after the title numbered at its foot.
+// An image written "](picture:NAME)" is NAME.png from picture_folder, scaled down to the text width
+// when wider. The PDF is written to a temporary file beside path and renamed onto it; on failure path
+// is left as it was and why says what went wrong.
+struct Book {
+  std::string title;
+  std::string subtitle;
+  std::vector<std::string> chapters;  // Markdown, one per chapter
+  std::string picture_folder;
+};
+bool print_book_pdf(const Book& book, const std::string& path, std::string& why);
 
 // Debug output (category "borvane.debug", off unless Qt's logging rules switch it on).
 bool log_enabled();

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QColor>
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QJsonObject>
 #include <QLabel>
@@ -193,6 +194,7 @@ struct Command {
   QPointer<QAction> action;
   QPointer<QMenu> submenu;  // for a submenu (40020)
   int window_id = 0;        // 0 main toolbar and menu, 2 pane toolbars
+  std::string icon_source;  // toolbar buttons: where the icon came from (see toolbar_icon)
 };
 
 struct State {
@@ -269,6 +271,15 @@ std::optional<QJsonObject> load_resource(const QString& path);
 std::optional<QJsonObject> dialog_resource(int dialog);
 QString command_menu_text(int id);
 QString string_table_text(int id);
+
+// A toolbar button's icon (kit_icons.cpp): the desktop theme's icon named by the button's "theme" when the
+// theme has it, else Qt's standard pixmap named by "standard", else the glyph resource named by "glyph".
+// source says which ("theme", "standard", "glyph"; "" with a null icon and a fault when none gives one).
+struct ToolbarIcon {
+  QIcon icon;
+  std::string source;
+};
+ToolbarIcon toolbar_icon(const QJsonObject& button);
 
 // A kit colour as Qt's.
 inline QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }

@@ -94,22 +94,6 @@ using namespace detail;
 
 namespace {
 
-QIcon toolbar_icon(const QString& name) {
-  bool ok = false;
-  const int v = QMetaEnum::fromType<QStyle::StandardPixmap>().keyToValue(name.toLatin1().constData(), &ok);
-  if (ok && name.startsWith("SP_")) return QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(v));
-  QPixmap pm(16, 16);
-  pm.fill(QColor(230, 230, 230));
-  QPainter p(&pm);
-  QFont f = p.font();
-  f.setPixelSize(name.size() > 1 ? 8 : 12);
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::black);
-  p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, name.left(2));
-  return QIcon(pm);
-}
-
 void add_menu_items(QMenu* menu, const QJsonArray& items) {
   State& s = state();
   for (const auto& v : items) {
@@ -122,14 +106,14 @@ void add_menu_items(QMenu* menu, const QJsonArray& items) {
     if (o.contains("items")) {
       QMenu* sub = menu->addMenu(o["text"].toString());
       sub->menuAction()->setObjectName(QString::number(id));
-      s.commands[id] = Command{sub->menuAction(), sub, 0};
+      s.commands[id] = Command{sub->menuAction(), sub, 0, {}};
       add_menu_items(sub, o["items"].toArray());
       continue;
     }
     QAction* a = menu->addAction(o["text"].toString());
     a->setObjectName(QString::number(id));
     QObject::connect(a, &QAction::triggered, a, [id] { push_event(kCommand, 0, id); });
-    s.commands[id] = Command{a, nullptr, 0};
+    s.commands[id] = Command{a, nullptr, 0, {}};
   }
 }
 
@@ -153,11 +137,18 @@ QToolBar* build_toolbar(int toolbar, int window_id, QWidget* parent) {
       continue;
     }
     const int id = o["id"].toInt();
-    QAction* a = tb->addAction(toolbar_icon(o["icon"].toString()), command_menu_text(id));
+    const ToolbarIcon icon = toolbar_icon(o);
+    QAction* a = tb->addAction(icon.icon, command_menu_text(id));
     a->setObjectName(QString::number(id));
+    // The string-table text stays the button's tooltip and its accessible name, so a screen reader and a
+    // test find the button by the words a user sees in the tooltip.
     a->setToolTip(string_table_text(id));
+    if (QWidget* w = tb->widgetForAction(a)) {
+      w->setObjectName(QString::number(id));
+      w->setAccessibleName(string_table_text(id));
+    }
     QObject::connect(a, &QAction::triggered, a, [id, window_id] { push_event(kCommand, window_id, id); });
-    s.commands[id] = Command{a, nullptr, window_id};
+    s.commands[id] = Command{a, nullptr, window_id, icon.source};
     ids.push_back(id);
   }
   s.toolbar_ids[toolbar] = ids;
@@ -698,6 +689,26 @@ std::vector<int> toolbar_commands(int toolbar) {
   auto& t = state().toolbar_ids;
   auto it = t.find(toolbar);
   return it == t.end() ? std::vector<int>{} : it->second;
+}
+ToolbarButtonLook toolbar_button_look(int toolbar, int id) {
+  ToolbarButtonLook look;
+  State& s = state();
+  auto it = s.commands.find(id);
+  if (it == s.commands.end() || !it->second.action) return look;
+  QAction* a = it->second.action;
+  if (s.main)
+    for (QToolBar* tb : s.main->findChildren<QToolBar*>(QString::number(toolbar)))
+      if (QWidget* w = tb->widgetForAction(a)) look.accessible_name = w->accessibleName().toStdString();
+  look.has_icon = !a->icon().isNull() && !a->icon().pixmap(16, 16).isNull();
+  look.icon_source = it->second.icon_source;
+  look.tooltip = a->toolTip().toStdString();
+  return look;
+}
+void set_icon_theme(const std::string& search_path, const std::string& theme) {
+  QStringList paths = QIcon::themeSearchPaths();
+  if (!search_path.empty()) paths.prepend(QString::fromStdString(search_path));
+  QIcon::setThemeSearchPaths(paths);
+  QIcon::setThemeName(QString::fromStdString(theme));
 }
 std::vector<int> status_widths() { return state().status_widths; }
 std::string status_text(int part) {

@@ -99,6 +99,18 @@ bool command_checked(int id);
 std::string command_text(int id);
 int main_menu_id();
 std::vector<int> toolbar_commands(int toolbar);  // ids shown, 0 for a separator
+// How a toolbar button looks: whether it shows an icon, where the icon came from ("theme", "standard",
+// "glyph"), its tooltip and the accessible name of its button. All empty when the button does not exist.
+struct ToolbarButtonLook {
+  bool has_icon = false;
+  std::string icon_source;
+  std::string tooltip;
+  std::string accessible_name;
+};
+ToolbarButtonLook toolbar_button_look(int toolbar, int id);
+// The desktop icon theme in force for toolbars built from now on: search_path is put first in the theme
+// search paths (when not empty); an empty theme name means no theme, so the fallbacks show.
+void set_icon_theme(const std::string& search_path, const std::string& theme);
 std::vector<int> status_widths();
 std::string status_text(int part);
 Rgb main_background();

@@ -77,7 +77,7 @@ class DispatchSweep : public ShellTest {
 };
 
 // The answer a row's handler needs to a question it asks (every question is scripted).
-enum class Script { none, cancel_open, cancel_save, refuse_print, keep_new_file, cancel_colour };
+enum class Script { none, cancel_open, cancel_save, refuse_print, keep_new_file, cancel_colour, acknowledge };
 
 void script(Script answer) {
   switch (answer) {
@@ -87,6 +87,7 @@ void script(Script answer) {
     case Script::refuse_print: kt::answer_print_options(false); break;
     case Script::keep_new_file: kt::answer_message_box(kit::Answer::no); break;  // NewFile.BVN exists
     case Script::cancel_colour: kt::answer_colour(std::nullopt); break;
+    case Script::acknowledge: kt::answer_message_box(kit::Answer::ok); break;
   }
 }
 
@@ -135,7 +136,7 @@ constexpr CommandExpectation kCommandExpectations[] = {
     {40062, 40110, "show_load_settlement_curve", 55, Script::none, false},
     {40046, 40109, "plot_axial_load_transfer", 56, Script::none, false},
     {40056, 0, nullptr, 71, Script::none, false},  // effects: SocketToolEntriesShowTheDialogAndResults
-    {40009, 40107, nullptr, 0, Script::none, false},
+    {40009, 40107, nullptr, 0, Script::acknowledge, false},  // no manual beside the test program
     {40018, 0, nullptr, 0, Script::none, false},
     {40063, 0, nullptr, 61, Script::none, false},
     {40112, 0, "show_display_options", model::DialogState::kDisplayOptions, Script::none, false},
@@ -228,15 +229,36 @@ TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
   }
   EXPECT_EQ(covered.size(), std::size(kCommandExpectations));
 
-  // Help: the manual from the current directory, then from the installation folder once it is known;
-  // the web page; the About dialog.
+  // Help: the manual beside the program while no installation folder is stored (none lies beside the
+  // test program, so the message names the path tried and nothing is opened), then the installation
+  // folder's; a manual removed from there is a message again. Then the web page and the About dialog.
+  const std::string beside = (fs::path(kit::program_folder()) / "User Manual for Borvane.pdf").string();
+  ASSERT_FALSE(fs::exists(beside));
   kt::clear_records();
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::ok);
   inject(kit::kCommand, 0, cmd::kUserManual);
-  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{(dir_ / "User Manual for Borvane.pdf").string()});
-  kt::put_system_setting("InstallDir", "/opt/borvane");
+  EXPECT_TRUE(kt::opened_documents().empty());
+  ASSERT_EQ(kt::questions().size(), 1u);
+  EXPECT_EQ(kt::questions()[0].title, "User Manual");
+  EXPECT_EQ(kt::questions()[0].text, "The user manual could not be opened.\n\nIt was looked for at:\n" + beside);
+  const fs::path installed = dir_ / "install" / "User Manual for Borvane.pdf";
+  fs::create_directories(installed.parent_path());
+  std::ofstream(installed) << "%PDF-1.4\n";
+  kt::put_system_setting("InstallDir", (dir_ / "install").string());
   kt::clear_records();
+  kt::clear_questions();
   inject(kit::kCommand, 0, cmd::kTbUserManual);
-  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{"/opt/borvane/User Manual for Borvane.pdf"});
+  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{installed.string()});
+  EXPECT_TRUE(kt::questions().empty());
+  fs::remove(installed);
+  kt::clear_records();
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::ok);
+  inject(kit::kCommand, 0, cmd::kUserManual);
+  EXPECT_TRUE(kt::opened_documents().empty());
+  ASSERT_EQ(kt::questions().size(), 1u);
+  EXPECT_NE(kt::questions()[0].text.find(installed.string()), std::string::npos);
   inject(kit::kCommand, 0, cmd::kOnlineResources);
   EXPECT_EQ(kt::opened_urls(), std::vector<std::string>{"https://www.brindmoor.example/borvane"});
   inject(kit::kCommand, 0, cmd::kAbout);

@@ -133,7 +133,8 @@ TEST_F(KitResourceTest, MenuToolbarsAndStringsResolve) {
       const int id = o["id"].toInt();
       EXPECT_TRUE(ids.insert(id).second) << "toolbar id also a menu id: " << id;
       EXPECT_FALSE(strings[QString::number(id)].toString().isEmpty()) << id;
-      EXPECT_FALSE(o["icon"].toString().isEmpty()) << id;
+      // Every button has a fallback that needs no desktop theme: a standard pixmap or a glyph.
+      EXPECT_TRUE(o.contains("standard") || o.contains("glyph")) << id;
     }
   }
 }

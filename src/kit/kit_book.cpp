@@ -1,0 +1,254 @@
+// A book printed to PDF from Markdown chapters: title page, table of contents with page numbers and
+// numbered pages. Used at build time to make the user manual from the text kept in the repository.
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "kit/kit.h"
+
+namespace borvane::kit {
+
+std::string program_folder() {
+  if (!QCoreApplication::instance()) return {};
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+namespace {
+
+struct Heading {
+  int level = 0;
+  QString text;
+  int page = 0;  // 0-based page of the body
+};
+
+constexpr double kImageDpi = 96.0;  // a picture's pixel is taken as 1/96 inch, as on a screen
+
+// Turns "](picture:NAME)" into "](NAME.png)" and registers each such picture with the document once
+// it is laid out; returns the names used.
+QString picture_links(const QString& markdown, QStringList& names) {
+  static const QRegularExpression link(QStringLiteral(R"(\]\(picture:([A-Za-z0-9_.\-]+)\))"));
+  QString out;
+  qsizetype at = 0;
+  auto it = link.globalMatch(markdown);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    out += markdown.mid(at, m.capturedStart() - at);
+    out += QStringLiteral("](%1.png)").arg(m.captured(1));
+    names << m.captured(1);
+    at = m.capturedEnd();
+  }
+  out += markdown.mid(at);
+  return out;
+}
+
+// Loads the pictures and sizes each image at 96 pixels per inch, narrowed to the text width.
+bool place_pictures(QTextDocument& doc, const QStringList& names, const QString& folder, double text_width,
+                    double device_dpi, std::string& why) {
+  for (const QString& name : names) {
+    const QString file = folder + "/" + name + ".png";
+    QImage img(file);
+    if (img.isNull()) {
+      why = "picture not found or unreadable: " + file.toStdString();
+      return false;
+    }
+    doc.addResource(QTextDocument::ImageResource, QUrl(name + ".png"), img);
+  }
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment frag = f.fragment();
+      if (!frag.charFormat().isImageFormat()) continue;
+      QTextImageFormat fmt = frag.charFormat().toImageFormat();
+      const QImage img = doc.resource(QTextDocument::ImageResource, QUrl(fmt.name())).value<QImage>();
+      if (img.isNull()) continue;
+      double w = img.width() * device_dpi / kImageDpi;
+      double h = img.height() * device_dpi / kImageDpi;
+      if (w > text_width) {
+        h *= text_width / w;
+        w = text_width;
+      }
+      fmt.setWidth(w);
+      fmt.setHeight(h);
+      QTextCursor c(&doc);
+      c.setPosition(frag.position());
+      c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+      c.setCharFormat(fmt);
+    }
+  }
+  return true;
+}
+
+std::vector<Heading> headings_of(QTextDocument& doc, double page_height) {
+  std::vector<Heading> out;
+  auto* layout = doc.documentLayout();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const int level = b.blockFormat().headingLevel();
+    if (level < 1 || level > 2) continue;
+    const double top = layout->blockBoundingRect(b).top();
+    out.push_back({level, b.text(), static_cast<int>(std::floor(top / page_height))});
+  }
+  return out;
+}
+
+QString toc_html(const std::vector<Heading>& headings, int first_body_page) {
+  QString html = QStringLiteral("<h1>Contents</h1><table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+  for (const Heading& h : headings) {
+    const QString text = h.text.toHtmlEscaped();
+    html += QStringLiteral("<tr><td>%1%2%3</td><td align=\"right\">%4</td></tr>")
+                .arg(h.level == 1 ? "<b>" : "&nbsp;&nbsp;&nbsp;&nbsp;", text, h.level == 1 ? "</b>" : "")
+                .arg(first_body_page + h.page);
+  }
+  return html + QStringLiteral("</table>");
+}
+
+void draw_page_of(QPainter& p, QTextDocument& doc, int page, const QSizeF& body) {
+  p.save();
+  p.translate(0, -page * body.height());
+  doc.drawContents(&p, QRectF(0, page * body.height(), body.width(), body.height()));
+  p.restore();
+}
+
+void draw_page_number(QPainter& p, int number, const QRectF& paint, double footer, const QFont& font) {
+  p.save();
+  p.setFont(font);
+  p.setPen(Qt::black);
+  p.drawText(QRectF(0, paint.height() - footer, paint.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
+             QString::number(number));
+  p.restore();
+}
+
+}  // namespace
+
+bool print_book_pdf(const Book& book, const std::string& path, std::string& why) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path tmp = target.string() + ".tmp";
+  bool ok = false;
+  {
+    QPdfWriter writer(QString::fromStdString(tmp.string()));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 20, 20, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(QString::fromStdString(book.title));
+    writer.setCreator(QStringLiteral("Borvane"));
+    // The documents are laid out in the screen's logical units (their fonts are sized for it) and
+    // painted scaled up to the writer's resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const double scale = writer.resolution() / dpi;
+    const QRectF device_paint = writer.pageLayout().paintRectPixels(writer.resolution());
+    const QRectF paint(0, 0, device_paint.width() / scale, device_paint.height() / scale);
+    const double footer = 0.35 * dpi;  // room for the page number
+    const QSizeF body(paint.width(), paint.height() - footer);
+
+    QFont text_font(QStringLiteral("Liberation Sans"));
+    text_font.setPointSizeF(10);
+
+    // Chapters: one document, each chapter starting on a new page.
+    QTextDocument doc;
+    doc.setDefaultFont(text_font);
+    doc.setPageSize(body);
+    doc.setDocumentMargin(0);
+    QStringList names;
+    QString markdown;
+    for (std::size_t i = 0; i < book.chapters.size(); ++i) {
+      markdown += picture_links(QString::fromStdString(book.chapters[i]), names);
+      markdown += QStringLiteral("\n\n");
+    }
+    doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+    bool first = true;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      if (b.blockFormat().headingLevel() != 1) continue;
+      if (!first) {
+        QTextCursor c(b);
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.setBlockFormat(f);
+      }
+      first = false;
+    }
+    if (!place_pictures(doc, names, QString::fromStdString(book.picture_folder), body.width(), dpi, why)) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+    const auto headings = headings_of(doc, body.height());
+    const int body_pages = doc.pageCount();
+
+    // Contents: its own length decides where the body starts, so lay it out twice.
+    QTextDocument toc;
+    toc.setDefaultFont(text_font);
+    toc.setPageSize(body);
+    toc.setDocumentMargin(0);
+    toc.setHtml(toc_html(headings, 100000));
+    const int toc_pages = toc.pageCount();
+    const int first_body_page = 2 + toc_pages;  // after the title page and the contents
+    toc.setHtml(toc_html(headings, first_body_page));
+
+    QPainter p;
+    if (!p.begin(&writer)) {
+      why = "cannot write " + tmp.string();
+      return false;
+    }
+    p.scale(scale, scale);
+    // Title page.
+    // The painter is scaled to the screen's units, so its own fonts are sized in those units too.
+    auto font_of = [dpi](double points) {
+      QFont f(QStringLiteral("Liberation Sans"));
+      f.setPixelSize(static_cast<int>(std::lround(points * dpi / 72.0)));
+      return f;
+    };
+    QFont title_font = font_of(28);
+    title_font.setBold(true);
+    p.setFont(title_font);
+    p.drawText(QRectF(0, paint.height() * 0.3, paint.width(), paint.height() * 0.15),
+               Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(book.title));
+    const QFont sub_font = font_of(14);
+    p.setFont(sub_font);
+    p.drawText(QRectF(0, paint.height() * 0.47, paint.width(), paint.height() * 0.2),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(book.subtitle));
+    int number = 1;
+    for (int i = 0; i < toc_pages; ++i) {
+      writer.newPage();
+      draw_page_of(p, toc, i, body);
+      draw_page_number(p, ++number, paint, footer, font_of(10));
+    }
+    for (int i = 0; i < body_pages; ++i) {
+      writer.newPage();
+      draw_page_of(p, doc, i, body);
+      draw_page_number(p, ++number, paint, footer, font_of(10));
+    }
+    ok = p.end();
+  }
+  std::error_code ec;
+  if (!ok || !std::filesystem::exists(tmp, ec) || std::filesystem::file_size(tmp, ec) == 0) {
+    why = "cannot write " + tmp.string();
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  std::filesystem::rename(tmp, target, ec);
+  if (ec) {
+    why = "cannot rename " + tmp.string() + " to " + path + ": " + ec.message();
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace borvane::kit

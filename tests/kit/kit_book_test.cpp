@@ -1,0 +1,58 @@
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "kit_fixture.h"
+
+namespace borvane::kit {
+namespace {
+
+using KitBookTest = KitTest;
+
+std::string read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each chapter starts a page: title page + contents + two chapter pages = four pages.
+TEST_F(KitBookTest, TitleContentsAndOnePagePerShortChapter) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage img(300, 200, QImage::Format_RGB32);
+  img.fill(Qt::yellow);
+  ASSERT_TRUE(img.save(dir.path() + "/sketch.png"));
+  Book book;
+  book.title = "User Manual for Borvane";
+  book.subtitle = "Test";
+  book.chapters = {"# One\n\nText.\n\n![Sketch](picture:sketch)\n", "# Two\n\n## Part\n\nMore text.\n"};
+  book.picture_folder = dir.path().toStdString();
+  const std::string path = dir.path().toStdString() + "/book.pdf";
+  std::string why;
+  ASSERT_TRUE(print_book_pdf(book, path, why)) << why;
+  const std::string pdf = read(path);
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(KitBookTest, AMissingPictureWritesNothingAndSaysWhich) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.path().toStdString() + "/book.pdf";
+  std::ofstream(path) << "old";
+  Book book;
+  book.title = "T";
+  book.chapters = {"# One\n\n![Gone](picture:gone)\n"};
+  book.picture_folder = dir.path().toStdString();
+  std::string why;
+  EXPECT_FALSE(print_book_pdf(book, path, why));
+  EXPECT_NE(why.find("gone.png"), std::string::npos) << why;
+  EXPECT_EQ(read(path), "old");
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+}  // namespace
+}  // namespace borvane::kit
