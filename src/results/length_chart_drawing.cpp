@@ -39,7 +39,7 @@ void draw_bands(const LengthChartLayout& c) {
 
 void draw_length_axis(const LengthChartLayout& c) {
   const PlotRange& f = c.frame;
-  for (const TickFamily& family : c.length_ticks) {
+  for (const LengthTickFamily& family : c.length_ticks) {
     for (std::size_t k = 0; k < family.positions.size(); ++k) {
       const float y = family.positions[k];
       kit::draw_line(f.x_min, y, f.x_min - family.length, y);
@@ -58,7 +58,7 @@ void draw_length_axis(const LengthChartLayout& c) {
 
 void draw_value_axis(const LengthChartLayout& c) {
   const PlotRange& f = c.frame;
-  for (const TickFamily& family : c.value_ticks) {
+  for (const LengthTickFamily& family : c.value_ticks) {
     for (std::size_t k = 0; k < family.positions.size(); ++k) {
       const float x = family.positions[k];
       kit::draw_line(x, f.y_max, x, f.y_max + family.length);

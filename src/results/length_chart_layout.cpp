@@ -188,7 +188,7 @@ LengthChartLayout length_chart_layout(const LengthChartRequest& request) {
   for (std::size_t f = 0; f < 3; ++f) {
     const float step = kStepMultiples[f] * m;
     LengthTicks ticks = capacity ? depth_ticks(span, step) : elevation_ticks(top, span, step);
-    TickFamily family;
+    LengthTickFamily family;
     family.length = kLengthTickFactors[f] * q;
     family.major = f == 2;
     if (family.major) {
@@ -204,7 +204,7 @@ LengthChartLayout length_chart_layout(const LengthChartRequest& request) {
   // Value axis: ticks up from the top edge, labels at 0.45 T above it.
   c.value_step = value_step(x_r - x_l);
   for (std::size_t f = 0; f < 3; ++f) {
-    TickFamily family;
+    LengthTickFamily family;
     family.positions = value_ticks(x_l, x_r, kStepMultiples[f] * c.value_step);
     family.length = kValueTickFactors[f] * t;
     family.major = f == 2;

@@ -111,7 +111,7 @@ struct ChartPoint {
 
 // One family of ticks of either axis: where they lie (plot units along the axis), how long they are (plot
 // units away from the frame), whether they are labelled with a dotted grid line across the frame.
-struct TickFamily {
+struct LengthTickFamily {
   std::vector<float> positions;
   float length = 0.0f;
   bool major = false;  // labelled, with a grid line
@@ -136,8 +136,8 @@ struct LengthChartLayout {
   PlotRange frame;           // the data rectangle
   std::vector<LengthChartBand> bands;
   float value_step = 0.0f;   // minor step s of the value axis
-  std::vector<TickFamily> length_ticks;  // minor, medium, major; positions are y
-  std::vector<TickFamily> value_ticks;   // minor, medium, major; positions are x
+  std::vector<LengthTickFamily> length_ticks;  // minor, medium, major; positions are y
+  std::vector<LengthTickFamily> value_ticks;   // minor, medium, major; positions are x
   const char* length_descriptor = "(F6.1)";
   const char* value_descriptor = "(F11.1)";
   FontSize length_label_font;
