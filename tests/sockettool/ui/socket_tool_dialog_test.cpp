@@ -170,6 +170,20 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
   type(1366, "20");
   click(kTool, 1351);
   EXPECT_TRUE(picture_has("Results Summary:"));
+  // PhiR 95 lies inside the field's range but is no friction angle: the analysis' reason and the sketch.
+  choose(1368);
+  type(1364, "95");
+  click(kTool, 1351);
+  EXPECT_EQ(result(),
+            "Analysis for Planar Discontinuity Controlled Failure with Critical Dip Angle of Discontinuity\r\n"
+            "No valid socket length: PhiR must be greater than 0 and less than 90 degrees.");
+  EXPECT_TRUE(picture_has("Input Properties:"));
+  EXPECT_FALSE(picture_has("Results Summary:"));
+  type(1364, "30");
+  choose(1346);
+  type(1366, "20");
+  click(kTool, 1351);
+  EXPECT_TRUE(picture_has("Results Summary:"));
   // Typing that is no number in range: the message names the field by its caption and the range in
   // force (the tool's ranges: D 0.1 to 5 m, qu 0.001 to 9e7, Beta 0 to 60 degrees), the field gets the
   // focus, and the text and picture stay.
