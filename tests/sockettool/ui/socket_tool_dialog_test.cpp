@@ -277,6 +277,22 @@ TEST_F(SocketToolDialog, DebugLinesFollowTheIteration) {
   }
 }
 
+// With every control shown (the specified dip), each field is found by the caption the user reads beside
+// it, the radio buttons by their own texts, the picture and the result text by their names.
+TEST_F(SocketToolDialog, EveryShownFieldIsFoundByItsCaption) {
+  open_tool();
+  choose(1338);
+  const std::pair<int, int> caption_and_edit[] = {
+      {1360, 1362}, {1204, 1205}, {1203, 1347}, {1207, 1348}, {1208, 1349}, {1209, 1355}, {1210, 1363},
+      {1211, 1364}, {1212, 1365}, {1213, 1366}, {1340, 1353}, {1342, 1354}, {1345, 1356}};
+  for (const auto& [caption, edit] : caption_and_edit)
+    EXPECT_EQ(kit::testing::field_named(kTool, kit::get_string(kTool, caption)), edit) << caption;
+  for (int radio : {1193, 1198, 1367, 1338, 1346, 1368})
+    EXPECT_EQ(kit::testing::field_named(kTool, kit::get_string(kTool, radio)), radio);
+  EXPECT_EQ(kit::testing::field_named(kTool, "Figure"), 1357);
+  EXPECT_EQ(kit::testing::field_named(kTool, "Analysis Results"), 1358);
+}
+
 TEST_F(SocketToolDialog, ResourceKindsTextsAndDefaults) {
   open_tool();
   EXPECT_EQ(kit::get_string(kTool, 1360), "Pile Diamter / Width, D");
