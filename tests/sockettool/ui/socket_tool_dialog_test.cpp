@@ -156,6 +156,18 @@ TEST_F(SocketToolDialog, AnalyzeAndApplyShowTheFourCasesResults) {
     EXPECT_EQ(shown(1356), "0.500");
     EXPECT_EQ(shown(1362), "1.00");
   }
+  // Typed inputs: D 2 m above zero shear gives p = RF qu D = 1000 kN/m, H / p = 0.15 m and
+  // L = 0.15 + sqrt(2 * 0.15^2 + 4 * 250 / 1000) = 1.17225 m; qu D = 2000 kN/m.
+  choose(1193);
+  choose(1198);
+  type(1362, "2");
+  click(kTool, 1351);
+  EXPECT_EQ(result(),
+            "Analysis for Lateral Bearing Failure for Socket Top above Point of Zero Shear\r\n"
+            "Required Rock Socket Length = 1.17 m");
+  EXPECT_TRUE(picture_has("Calculated Pile Length, L = 1.17 m"));
+  EXPECT_TRUE(picture_has("Qu x D = 2000.00 kN/m"));
+  EXPECT_TRUE(picture_has("Pile Diameter = 2.00 m"));
 }
 
 TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused) {
