@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include <initializer_list>
+
+#include "format/edit_descriptor.h"
 #include "model/codes.h"
 #include "model/method_panel_table.h"
 
@@ -32,6 +35,44 @@ enum class TzConstant {
   kRockModulus,        // the rock-mass modulus Er-m in the modulus column
 };
 
+// How the "Rock Layer Input Parameter Summary" shows a model. Rows are the summary's rows (1..31)
+// and slots those of LayerTable::params (1..8), both 1-based as the summary's captions number them.
+enum class SummaryMaterial {
+  kNull,  // rows 10 to 31 empty
+  kClay,  // a strength given directly goes to row 10 (undrained shear strength)
+  kSand,  // ... row 11 (friction angle)
+  kRock,  // ... row 12 (unconfined compressive strength)
+};
+
+// A parameter row of the summary: the params slot it shows and the descriptor it is shown in.
+struct SummaryParam {
+  int row = 0;  // 0: unused entry
+  int slot = 0;
+  format::EditDescriptor descriptor{};
+};
+inline constexpr int kSummaryParams = 5;
+
+// The T-Z and Q-W curve names of rows 30 and 31.
+struct SummaryCurves {
+  const char* tz = nullptr;
+  const char* qw = nullptr;
+};
+
+// Rows 30 and 31 of a model with the API option under curve option 1.
+inline constexpr const char* kSummaryApiCurve = "API (2002)";
+
+struct LayerSummary {
+  // Row 8. nullptr: the summary does not list the model, which then shows "-" in rows 8 and 10 to 31.
+  // These names are the summary's own; the profile's (LayerModel::name) differ.
+  const char* name = nullptr;
+  SummaryMaterial material = SummaryMaterial::kNull;
+  std::array<SummaryParam, kSummaryParams> params{};
+  bool max_resistances = false;  // rows 28 and 29 show fs-max and fb-max
+  SummaryCurves curves{};
+  bool api_option = false;  // curve option 1 names kSummaryApiCurve instead of `curves`
+  constexpr bool listed() const { return name != nullptr; }
+};
+
 struct LayerModel {
   std::int32_t code = 0;  // LayerModelCode; 0 in the row of a code outside the table
   bool known = false;     // false only in the row of a code outside the table
@@ -51,6 +92,8 @@ struct LayerModel {
   int panel_slots = 0;
   // How the layer dialog's method panel lays the model out; nullptr for a model without a panel.
   const MethodPanel* panel = nullptr;
+  // The rows the layer input summary shows for the model.
+  LayerSummary summary{};
 };
 
 namespace layer_model_detail {
@@ -74,6 +117,33 @@ constexpr LayerModel panel(int slots, LayerModel m) {
   return m;
 }
 
+// A row the layer input summary lists, with its name, material, parameter rows, whether it shows
+// fs-max and fb-max, its curve names and whether curve option 1 names the API curves.
+enum SummaryFlags : unsigned { kPlain = 0, kMaxRows = 1, kApiCurves = 2 };
+constexpr LayerModel listed(LayerModel m, const char* name, SummaryMaterial material,
+                            std::initializer_list<SummaryParam> params, unsigned flags = kPlain,
+                            SummaryCurves curves = {}) {
+  m.summary.name = name;
+  m.summary.material = material;
+  std::size_t k = 0;
+  for (const SummaryParam& p : params) m.summary.params[k++] = p;
+  m.summary.max_resistances = (flags & kMaxRows) != 0;
+  m.summary.curves = curves;
+  m.summary.api_option = (flags & kApiCurves) != 0;
+  return m;
+}
+using namespace format::literals;
+using M = SummaryMaterial;
+inline constexpr format::EditDescriptor kF73 = "(F7.3)"_ed;
+inline constexpr format::EditDescriptor kF81 = "(F8.1)"_ed;
+inline constexpr format::EditDescriptor kF83 = "(F8.3)"_ed;
+inline constexpr format::EditDescriptor kES = "(ES11.3)"_ed;
+inline constexpr SummaryCurves kDrivenCurves{"Coyle and Reese (1966)", "Vijayvergiya and Mosher (1984)"};
+inline constexpr SummaryCurves kBoredCurves{"O'Neill and Reese (1999)", "O'Neill and Reese (1999)"};
+inline constexpr SummaryCurves kRockCurves{"O'Neill and Hassan (1994)", "Elastic-Plastic Method"};
+// User-defined models: the ultimate shaft and end bearing resistances in rows 26 and 27.
+inline constexpr std::initializer_list<SummaryParam> kUserResistances = {{26, 3, kF81}, {27, 4, kF81}};
+
 // Fills the method-panel column from the panels' own codes.
 constexpr std::array<LayerModel, 21> with_method_panels(std::array<LayerModel, 21> rows) {
   for (auto& r : rows) r.panel = method_panel_of(r.code);
@@ -84,31 +154,51 @@ constexpr std::array<LayerModel, 21> with_method_panels(std::array<LayerModel, 2
 inline constexpr std::array<LayerModel, 21> kLayerModels = layer_model_detail::with_method_panels([] {
   using namespace layer_model_detail;
   return std::array<LayerModel, 21>{{
-      row(c::kNullAir, f::kNull, "Null(Air)", kNullAbove),
-      row(c::kNullWater, f::kNull, "Null(Water)", "Null Material under Water"),
-      panel(1, row(c::kApiClay, f::kApiClay, "API Clay(2010) - Driven Pile", "API Clay - Driven Pile")),
-      panel(1, row(c::kUsaceClay, f::kDrivenClay, "USACE Clay - Driven Pile", kCoyleReese)),
-      panel(3, row(c::kIcpClay, f::kDrivenClay, "ICP Clay - Driven Pile", kCoyleReese)),
-      panel(2, row(c::kUserClayDriven, f::kDrivenClay, "User-Defined Clay - Driven Pile", kCoyleReese)),
-      panel(2, row(c::kApiSand, f::kApiSand, "API Sand(2010) - Driven Pile", "API Sand - Driven Pile")),
-      panel(2, row(c::kUsaceSand, f::kDrivenSand, "USACE Sand - Driven Pile", kMosher, kSand)),
-      panel(1, row(c::kIcpSand, f::kDrivenSand, "ICP Sand - Driven Pile", kMosher, kSand)),
+      listed(row(c::kNullAir, f::kNull, "Null(Air)", kNullAbove), "Null Material - Air", M::kNull, {}),
+      listed(row(c::kNullWater, f::kNull, "Null(Water)", "Null Material under Water"), "Null Material - Water",
+             M::kNull, {}),
+      listed(panel(1, row(c::kApiClay, f::kApiClay, "API Clay(2010) - Driven Pile", "API Clay - Driven Pile")),
+             "API Soft Clay - Driven Pile", M::kClay, {{16, 3, kF73}}, kMaxRows | kApiCurves, kDrivenCurves),
+      listed(panel(1, row(c::kUsaceClay, f::kDrivenClay, "USACE Clay - Driven Pile", kCoyleReese)),
+             "USACE Clay - Driven Pile", M::kClay, {{16, 3, kF73}}, kMaxRows, kDrivenCurves),
+      listed(panel(3, row(c::kIcpClay, f::kDrivenClay, "ICP Clay - Driven Pile", kCoyleReese)),
+             "ICP Clay - Driven Pile", M::kClay, {{19, 3, kF73}, {20, 4, kF73}, {21, 5, kF73}}, kMaxRows, kDrivenCurves),
+      listed(panel(2, row(c::kUserClayDriven, f::kDrivenClay, "User-Defined Clay - Driven Pile", kCoyleReese)),
+             "User-Defined Clay - Driven Pile", M::kClay, kUserResistances, kPlain, kDrivenCurves),
+      listed(panel(2, row(c::kApiSand, f::kApiSand, "API Sand(2010) - Driven Pile", "API Sand - Driven Pile")),
+             "API Sand - Driven Pile", M::kSand, {{17, 3, kF83}, {18, 4, kF83}}, kMaxRows | kApiCurves, kDrivenCurves),
+      listed(panel(2, row(c::kUsaceSand, f::kDrivenSand, "USACE Sand - Driven Pile", kMosher, kSand)),
+             "USACE Sand - Driven Pile", M::kSand, {{17, 3, kF83}, {18, 4, kF83}}, kMaxRows, kDrivenCurves),
+      listed(panel(1, row(c::kIcpSand, f::kDrivenSand, "ICP Sand - Driven Pile", kMosher, kSand)),
+             "ICP Sand - Driven Pile", M::kSand, {{22, 3, kF83}}, kMaxRows, kDrivenCurves),
       row(c::kFugroSand, f::kNone, "Fugro Sand - Driven Pile", ""),
       row(c::kUwaSand, f::kNone, "UWA Sand - Driven Pile", ""),
-      panel(2, row(c::kUserSandDriven, f::kDrivenSand, "User-Defined Sand - Driven Pile", kMosher, kSand)),
-      row(c::kFhwaClay, f::kBoredClay, "FHWA Clay - Bored Pile", kBoredClay),
-      row(c::kUserClayBored, f::kBoredClay, "User-Defined Clay - Bored Pile", kBoredClay),
-      row(c::kFhwaSand, f::kBoredSand, "FHWA Sand - Bored Pile", kBoredSand),
-      row(c::kRollinsGravellySand, f::kBoredSand, "FHWA Gravelly Sand - Bored Pile", kBoredSand),
-      row(c::kRollinsGravel, f::kBoredSand, "FHWA Gravel - Bored Pile", kBoredSand),
+      listed(panel(2, row(c::kUserSandDriven, f::kDrivenSand, "User-Defined Sand - Driven Pile", kMosher, kSand)),
+             "User-Defined Sand - Driven Pile", M::kSand, kUserResistances, kPlain, kDrivenCurves),
+      listed(row(c::kFhwaClay, f::kBoredClay, "FHWA Clay - Bored Pile", kBoredClay), "FHWA Clay - Bored Pile",
+             M::kClay, {{16, 3, kF73}}, kMaxRows, kBoredCurves),
+      listed(row(c::kUserClayBored, f::kBoredClay, "User-Defined Clay - Bored Pile", kBoredClay),
+             "User-Defined Clay - Bored Pile", M::kClay, kUserResistances, kPlain, kBoredCurves),
+      listed(row(c::kFhwaSand, f::kBoredSand, "FHWA Sand - Bored Pile", kBoredSand), "FHWA Sand - Bored Pile",
+             M::kSand, {{17, 3, kF73}}, kMaxRows, kBoredCurves),
+      listed(row(c::kRollinsGravellySand, f::kBoredSand, "FHWA Gravelly Sand - Bored Pile", kBoredSand),
+             "Rollins Gravelly Sand - Bored Pile", M::kSand, {{17, 3, kF73}}, kMaxRows, kBoredCurves),
+      listed(row(c::kRollinsGravel, f::kBoredSand, "FHWA Gravel - Bored Pile", kBoredSand),
+             "Rollins Gravels - Bored Pile", M::kSand, {{17, 3, kF73}}, kMaxRows, kBoredCurves),
       row(c::kFhwaRationalBeta, f::kNone, "FHWA Rational Beta - Bored Pile", ""),
-      row(c::kUserSandBored, f::kBoredSand, "User-Defined Sand - Bored Pile", kBoredSand),
-      panel(5, row(c::kGeneralRock, f::kRock, "General Rock - Bored Pile", kRock, kEr, 5, 6)),
-      panel(4, row(c::kUserRock, f::kRock, "User-Defined Rock - Bored Pile", kRock, kEr, 4, 5)),
+      listed(row(c::kUserSandBored, f::kBoredSand, "User-Defined Sand - Bored Pile", kBoredSand),
+             "User-Defined Sand - Bored Pile", M::kSand, kUserResistances, kPlain, kBoredCurves),
+      listed(panel(5, row(c::kGeneralRock, f::kRock, "General Rock - Bored Pile", kRock, kEr, 5, 6)),
+             "General Rocks - Bored Pile", M::kRock,
+             {{16, 3, kF73}, {17, 4, kF73}, {23, 5, kF73}, {24, 6, kES}, {25, 7, kF73}}, kMaxRows, kRockCurves),
+      listed(panel(4, row(c::kUserRock, f::kRock, "User-Defined Rock - Bored Pile", kRock, kEr, 4, 5)),
+             "User-Defined Rocks - Bored Pile", M::kRock, {{26, 3, kF81}, {27, 4, kF81}, {24, 5, kES}, {25, 6, kF73}},
+             kPlain, kRockCurves),
   }};
 }());
 
-// The row of a code outside the table: no curve, no name, the elastic columns of most models.
+// The row of a code outside the table: no curve, no name, the elastic columns of most models, not
+// listed in the layer summary.
 inline constexpr LayerModel kUnknownLayerModel{};
 
 namespace layer_model_detail {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <string_view>
-#include <vector>
 
 #include "format/edit_descriptor.h"
 #include "format/field_output.h"
 #include "format/text_util.h"
 #include "model/codes.h"
+#include "model/layer_models.h"
 #include "model/limits.h"
 
 namespace borvane::results {
@@ -36,85 +35,20 @@ std::string layer_integer(std::int64_t v, const EditDescriptor& d) {
   return layer_text(format::integer_to_string(v, d));
 }
 
-// ----------------------------------------------------------------------------------------------------
-// Layer models as the layer summary shows them. Rows and parameter slots are 1-based, as the captions
-// number them.
+// Every parameter row of the layer-model table lands in the summary and reads a params slot.
+constexpr bool summary_rows_fit() {
+  for (const auto& m : model::kLayerModels)
+    for (const auto& r : m.summary.params)
+      if (r.row != 0 && (r.row < 1 || r.row > kLayerSummaryRows || r.slot < 1 || r.slot > model::kLayerParams))
+        return false;
+  return true;
+}
+static_assert(summary_rows_fit());
 
-enum class Material { null, clay, sand, rock };
-
-struct ParamRow {
-  int row = 0;
-  int slot = 0;  // LayerTable.params slot 1..8
-  EditDescriptor descriptor;
-};
-
-// T-Z and Q-W curve names. With api_option, option 1 names the API (2002) curves instead.
-constexpr const char* kCoyleReese = "Coyle and Reese (1966)";
-constexpr const char* kVijayvergiya = "Vijayvergiya and Mosher (1984)";
-constexpr const char* kOneillReese = "O'Neill and Reese (1999)";
-constexpr const char* kOneillHassan = "O'Neill and Hassan (1994)";
-constexpr const char* kElasticPlastic = "Elastic-Plastic Method";
-constexpr const char* kApi = "API (2002)";
-
-struct SummaryModel {
-  int code = 0;
-  const char* name = "";
-  Material material = Material::null;
-  std::vector<ParamRow> params;
-  bool max_resistances = false;  // rows 28 and 29
-  const char* tz_curve = kNone;
-  const char* qw_curve = kNone;
-  bool api_option = false;
-};
-
-namespace LM = model::LayerModelCode;
-constexpr EditDescriptor kF73 = "(F7.3)"_ed;
-constexpr EditDescriptor kF81 = "(F8.1)"_ed;
-constexpr EditDescriptor kF83 = "(F8.3)"_ed;
-constexpr EditDescriptor kES = "(ES11.3)"_ed;
-
-const std::vector<SummaryModel> kModels = {
-    {LM::kNullAir, "Null Material - Air", Material::null, {}, false, kNone, kNone, false},
-    {LM::kNullWater, "Null Material - Water", Material::null, {}, false, kNone, kNone, false},
-    {LM::kApiClay, "API Soft Clay - Driven Pile", Material::clay, {{16, 3, kF73}}, true, kCoyleReese, kVijayvergiya,
-     true},
-    {LM::kUsaceClay, "USACE Clay - Driven Pile", Material::clay, {{16, 3, kF73}}, true, kCoyleReese, kVijayvergiya,
-     false},
-    {LM::kIcpClay, "ICP Clay - Driven Pile", Material::clay, {{19, 3, kF73}, {20, 4, kF73}, {21, 5, kF73}}, true,
-     kCoyleReese, kVijayvergiya, false},
-    {LM::kUserClayDriven, "User-Defined Clay - Driven Pile", Material::clay, {{26, 3, kF81}, {27, 4, kF81}}, false,
-     kCoyleReese, kVijayvergiya, false},
-    {LM::kApiSand, "API Sand - Driven Pile", Material::sand, {{17, 3, kF83}, {18, 4, kF83}}, true, kCoyleReese,
-     kVijayvergiya, true},
-    {LM::kUsaceSand, "USACE Sand - Driven Pile", Material::sand, {{17, 3, kF83}, {18, 4, kF83}}, true, kCoyleReese,
-     kVijayvergiya, false},
-    {LM::kIcpSand, "ICP Sand - Driven Pile", Material::sand, {{22, 3, kF83}}, true, kCoyleReese, kVijayvergiya,
-     false},
-    {LM::kUserSandDriven, "User-Defined Sand - Driven Pile", Material::sand, {{26, 3, kF81}, {27, 4, kF81}}, false,
-     kCoyleReese, kVijayvergiya, false},
-    {LM::kFhwaClay, "FHWA Clay - Bored Pile", Material::clay, {{16, 3, kF73}}, true, kOneillReese, kOneillReese,
-     false},
-    {LM::kUserClayBored, "User-Defined Clay - Bored Pile", Material::clay, {{26, 3, kF81}, {27, 4, kF81}}, false,
-     kOneillReese, kOneillReese, false},
-    {LM::kFhwaSand, "FHWA Sand - Bored Pile", Material::sand, {{17, 3, kF73}}, true, kOneillReese, kOneillReese,
-     false},
-    {LM::kRollinsGravellySand, "Rollins Gravelly Sand - Bored Pile", Material::sand, {{17, 3, kF73}}, true,
-     kOneillReese, kOneillReese, false},
-    {LM::kRollinsGravel, "Rollins Gravels - Bored Pile", Material::sand, {{17, 3, kF73}}, true, kOneillReese,
-     kOneillReese, false},
-    {LM::kUserSandBored, "User-Defined Sand - Bored Pile", Material::sand, {{26, 3, kF81}, {27, 4, kF81}}, false,
-     kOneillReese, kOneillReese, false},
-    {LM::kGeneralRock, "General Rocks - Bored Pile", Material::rock,
-     {{16, 3, kF73}, {17, 4, kF73}, {23, 5, kF73}, {24, 6, kES}, {25, 7, kF73}}, true, kOneillHassan,
-     kElasticPlastic, false},
-    {LM::kUserRock, "User-Defined Rocks - Bored Pile", Material::rock,
-     {{26, 3, kF81}, {27, 4, kF81}, {24, 5, kES}, {25, 6, kF73}}, false, kOneillHassan, kElasticPlastic, false},
-};
-
-const SummaryModel* summary_model(int code) {
-  for (const auto& m : kModels)
-    if (m.code == code) return &m;
-  return nullptr;
+// The row a strength given directly goes to: undrained shear strength, friction angle or UCS.
+int direct_strength_row(model::SummaryMaterial material) {
+  using M = model::SummaryMaterial;
+  return material == M::kClay ? 10 : material == M::kSand ? 11 : 12;
 }
 
 const char* layer_type_name(int type) {
@@ -234,26 +168,27 @@ void fill_layer_summary_column(const model::Project& project, LayerSummaryTexts&
   set(7, layer_integer(t.model_code[i], "(I3)"_ed));
   set(9, layer_real(param[0], "(F5.1)"_ed));
 
-  const SummaryModel* m = summary_model(t.model_code[i]);
-  if (!m) return;
-  set(8, m->name);
-  if (m->material == Material::null) return;
+  const model::LayerSummary& m = model::layer_model(t.model_code[i]).summary;
+  if (!m.listed()) return;
+  set(8, m.name);
+  if (m.material == model::SummaryMaterial::kNull) return;
 
   const int input = t.strength_input_type[i];
   int strength_row = 14;
   if (input == model::StrengthInputType::kSpt) strength_row = 13;
   else if (input == model::StrengthInputType::kDirect)
-    strength_row = m->material == Material::clay ? 10 : m->material == Material::sand ? 11 : 12;
+    strength_row = direct_strength_row(m.material);
   set(strength_row, layer_real(param[1], "(F7.1)"_ed));
   set(15, layer_real(param[7], "(F7.2)"_ed));
 
-  for (const ParamRow& r : m->params) set(r.row, layer_real(param[static_cast<std::size_t>(r.slot - 1)], r.descriptor));
-  if (m->max_resistances) {
+  for (const model::SummaryParam& r : m.params)
+    if (r.row != 0) set(r.row, layer_real(param[static_cast<std::size_t>(r.slot - 1)], r.descriptor));
+  if (m.max_resistances) {
     set(28, layer_real(t.fs_max[i], "(F8.1)"_ed));
     set(29, layer_real(t.fb_max[i], "(F8.1)"_ed));
   }
-  set(30, m->api_option && t.tz_option[i] == 1 ? kApi : m->tz_curve);
-  set(31, m->api_option && t.qw_option[i] == 1 ? kApi : m->qw_curve);
+  set(30, m.api_option && t.tz_option[i] == 1 ? model::kSummaryApiCurve : m.curves.tz);
+  set(31, m.api_option && t.qw_option[i] == 1 ? model::kSummaryApiCurve : m.curves.qw);
 }
 
 void fill_layer_summary_column(const model::Project& project, int layer, LayerSummaryTexts& values) {

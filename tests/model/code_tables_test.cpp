@@ -54,6 +54,24 @@ TEST(LayerModels, CodesAreUniqueAndAnOutsiderHasNoCurveAndTheCommonElasticColumn
   EXPECT_EQ(layer_model(LayerModelCode::kGeneralRock).poisson_column, 6);
 }
 
+// The layer input summary lists every model with a curve (a new model without its summary entry would
+// show "-" where its parameters belong) and names its curves; the three models without an analysis
+// rule are not listed.
+TEST(LayerModels, EveryModelWithACurveIsListedInTheLayerSummary) {
+  for (const auto& m : kLayerModels) {
+    const LayerSummary& s = m.summary;
+    EXPECT_EQ(s.listed(), m.tz_family != CurveFamily::kNone) << m.code;
+    if (!s.listed()) continue;
+    EXPECT_EQ(s.material == SummaryMaterial::kNull, m.tz_family == CurveFamily::kNull) << m.code;
+    if (s.material != SummaryMaterial::kNull) {
+      EXPECT_TRUE(s.curves.tz && s.curves.qw) << m.code;
+    }
+  }
+  for (std::int32_t code : {LayerModelCode::kFugroSand, LayerModelCode::kUwaSand, LayerModelCode::kFhwaRationalBeta})
+    EXPECT_FALSE(layer_model(code).summary.listed()) << code;
+  EXPECT_FALSE(kUnknownLayerModel.summary.listed());
+}
+
 TEST(Limits, ElementCountAndNodeCount) {
   EXPECT_FALSE(is_valid_element_count(0));
   EXPECT_TRUE(is_valid_element_count(1));

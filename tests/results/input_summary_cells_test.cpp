@@ -196,7 +196,8 @@ namespace borvane::results {
 namespace {
 
 TEST(LayerSummaryCells, NullAndUnknownModelsLeaveTheModelRowsEmpty) {
-  for (int code : {100, 150, 999, 0}) {
+  // 135, 136 and 234 are models of the layer dialog without a summary entry: shown as unknown.
+  for (int code : {100, 150, 999, 0, 135, 136, 234}) {
     const LayerSummaryTexts v = column(rock_project(code, 1));
     const char* name = code == 100 ? "Null Material - Air" : code == 150 ? "Null Material - Water" : "-";
     EXPECT_EQ(v[7], name) << code;
