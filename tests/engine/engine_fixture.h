@@ -12,41 +12,17 @@
 #include "model/codes.h"
 #include "model/project.h"
 #include "model/results.h"
+#include "support/sample_projects.h"
 
 namespace borvane::engine::testing {
 
 inline constexpr double kPi = 3.141592653589793;
 
-struct LayerSpec {
-  double thickness = 10.0;
-  std::int32_t layer_type = model::LayerType::kCohesiveOrRock;
-  std::int32_t model_code = model::LayerModelCode::kGeneralRock;
-  std::int32_t water_state = 0;
-  std::int32_t default_params = 1;
-  std::array<double, model::kLayerParams> params{20.0, 2.5, 0.25, 0.5, 2.5, 339945.0, 0.2, 0.0};
-  double fs_max = 1000.0;
-  double fb_max = 90000.0;
-};
-
-inline void set_layer(model::LayerTable& t, int i, const LayerSpec& s) {
-  t.thickness[i] = s.thickness;
-  t.layer_type[i] = s.layer_type;
-  t.model_code[i] = s.model_code;
-  t.water_state[i] = s.water_state;
-  t.default_py_para[i] = s.default_params;
-  t.strength_input_type[i] = model::StrengthInputType::kDirect;
-  t.params[i] = s.params;
-  t.fs_max[i] = s.fs_max;
-  t.fb_max[i] = s.fb_max;
-}
-
-inline model::LayerTable table_of(std::initializer_list<LayerSpec> specs) {
-  model::LayerTable t;
-  int i = 0;
-  for (const auto& s : specs) set_layer(t, i++, s);
-  t.layer_count = i;
-  return t;
-}
+using samples::LayerSpec;
+using samples::one_rock_layer_project;
+using samples::set_circular_pile;
+using samples::set_layer;
+using samples::table_of;
 
 inline Section circle(double d) { return Section{model::SectionType::kCircular, {d, 0.0, 0.0, 0.0}}; }
 
@@ -67,14 +43,7 @@ inline model::Project rock_socket_project() {
   p.options.interface_friction = 30.0;
   p.options.interface_dilation = 1.0;
   p.options.toe_plugged = 1;
-  p.pile.installation_type = model::PileInstallationType::kRockSocket;
-  p.pile.section_type = model::SectionType::kCircular;
-  p.pile.section_dim = {0.6000000238418579, 0.0, 0.0, 0.0};
-  p.pile.diameter = p.pile.section_dim[0];
-  p.pile.length = 10.0;
-  p.pile.youngs_modulus = 3.5e7;
-  p.pile.head_load = 2500.0;
-  p.pile.load_direction = model::LoadDirection::kCompression;
+  set_circular_pile(p, 0.6000000238418579, 10.0, 2500.0);  // the single-precision 0.6
   LayerSpec a;
   a.thickness = 5.0;
   a.water_state = 1;
@@ -87,35 +56,6 @@ inline model::Project rock_socket_project() {
 }
 
 inline std::unique_ptr<model::Results> make_results() { return std::make_unique<model::Results>(); }
-
-// A 10 m bored pile of 0.6 m in one dry general-rock layer of 10 m: UCS 2.5 MPa, alpha 0.25,
-// beta 0.5, Ncr 2.5, Er-m 340 MPa, Mu-m 0.2. The unit shaft resistance is 0.25 x 1000 x sqrt(2.5)
-// = 395.28 kPa at every node and the toe unit end bearing 2.5 x 2.5 x 1000 = 6250 kPa.
-inline model::Project one_rock_layer_project(int element_count = 10) {
-  model::Project p;
-  p.options.element_count = element_count;
-  p.options.socket_method = model::SocketMethod::kFleming;
-  p.options.fleming_ms = 0.005;
-  p.options.fleming_ke = 0.5;
-  p.options.rock_mass_default = 0;
-  p.options.interface_cohesion = 86.4;
-  p.options.interface_friction = 25.6;
-  p.options.interface_dilation = 1.0;
-  p.options.toe_plugged = model::ToePlugCondition::kPlugged;
-  p.options.inner_wall_factor = 1.0;
-  p.pile.installation_type = model::PileInstallationType::kRockSocket;
-  p.pile.section_type = model::SectionType::kCircular;
-  p.pile.section_dim = {0.6, 0.0, 0.0, 0.0};
-  p.pile.diameter = 0.6;
-  p.pile.length = 10.0;
-  p.pile.youngs_modulus = 3.5e7;
-  p.pile.head_load = 2500.0;
-  p.pile.load_direction = model::LoadDirection::kCompression;
-  LayerSpec rock;
-  rock.params = {24.0, 2.5, 0.25, 0.5, 2.5, 340000.0, 0.2, 0.0};
-  p.layers = table_of({rock});
-  return p;
-}
 
 // Adds a null layer of thickness h on top of the profile and lengthens the pile by h.
 inline void add_free_length(model::Project& p, double h) {
@@ -166,14 +106,7 @@ inline model::Project fifty_layer_bored_project(int element_count, std::int32_t 
   p.options.rock_mass_default = 1;
   p.options.toe_plugged = model::ToePlugCondition::kPlugged;
   p.options.inner_wall_factor = 1.0;
-  p.pile.installation_type = model::PileInstallationType::kRockSocket;
-  p.pile.section_type = model::SectionType::kCircular;
-  p.pile.section_dim = {1.0, 0.0, 0.0, 0.0};
-  p.pile.diameter = 1.0;
-  p.pile.length = 50.0;
-  p.pile.youngs_modulus = 3.5e7;
-  p.pile.head_load = 5000.0;
-  p.pile.load_direction = model::LoadDirection::kCompression;
+  set_circular_pile(p, 1.0, 50.0, 5000.0);
   LayerSpec clay;
   clay.thickness = 1.0;
   clay.model_code = model::LayerModelCode::kFhwaClay;
@@ -213,13 +146,7 @@ inline model::Project fifty_layer_mixed_project(int element_count) {
   p.options.interface_friction = 30.0;
   p.options.interface_dilation = 1.0;
   p.options.rock_mass_default = 1;
-  p.pile.section_type = model::SectionType::kCircular;
-  p.pile.section_dim = {1.2, 0.0, 0.0, 0.0};
-  p.pile.diameter = 1.2;
-  p.pile.length = 95.0;
-  p.pile.youngs_modulus = 3.5e7;
-  p.pile.head_load = 5000.0;
-  p.pile.load_direction = model::LoadDirection::kCompression;
+  set_circular_pile(p, 1.2, 95.0, 5000.0, /*installation_type=*/0);  // no installation type given
   for (int i = 0; i < model::kMaxLayers; ++i) {
     const auto& m = kModels[static_cast<std::size_t>(i) % std::size(kModels)];
     LayerSpec s;

@@ -8,6 +8,7 @@
 #include "model/new_project.h"
 #include "model/program_state.h"
 #include "model/results.h"
+#include "support/every_field_project.h"
 
 namespace borvane::model {
 namespace {
@@ -143,64 +144,11 @@ TEST(NewProject, TouchesNothingOutsideTheList) {
   EXPECT_EQ(p.title.date, "31/12/2026");
 }
 
-// Puts a value that no new project holds into every field of every record.
-void fill_every_field(Project& p) {
-  p.title = {"t", "j", "d", "e", "de", "c"};
-  AnalysisOptions& o = p.options;
-  o.element_count = 37;
-  o.units = 2;
-  o.socket_method = 7;
-  o.rock_mass_default = 5;
-  o.shaft_factor_compression = o.base_factor_compression = o.shaft_factor_tension = 0.91;
-  o.fleming_ms = o.fleming_ke = 0.92;
-  o.interface_cohesion = o.interface_friction = o.interface_dilation = 0.93;
-  o.toe_plugged = 4;
-  o.inner_wall_factor = 0.94;
-  o.convergence_tolerance = 0.95;
-  o.max_iterations_per_step = 96;
-  o.max_head_displacement = 0.97;
-  o.initial_load_step = 0.98;
-  PileData& pd = p.pile;
-  pd.installation_type = 9;
-  pd.section_type = 9;
-  pd.section_dim = {1.1, 1.2, 1.3, 1.4};
-  pd.diameter = pd.length = pd.top_level = pd.youngs_modulus = 1.5;
-  pd.perimeter = pd.gross_area = pd.net_area = pd.inertia = pd.head_load = 1.6;
-  pd.load_direction = 9;
-  pd.batter_angle = 1.7;
-  pd.surface_angle = 1.8;
-  LayerTable& l = p.layers;
-  l.layer_count = 50;
-  for (int i = 0; i < kMaxLayers; ++i) {
-    l.name[i] = "old " + std::to_string(i);
-    l.thickness[i] = 2.0 + i;
-    l.colour[i] = 3 + i;
-    l.layer_type[i] = l.water_state[i] = l.strength_input_type[i] = l.model_code[i] = 4 + i;
-    for (int k = 0; k < kLayerParams; ++k) l.params[i][k] = 5.0 + i + 0.1 * k;
-    l.fs_max[i] = l.fb_max[i] = 6.0 + i;
-    l.tz_option[i] = l.qw_option[i] = l.max_resistance_default[i] = 7 + i;
-    l.default_py_para[i] = l.default_strength[i] = l.default_stiffness[i] = 8 + i;
-    l.p_multiplier[i] = 0.5 + i;
-  }
-  p.selected_tz_nodes.node_count = 301;
-  for (int j = 0; j < kMaxNodes; ++j) p.selected_tz_nodes.nodes[j] = j + 3;
-  LateralInput& li = p.lateral;
-  li.static_load = li.cycle_count = li.no_distributed_loads = li.distributed_load_rows = 11;
-  li.no_group_effects = li.head_connection = li.stiffness_nonlinear = li.segment_count = 12;
-  li.rotational_spring = li.second_head_load = li.third_head_load = 13.0;
-  for (int j = 0; j < kMaxNodes; ++j) {
-    li.distributed_load_node[j] = j;
-    li.distributed_shear[j] = li.distributed_moment[j] = li.distributed_displacement[j] = 14.0 + j;
-    li.distributed_depth[j] = 15.0 + j;
-    li.nodal_lateral_load[j] = {16.0 + j, 17.0 + j};
-    li.nodal_axial_force[j] = 18.0 + j;
-  }
-  for (int k = 0; k < kStiffnessSegments; ++k) li.segment_ei[k] = li.segment_length[k] = 19.0 + k;
-}
-
+// Every field of every record holds a distinct value no new project holds; New changes only the
+// listed fields.
 TEST(NewProject, ChangesOnlyTheListedFields) {
   Project before;
-  fill_every_field(before);
+  test_support::fill_every_field(before, 11);
   Project p = before;
   std::int32_t rs = 1;
   init_new_project_defaults(p, rs, FixedClock({2026, 3, 5}));
@@ -271,8 +219,8 @@ TEST(NewProject, ChangesOnlyTheListedFields) {
   EXPECT_TRUE(p == expected);
   // And the carried-over values are the new project's, not the old ones.
   EXPECT_EQ(p.layers.layer_count, 2);
-  EXPECT_EQ(p.layers.name[2], "old 2");
-  EXPECT_EQ(p.layers.p_multiplier[0], 0.5);
+  EXPECT_EQ(p.layers.name[2], before.layers.name[2]);
+  EXPECT_EQ(p.layers.p_multiplier[0], before.layers.p_multiplier[0]);
   EXPECT_EQ(p.options.inner_wall_factor, 1.0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared helpers of the project-file tests: projects with a distinct value in every stored field,
-// bitwise comparison of the stored fields, and a scratch folder.
+// Shared helpers of the project-file tests: projects with a distinct value in every stored field
+// (built by support/every_field_project.h), bitwise comparison of the stored fields, and a scratch
+// folder.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "model/results.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_text_file.h"
+#include "support/every_field_project.h"
 
 namespace borvane::projectfile::test {
 
@@ -56,88 +58,15 @@ inline model::Project golden_project() {
   return p;
 }
 
-// A source of distinct values: reals spread over magnitudes and signs, with -0.0 and a NaN with a
-// payload among them, so that a byte slip or a swapped pair shows.
-class Values {
- public:
-  explicit Values(std::uint32_t seed) : rng_(seed) {}
-  double real() {
-    const auto k = rng_() % 40;
-    if (k == 0) return -0.0;
-    if (k == 1) return std::bit_cast<double>(0x7FF8000000012345ULL);  // NaN with a payload
-    std::uniform_real_distribution<double> mant(-9.0, 9.0);
-    std::uniform_int_distribution<int> exp(-12, 12);
-    return mant(rng_) * std::pow(10.0, exp(rng_));
-  }
-  std::int32_t integer() { return static_cast<std::int32_t>(rng_()); }
-  std::string text(std::size_t max) {
-    std::uniform_int_distribution<std::size_t> len(0, max);
-    std::string s(len(rng_), ' ');
-    for (char& c : s) c = static_cast<char>(33 + rng_() % 94);
-    return s;
-  }
+using test_support::Values;
 
- private:
-  std::mt19937 rng_;
-};
-
-// Fills every field the project file stores with distinct values, keeping the counts and codes
-// that choose the layout as given.
+// Fills every field the project file stores with distinct values (-0.0 and NaNs among the reals),
+// keeping the counts and codes that choose the layout as given.
 inline void fill_stored_fields(model::Project& p, std::int32_t method, std::int32_t section_type,
                                int layers, int nodes, std::uint32_t seed) {
   Values v(seed);
-  p.title.project_title = v.text(64);
-  p.title.job_number = v.text(64);
-  p.title.design_engineer = v.text(64);
-  p.title.client = v.text(64);
-  p.title.date = v.text(64);
-  p.title.description = v.text(64);
-  auto& o = p.options;
-  o.element_count = 1 + static_cast<int>(seed % 300);
-  o.shaft_factor_compression = v.real();
-  o.base_factor_compression = v.real();
-  o.shaft_factor_tension = v.real();
-  o.socket_method = method;
-  o.fleming_ms = v.real();
-  o.fleming_ke = v.real();
-  o.interface_cohesion = v.real();
-  o.interface_friction = v.real();
-  o.interface_dilation = v.real();
-  o.units = v.integer();
-  auto& pile = p.pile;
-  pile.installation_type = v.integer();
-  pile.section_type = section_type;
-  for (double& d : pile.section_dim) d = v.real();
-  pile.youngs_modulus = v.real();
-  pile.perimeter = v.real();
-  pile.gross_area = v.real();
-  pile.inertia = v.real();
-  pile.length = v.real();
-  pile.top_level = v.real();
-  pile.head_load = v.real();
-  pile.load_direction = v.integer();
-  auto& l = p.layers;
-  l.layer_count = layers;
-  for (int i = 0; i < layers; ++i) {
-    l.name[i] = v.text(256);
-    l.water_state[i] = v.integer();
-    l.thickness[i] = v.real();
-    l.layer_type[i] = v.integer();
-    l.model_code[i] = v.integer();
-    l.strength_input_type[i] = v.integer();
-    for (double& x : l.params[i]) x = v.real();
-    l.tz_option[i] = v.integer();
-    l.qw_option[i] = v.integer();
-    l.fs_max[i] = v.real();
-    l.fb_max[i] = v.real();
-    l.colour[i] = v.integer();
-    l.default_stiffness[i] = v.integer();
-    l.default_strength[i] = v.integer();
-    l.default_py_para[i] = v.integer();
-    l.max_resistance_default[i] = v.integer();
-  }
-  p.selected_tz_nodes.node_count = nodes;
-  for (int i = 0; i < nodes; ++i) p.selected_tz_nodes.nodes[i] = 1 + (i * 7 + static_cast<int>(seed)) % 301;
+  test_support::fill_stored_fields(
+      p, {method, section_type, layers, nodes, 1 + static_cast<int>(seed % 300)}, seed, v);
 }
 
 inline std::unique_ptr<model::Results> make_results(int element_count, int point_count,

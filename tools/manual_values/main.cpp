@@ -13,6 +13,7 @@
 #include "model/codes.h"
 #include "model/project.h"
 #include "model/results.h"
+#include "support/sample_projects.h"
 
 namespace {
 
@@ -23,45 +24,26 @@ struct Value {
   double value = 0.0;
 };
 
-// A bored pile of diameter 0.6 m and length 10 m (E = 35 GPa, 10 elements) in one dry rock layer
-// of 10 m, 2500 kN at the head in compression.
+// The one-rock-layer socket of the engine tests (a bored pile of 0.6 m and 10 m, E = 35 GPa,
+// 10 elements, in one dry rock layer of 10 m, 2500 kN at the head in compression), in SI units, with
+// the interface values and Fleming's Ms the chapter quotes and the layer's model code and inputs given.
 model::Project rock_socket(std::int32_t model_code, std::int32_t method) {
-  model::Project p;
-  p.options.element_count = 10;
+  model::Project p = samples::one_rock_layer_project();
   p.options.units = 1;
   p.options.socket_method = method;
-  p.options.rock_mass_default = 0;
   p.options.fleming_ms = 0.001;
-  p.options.fleming_ke = 0.5;
   p.options.interface_cohesion = 100.0;
   p.options.interface_friction = 30.0;
   p.options.interface_dilation = 5.0;
-  p.options.toe_plugged = model::ToePlugCondition::kPlugged;
-  p.options.inner_wall_factor = 1.0;
-  p.pile.installation_type = model::PileInstallationType::kRockSocket;
-  p.pile.section_type = model::SectionType::kCircular;
-  p.pile.section_dim = {0.6, 0.0, 0.0, 0.0};
-  p.pile.diameter = 0.6;
-  p.pile.length = 10.0;
-  p.pile.youngs_modulus = 3.5e7;
-  p.pile.head_load = 2500.0;
-  p.pile.load_direction = model::LoadDirection::kCompression;
   model::LayerTable& t = p.layers;
-  t.layer_count = 1;
-  t.thickness[0] = 10.0;
-  t.layer_type[0] = model::LayerType::kCohesiveOrRock;
   t.model_code[0] = model_code;
-  t.water_state[0] = 0;
-  t.strength_input_type[0] = model::StrengthInputType::kDirect;
-  t.fs_max[0] = 1000.0;
-  t.fb_max[0] = 90000.0;
-  if (model_code == model::LayerModelCode::kGeneralRock) {
-    // unit weight, UCS (MPa), alpha, beta, Ncr, Er-m (kPa), Mu-m, UCS increment
-    t.params[0] = {24.0, 2.5, 0.25, 0.5, 2.5, 340000.0, 0.2, 0.0};
-  } else {
+  t.default_py_para[0] = 0;
+  if (model_code == model::LayerModelCode::kUserRock) {
     // unit weight, UCS (MPa), fs (kPa), qb (kPa), Er-m (kPa), Mu-m
     t.params[0] = {24.0, 2.5, 300.0, 5000.0, 340000.0, 0.2, 0.0, 0.0};
   }
+  // General rock keeps the sample's inputs: unit weight 24, UCS 2.5 MPa, alpha 0.25, beta 0.5,
+  // Ncr 2.5, Er-m 340000 kPa, Mu-m 0.2, no UCS increment.
   return p;
 }
 

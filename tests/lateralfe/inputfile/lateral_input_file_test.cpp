@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lateralfe/cyclic_lateral_project.h"
 #include "lateralfe/inputfile/lateral_input_file_writer.h"
 #include "lateralfe/lateral_model.h"
 
@@ -21,69 +22,8 @@ using projectfile::FileStatus;
 using testing::join_lines;
 using testing::lateral_input_file_lines;
 
-// Cyclic loading, an H section, a partially restrained head, two layers, two distributed rows on
-// nodes 5 and 9, group effects and three selected nodes: every conditional line is present.
-model::Project fixture() {
-  model::Project p;
-  p.title = {"Lateral pile P1", "J-1042", "12/03/2015", "A. Engineer", "Abutment pile", "Client Ltd"};
-  p.options.element_count = 60;
-  p.options.units = 1;
-  p.options.max_iterations_per_step = 50;
-  p.options.max_head_displacement = 0.5;
-  p.options.convergence_tolerance = 1e-4;
-  p.options.initial_load_step = 0.1;
-  auto& pile = p.pile;
-  pile.installation_type = 2;
-  pile.section_type = 4;
-  pile.section_dim = {0.6, 0.7, 0.02, 0.03};
-  pile.diameter = 0.6;
-  pile.youngs_modulus = 2.0e8;
-  pile.inertia = 3.5e-3;
-  pile.length = 15.0;
-  pile.surface_angle = 5.0;
-  pile.batter_angle = 10.0;
-  pile.top_level = 1.5;
-  pile.head_load = 300.0;
-  auto& lat = p.lateral;
-  lat.stiffness_nonlinear = 0;
-  lat.segment_count = 2;
-  lat.segment_length = {6.0, 9.0};
-  lat.segment_ei = {7.0e5, 6.5e5};
-  lat.head_connection = 2;
-  lat.rotational_spring = 2.5e4;
-  lat.static_load = 0;
-  lat.cycle_count = 100;
-  lat.second_head_load = 120.0;
-  lat.third_head_load = -40.0;
-  lat.no_distributed_loads = 0;
-  lat.distributed_load_rows = 2;
-  lat.distributed_load_node[0] = 5;
-  lat.distributed_load_node[1] = 9;
-  lat.distributed_shear[4] = 12.5;
-  lat.distributed_moment[4] = -3.0;
-  lat.distributed_shear[8] = 8.0;
-  lat.distributed_moment[8] = 1.25;
-  lat.no_group_effects = 0;
-  auto& l = p.layers;
-  l.layer_count = 2;
-  l.name[0] = "  Soft clay";
-  l.name[1] = "Weathered sandstone";
-  l.water_state = {1, 0};
-  l.thickness = {4.0, 20.0};
-  l.layer_type = {2, 4};
-  l.params[0] = {17.0, 25.0, 0.02, 0.5, 0.0, 21.0, 1.5, 0.0};
-  l.params[1] = {23.0, 8.0, 5e-5, 6.0e5, 50.0, 41.0, 0.0, 0.0};
-  l.p_multiplier = {0.8, 0.6};
-  l.colour = {255, 65280};
-  l.default_stiffness = {1, 0};
-  l.default_strength = {0, 1};
-  l.default_py_para = {1, 1};
-  p.selected_tz_nodes.node_count = 3;
-  p.selected_tz_nodes.nodes[0] = 3;
-  p.selected_tz_nodes.nodes[1] = 7;
-  p.selected_tz_nodes.nodes[2] = 12;
-  return p;
-}
+// The lateral tests' project (see cyclic_lateral_project.h): every conditional line is present.
+model::Project fixture() { return testing::cyclic_lateral_project(); }
 
 model::HeadCurve head_curve() {
   model::HeadCurve h;
@@ -159,6 +99,11 @@ struct ItemCase {
 };
 
 void none(model::Project&) {}
+void h_section(model::Project& p) {
+  p.pile.section_type = 4;
+  p.pile.section_dim = {0.6, 0.7, 0.02, 0.03};
+  p.pile.diameter = 0.6;
+}
 model::Project& section6(model::Project& p) {
   p.pile.section_type = 6;
   p.pile.section_dim = {0.9, 2.8, 0.6, 0.04};
@@ -187,21 +132,22 @@ TEST_F(LateralInputFile, EachItemDifferenceReturnsItsCode) {
       {"convergence tolerance", none, [](P& p, H&) { p.options.convergence_tolerance = 2e-4; }, 24},
       {"initial load step", none, [](P& p, H&) { p.options.initial_load_step = 0.2; }, 25},
       {"element count", none, [](P& p, H&) { p.options.element_count = 61; }, 26},
-      {"units", none, [](P& p, H&) { p.options.units = 2; }, 27},
+      {"units", none, [](P& p, H&) { p.options.units = 1; }, 27},
       {"installation type", none, [](P& p, H&) { p.pile.installation_type = 1; }, 31},
-      {"section type", none, [](P& p, H&) { p.pile.section_type = 5; }, 32},
+      {"section type", none, [](P& p, H&) { p.pile.section_type = 4; }, 32},
       {"dimension 1", none, [](P& p, H&) { p.pile.section_dim[0] = 0.61; }, 33},
       {"dimension 2", none, [](P& p, H&) { p.pile.section_dim[1] = 0.71; }, 34},
-      {"dimension 3", none, [](P& p, H&) { p.pile.section_dim[2] = 0.021; }, 35},
-      {"dimension 4", none, [](P& p, H&) { p.pile.section_dim[3] = 0.031; }, 36},
+      {"H section dimension 3", h_section, [](P& p, H&) { p.pile.section_dim[2] = 0.021; }, 35},
+      {"H section dimension 4", h_section, [](P& p, H&) { p.pile.section_dim[3] = 0.031; }, 36},
+      {"a pipe's third dimension is not read", none, [](P& p, H&) { p.pile.section_dim[2] = 0.5; }, 0},
       {"diameter against dimension 1", none, [](P& p, H&) { p.pile.diameter = 0.65; }, 391},
       {"user-defined width", [](P& p) { section6(p); }, [](P& p, H&) { p.pile.section_dim[0] = 1.0; }, 33},
       {"user-defined perimeter", [](P& p) { section6(p); }, [](P& p, H&) { p.pile.perimeter = 2.9; }, 37},
       {"user-defined area", [](P& p) { section6(p); }, [](P& p, H&) { p.pile.gross_area = 0.61; }, 38},
       {"user-defined second moment", [](P& p) { section6(p); }, [](P& p, H&) { p.pile.inertia = 0.05; }, 39},
-      {"Young's modulus", none, [](P& p, H&) { p.pile.youngs_modulus = 2.1e8; }, 392},
+      {"Young's modulus", none, [](P& p, H&) { p.pile.youngs_modulus = 2.6e7; }, 392},
       {"Young's modulus within a thousandth", none,
-       [](P& p, H&) { p.pile.youngs_modulus = 2.0e8 * 1.0009; }, 0},
+       [](P& p, H&) { p.pile.youngs_modulus = 2.5e7 * 1.0009; }, 0},
       {"second moment", none, [](P& p, H&) { p.pile.inertia = 3.6e-3; }, 39},
       {"length", none, [](P& p, H&) { p.pile.length = 15.5; }, 393},
       {"surface angle", none, [](P& p, H&) { p.pile.surface_angle = 6.0; }, 394},
@@ -217,7 +163,7 @@ TEST_F(LateralInputFile, EachItemDifferenceReturnsItsCode) {
       {"rotational spring", none, [](P& p, H&) { p.lateral.rotational_spring = 2.6e4; }, 3992},
       {"layer count", none, [](P& p, H&) { p.layers.layer_count = 1; }, 41},
       {"layer name", none, [](P& p, H&) { p.layers.name[1] = "Weathered siltstone"; }, 42},
-      {"layer name's leading blanks count", none, [](P& p, H&) { p.layers.name[0] = "Soft clay"; }, 42},
+      {"layer name's leading blanks count", none, [](P& p, H&) { p.layers.name[1] = "Loose sand"; }, 42},
       {"water state", none, [](P& p, H&) { p.layers.water_state[1] = 1; }, 43},
       {"thickness", none, [](P& p, H&) { p.layers.thickness[1] = 21.0; }, 44},
       {"layer type", none, [](P& p, H&) { p.layers.layer_type[1] = 2; }, 45},
@@ -233,9 +179,9 @@ TEST_F(LateralInputFile, EachItemDifferenceReturnsItsCode) {
       {"row shear at its node", none, [](P& p, H&) { p.lateral.distributed_shear[8] = 8.5; }, 562},
       {"row moment at its node", none, [](P& p, H&) { p.lateral.distributed_moment[8] = 1.5; }, 563},
       {"values at other nodes are not read", none,
-       [](P& p, H&) { p.lateral.distributed_shear[1] = 99.0; p.lateral.distributed_moment[2] = 9.0; }, 0},
+       [](P& p, H&) { p.lateral.distributed_shear[1] = 98.0; p.lateral.distributed_moment[2] = 9.0; }, 0},
       {"no-group-effects flag", none, [](P& p, H&) { p.lateral.no_group_effects = 1; }, 57},
-      {"p-multiplier", none, [](P& p, H&) { p.layers.p_multiplier[1] = 0.7; }, 58},
+      {"p-multiplier", none, [](P& p, H&) { p.layers.p_multiplier[1] = 0.75; }, 58},
       {"colour", none, [](P& p, H&) { p.layers.colour[1] = 0; }, 61},
       {"default stiffness", none, [](P& p, H&) { p.layers.default_stiffness[1] = 1; }, 62},
       {"default strength", none, [](P& p, H&) { p.layers.default_strength[1] = 0; }, 63},
@@ -287,8 +233,9 @@ TEST_F(LateralInputFile, LayerParameterMeasureAroundTheThreshold) {
 }
 
 TEST_F(LateralInputFile, ConditionalLinesFollowTheFile) {
-  // Static load (no cycles line), a free head (no spring line), no distributed loads, no group
-  // effects and a section type without a section line: the shorter file still matches.
+  // Static load (no cycles line), a free head (no spring line), no distributed loads (no row count
+  // and no two rows), no group effects (no p-multiplier of the three layers) and a section type
+  // without a section line: the shorter file still matches.
   model::Project p = fixture();
   p.lateral.static_load = 1;
   p.lateral.head_connection = 0;
@@ -297,7 +244,7 @@ TEST_F(LateralInputFile, ConditionalLinesFollowTheFile) {
   p.pile.section_type = 7;
   p.pile.diameter = 99.0;  // no diameter check without a section line
   const auto lines = lateral_input_file_lines(p, head_curve());
-  EXPECT_EQ(lines.size(), lateral_input_file_lines(fixture(), head_curve()).size() - 1 - 1 - 3 - 2 - 1);
+  EXPECT_EQ(lines.size(), lateral_input_file_lines(fixture(), head_curve()).size() - 1 - 1 - 3 - 3 - 1);
   const std::string file = write(join_lines(lines));
   EXPECT_EQ(compare_with_lateral_input_file(file, p, head_curve()).code, 0);
 
@@ -315,7 +262,7 @@ TEST_F(LateralInputFile, DebugLinesOfTitlesParametersAndFlags) {
   Recorded rec;
   ASSERT_EQ(compare_with_lateral_input_file(file, p, head_curve(), rec.sink()).code, 0);
   ASSERT_EQ(rec.lines.size(), 2u + 3u * 8u + 6u);
-  const std::string title = "Lateral pile P1" + std::string(64 - 15, ' ');
+  const std::string title = "  Pile P1" + std::string(64 - 9, ' ');
   EXPECT_EQ(rec.lines[0], title);
   EXPECT_EQ(rec.lines[1], title);
   // Slot 1: 17 in both; slot 3: 0.02 in both.
@@ -329,10 +276,10 @@ TEST_F(LateralInputFile, DebugLinesOfTitlesParametersAndFlags) {
                                              "DefaultStrength=0", "DefaultPYPara=1"}));
 
   // A differing parameter: the measure of the slot that differs is the last line.
-  p.layers.params[0][1] = 26.0;  // file 25: |25 - 26| / 26
+  p.layers.params[0][1] = 26.0;  // file 20: |20 - 26| / 26 = 3 / 13
   rec.lines.clear();
   ASSERT_EQ(compare_with_lateral_input_file(file, p, head_curve(), rec.sink()).code, 46);
-  EXPECT_EQ(rec.lines.back(), "DLT=0.03846153846 (ES24.14)");
+  EXPECT_EQ(rec.lines.back(), "DLT=0.2307692308 (ES24.14)");
 }
 
 TEST_F(LateralInputFile, FileDefectsAreFailuresThatChangeNothing) {
