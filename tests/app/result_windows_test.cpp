@@ -100,15 +100,36 @@ TEST_F(ResultWindows, SummaryOfAnalysisResultsIsNotRefreshedByALaterRun) {
   EXPECT_EQ(kit::grid_cell_text(g, 6, 101), "2600.00");
 }
 
+// Display > Q-W Curve Plot of a load-transfer run shows dialog 143; its Results Table button opens the
+// table beside it, and the table takes the user's clicks while the dialog shows.
 TEST_F(ResultWindows, QwTableFromItsButton) {
+  shell_->project.options.socket_method = model::SocketMethod::kLoadTransfer;
   run();
-  inject(kit::kPushButton, 143, 1230);
+  trigger(cmd::kQwCurvePlot);
+  ASSERT_TRUE(kit::dialog_is_shown(dlg::kQwCurve));
+  click(dlg::kQwCurve, fld::kQwTable);
   const int w = last_window();
   EXPECT_EQ(kt::window_title(w), "Q-W Curve Results Table");
   const auto g = kit::GridRef::window(w);
   EXPECT_EQ(kit::grid_rows(g), 51);
   EXPECT_EQ(kt::grid_caption(g, 1), "Settlement (mm)");
   EXPECT_EQ(kt::grid_caption(g, 2), "Mobilised End Bearing Resistance (kPa)");
+  // Beside the dialog, top at its top; its place right of the centred dialog ends beyond the 1920 px
+  // screen, so the table is pushed back onto it, to the right of the dialog's middle.
+  const kit::Geometry d = kit::dialog_geometry(dlg::kQwCurve);
+  const kit::Geometry t = kit::window_geometry(w);
+  EXPECT_EQ(t.y, d.y);
+  ASSERT_GT(d.x + d.width + 640, 1920);
+  EXPECT_LE(t.x + t.width, 1920);
+  EXPECT_GT(t.x, d.x + d.width / 2);
+  EXPECT_TRUE(kit::dialog_is_shown(dlg::kQwCurve));
+  kt::answer_print_options(true);
+  EXPECT_TRUE(kt::click_window_button(w, "Print..."));
+  ASSERT_FALSE(kt::print_jobs().empty());
+  EXPECT_EQ(kt::print_jobs().back().title, "Q-W Curve Results Table");
+  ASSERT_TRUE(kt::request_close(w));
+  pump();
+  EXPECT_FALSE(kt::window_exists(w));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -320,12 +321,10 @@ TEST_F(GridWindows, CapacitySummaryRowsInLayerColours) {
   print_is_titled(w, "Summary of Analysis Results - Borvane");
 }
 
-// Dialog 143 stands in for the Q-W view until its resource exists.
-constexpr const char* kQwDialog =
-    R"J({"id":143,"caption":"Q-W Curve","layout":"fixed","size_du":[300,200],"rows":[[{"id":1230,"kind":"button","text":"Results Table","at_du":[10,10,80,16]}]]})J";
+// Dialog units to pixels as the kit lays dialogs out: 1.5 px across.
+int du_across(int units) { return static_cast<int>(units * 1.5 + 0.5); }
 
 TEST_F(GridWindows, QwTableWorksWhileTheQwViewShows) {
-  ASSERT_TRUE(kt::define_dialog(143, kQwDialog));
   for (int k = 0; k < 51; ++k) {
     results_->qw_table.displacement[k] = 0.001 * k;
     results_->qw_table.unit_end_bearing[k] = 123.45 * k;
@@ -388,11 +387,19 @@ TEST_F(GridWindows, HeadCurveTableOnBothSidesOfTheWidthLimit) {
 }
 
 TEST_F(GridWindows, HeadCurveTableKeepsAnOpenQwView) {
-  ASSERT_TRUE(kt::define_dialog(143, kQwDialog));
-  ASSERT_TRUE(kit::dialog_load(gui::dlg::kQwCurve));
-  kit::put_string(gui::dlg::kQwCurve, 1230, "changed");
+  // The Q-W view hides the two pile-head radios and puts its chart into picture 1221; a reload of
+  // dialog 143 would show the radios again over the Q-W chart.
+  model::PlotBitmaps bitmaps;
+  const kit::Size picture = kit::picture_size(gui::dlg::kQwCurve, gui::fld::kQwPicture);
+  bitmaps.toe_plot_bitmap = kit::create_bitmap(picture.width, picture.height);
+  show_toe_qw_curve(project_, *results_, bitmaps);
+  ASSERT_TRUE(kit::dialog_show(gui::dlg::kQwCurve, kit::ShowMode::semi_modeless));
+  ASSERT_FALSE(kt::field_visible(gui::dlg::kQwCurve, gui::fld::kQwRotationRadio));
   show_head_curve_table(*results_);
-  EXPECT_EQ(kit::get_string(gui::dlg::kQwCurve, 1230), "changed");
+  EXPECT_EQ(kt::window_title(last_window()), "Axial Load Settlement Results");
+  EXPECT_TRUE(kit::dialog_is_shown(gui::dlg::kQwCurve));
+  EXPECT_FALSE(kt::field_visible(gui::dlg::kQwCurve, gui::fld::kQwRotationRadio));
+  EXPECT_FALSE(kt::field_visible(gui::dlg::kQwCurve, gui::fld::kQwMomentRadio));
 }
 
 TEST_F(GridWindows, PileTopResponseTable) {
@@ -425,19 +432,42 @@ TEST_F(GridWindows, PileTopResponseTable) {
   EXPECT_EQ(kit::grid_rows(grid(last_window())), 0);
 }
 
-TEST_F(GridWindows, WindowAnchoredAtTheScreensRightEdgeStaysOnIt) {
-  ASSERT_TRUE(kt::define_dialog(143, kQwDialog));
-  ASSERT_TRUE(kit::dialog_show(gui::dlg::kQwCurve, kit::ShowMode::semi_modeless));
-  const kit::Geometry d = kit::dialog_geometry(gui::dlg::kQwCurve);
-  // A screen that ends at the dialog's right edge: the table's place lies wholly off the screen.
-  const int right = d.x + d.width;
-  ASSERT_GT(right, 640);
-  kt::set_screen_size(kit::Size{right, 1080});
-  show_qw_results_table(project_, *results_);
-  const kit::Geometry g = kit::window_geometry(last_window());
-  EXPECT_GE(g.x, 0);
-  EXPECT_LE(g.x + g.width, right);
-  EXPECT_EQ(g.width, 640);
+// The three tables placed beside the Q-W view (dialog 143, 511 dialog units wide): left edge at its
+// right edge, top at its top, 640 x 800; where the screen ends at the dialog's right edge the table
+// stays on the screen.
+TEST_F(GridWindows, TablesBesideTheQwViewAndAWindowAnchoredAtTheScreensRightEdgeStaysOnIt) {
+  results_->head_curve.point_count = 3;
+  results_->lateral_head.step_count = 2;
+  const std::pair<const char*, std::function<void()>> tables[] = {
+      {"Q-W Curve Results Table", [&] { show_qw_results_table(project_, *results_); }},
+      {"Axial Load Settlement Results", [&] { show_head_curve_table(*results_); }},
+      {"Pile Top Load Deflection Curve Results Table", [&] { show_pile_top_response_table(*results_); }},
+  };
+  for (const auto& [title, open] : tables) {
+    SCOPED_TRACE(title);
+    kt::set_screen_size(kit::Size{4000, 3000});  // room for the placement unclamped
+    ASSERT_TRUE(kit::dialog_show(gui::dlg::kQwCurve, kit::ShowMode::semi_modeless));
+    ASSERT_EQ(kt::dialog_title(gui::dlg::kQwCurve), "Load Deflection Curve for Pile Base");
+    const kit::Geometry d = kit::dialog_geometry(gui::dlg::kQwCurve);
+    ASSERT_EQ(d.width, du_across(511));
+    open();
+    const int w = last_window();
+    EXPECT_EQ(kt::window_title(w), title);
+    EXPECT_EQ(kt::window_client_size(w), (kit::Size{640, 800}));
+    EXPECT_EQ(kit::window_geometry(w).x, d.x + d.width);
+    EXPECT_EQ(kit::window_geometry(w).y, d.y);
+
+    // A screen that ends at the dialog's right edge: the table's place lies wholly off the screen.
+    const int right = d.x + d.width;
+    ASSERT_GT(right, 640);
+    kt::set_screen_size(kit::Size{right, 3000});
+    open();
+    const kit::Geometry g = kit::window_geometry(last_window());
+    EXPECT_GE(g.x, 0);
+    EXPECT_LE(g.x + g.width, right);
+    EXPECT_EQ(g.width, 640);
+    kit::dialog_unload(gui::dlg::kQwCurve);
+  }
 }
 
 TEST_F(GridWindows, EveryWindowSavesAndPrints) {
