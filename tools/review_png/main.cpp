@@ -109,7 +109,7 @@ bool write_window(const std::string& path) {
   return true;
 }
 
-// The grid windows and dialog 140 with its table shown.
+// The grid windows and dialog 140 with its chart and its table shown.
 bool write_result_windows(const model::Project& project, const model::Results& results, const std::string& folder) {
   kit::MainWindowSpec spec;
   spec.size = {1536, 864};
@@ -132,6 +132,10 @@ bool write_result_windows(const model::Project& project, const model::Results& r
   kit::dialog_load(gui::dlg::kCapacityResults);
   kit::select_radio(gui::dlg::kCapacityResults, gui::fld::kCapacityQuantityRadio[3]);
   results::fill_results_table(project, results, 4);
+  // The chart as the dialog's repaint draws it, into the field's own image.
+  model::Project charted = project;
+  kit::select_target(kit::Target::field(gui::dlg::kCapacityResults, gui::fld::kCapacityPicture));
+  results::plot_capacity_vs_length(charted, results, 4);
   kit::set_dialog_width_du(gui::dlg::kCapacityResults, 661);
   kit::put_string(gui::dlg::kCapacityResults, gui::fld::kCapacityTableToggle, "&Hide Results <<");
   kit::dialog_show(gui::dlg::kCapacityResults, kit::ShowMode::modeless);
