@@ -156,10 +156,10 @@ constexpr CloseBoxRow kCloseBoxes[] = {
     {DS::kSoilLayer, in::close_soil_layer, dlg::kSoilLayer, true},
     {DS::kTzOutputUnused, nullptr, dlg::kTzCurves, false},
     {DS::kSoilSummary, nullptr, dlg::kSoilSummary, false},
-    {DS::kPileHeadLoad, in::close_head_load, dlg::kPileHeadLoad, true},
-    {DS::kCyclicLoad, in::close_cyclic, dlg::kCyclicLoad, true},
-    {DS::kDistributedLoadOption, in::close_distributed_option, dlg::kDistributedLoadOption, true},
-    {DS::kGroupEffectOption, in::close_group_option, dlg::kGroupEffectOption, true},
+    {DS::kPileHeadLoad, in::close_head_load, dlg::kTreeFrame, true},
+    {DS::kCyclicLoad, in::close_cyclic, dlg::kTreeFrame, true},
+    {DS::kDistributedLoadOption, in::close_distributed_option, dlg::kTreeFrame, true},
+    {DS::kGroupEffectOption, in::close_group_option, dlg::kTreeFrame, true},
     {DS::kDistributedLoadTable, in::close_distributed_table, dlg::kDistributedLoadTable, true},
     {DS::kPMultiplierTable, in::close_p_multipliers, dlg::kPMultiplierTable, true},
     {DS::kAnalyze, nullptr, dlg::kAnalyze, false},
@@ -208,7 +208,12 @@ void on_close_box(Shell& s) {
 }
 
 void on_push_button(Shell& s, const model::EventMessage& m) {
-  if (m.window_id == dlg::kInputTree) input::handle_tree_selection(s.project, s.state, m);
+  if (m.window_id == dlg::kInputTree) {
+    // The tree's close box hides the tree only; its other events are the tree's own.
+    if (m.value1 == fld::kCloseBox) kit::dialog_hide(dlg::kInputTree);
+    else input::handle_tree_selection(s, m);
+    return;
+  }
   if (m.value1 == fld::kCloseBox) {
     on_close_box(s);
     return;

@@ -5,9 +5,10 @@
 #include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
+#include "input/tree_pages.h"
 #include "results/result_commands.h"
-#include "sockettool/ui/socket_tool_dialog.h"
 #include "results/result_views.h"
+#include "sockettool/ui/socket_tool_dialog.h"
 
 namespace borvane::input {
 
@@ -52,6 +53,12 @@ void on_pile_head_response(gui::Services& s) { results::replot_pile_head_respons
 constexpr int kBasic = gui::fld::kBasicTab;
 constexpr int kAdvanced = gui::fld::kAdvancedTab;
 constexpr const char* kReplot = "replot_capacity_quantity";
+
+void on_compression_load(gui::Services& s) { change_head_load_direction(s.project, gui::fld::kCompressionLoad); }
+void on_tension_load(gui::Services& s) { change_head_load_direction(s.project, gui::fld::kTensionLoad); }
+void on_linear_stiffness(gui::Services& s) { change_bending_stiffness(s.project, gui::fld::kStiffnessLinear); }
+void on_nonlinear_stiffness(gui::Services& s) { change_bending_stiffness(s.project, gui::fld::kStiffnessNonlinear); }
+void on_stiffness_segment(gui::Services& s) { change_stiffness_segment(s.project); }
 
 constexpr FieldChangeRow kRows[] = {
     {1005, dlg::kSoilLayer, on_layer_selection, "change_layer_selection"},
@@ -98,6 +105,11 @@ constexpr FieldChangeRow kRows[] = {
     {1227, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
     {1228, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
     {1232, dlg::kQwCurve, on_pile_head_response, "replot_pile_head_response"},
+    {1321, dlg::kPileHeadLoad, on_compression_load, "change_head_load_direction"},
+    {1322, dlg::kPileHeadLoad, on_tension_load, "change_head_load_direction"},
+    {1077, dlg::kAdvancedBendingStiffness, on_linear_stiffness, "change_bending_stiffness"},
+    {1088, dlg::kAdvancedBendingStiffness, on_nonlinear_stiffness, "change_bending_stiffness"},
+    {1147, dlg::kBendingStiffnessInput, on_stiffness_segment, "change_stiffness_segment"},
 };
 
 }  // namespace

@@ -25,12 +25,6 @@ void show_layer_dialog(gui::Services& s) {
   kit::select_tab(dlg::kSoilLayer, fld::kLayerTabs, fld::kBasicTab);
 }
 
-// The head load field into the design load, when it reads.
-void read_head_load(gui::Services& s) {
-  const auto load = kit::get_double(dlg::kPileHeadLoad, fld::kHeadLoad);
-  if (load.ok()) s.project.pile.head_load = load.value;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -162,28 +156,28 @@ void on_display_all(gui::Services&, int on) {
 }
 
 void on_head_load_ok(gui::Services& s, int) {
-  read_head_load(s);
-  kit::dialog_hide(dlg::kPileHeadLoad);
+  if (!read_pile_head_load_page(s.project, StoreMode::refuse, false)) return;
+  kit::dialog_hide(dlg::kTreeFrame);
   s.draw_profile_plain();
   s.run_change_test();
 }
 
 void on_head_load_apply(gui::Services& s, int) {
-  read_head_load(s);
+  if (!read_pile_head_load_page(s.project, StoreMode::refuse, false)) return;
   s.draw_profile_plain();
   kit::put_double(dlg::kPileHeadLoad, fld::kHeadLoad, s.project.pile.head_load);
   s.run_change_test();
 }
 
 void on_pile_length_ok(gui::Services& s, int) {
+  if (!read_pile_length_page(s.project, StoreMode::refuse)) return;
   kit::dialog_hide(dlg::kPileLength);
-  read_pile_length_page(s.project);
   s.draw_profile_plain();
   s.run_change_test();
 }
 
 void on_pile_length_apply(gui::Services& s, int) {
-  read_pile_length_page(s.project);
+  if (!read_pile_length_page(s.project, StoreMode::refuse)) return;
   s.draw_profile_plain();
   kit::put_double(dlg::kPileLength, fld::kPileLengthValue, s.project.pile.length);
   kit::put_double(dlg::kPileLength, fld::kPileTopLevel, s.project.pile.top_level);
@@ -212,7 +206,7 @@ void close_tree_pile(gui::Services& s) {
 
 void close_pile_length(gui::Services& s) {
   kit::dialog_hide(dlg::kPileLength);
-  read_pile_length_page(s.project);
+  (void)read_pile_length_page(s.project, StoreMode::keep);
   s.draw_profile_plain();
 }
 
@@ -225,7 +219,7 @@ void close_advanced_stiffness(gui::Services& s) {
 
 void close_top_connection(gui::Services& s) {
   kit::dialog_hide(dlg::kPileTopConnection);
-  read_top_connection_page(s.project);
+  (void)read_top_connection_page(s.project, StoreMode::keep);
   s.draw_profile_plain();
 }
 
@@ -239,7 +233,7 @@ void close_section_input(gui::Services& s) {
 void close_stiffness_input(gui::Services& s) {
   s.state.dialog_state = DS::kAdvancedBendingStiffness;
   kit::dialog_hide(dlg::kBendingStiffnessInput);
-  read_stiffness_segments_page(s.project);
+  (void)read_stiffness_segments_page(s.project, StoreMode::keep);
   s.draw_profile_plain();
 }
 
@@ -250,39 +244,37 @@ void close_soil_layer(gui::Services& s) {
 }
 
 void close_head_load(gui::Services& s) {
-  read_head_load(s);
-  const int direction = kit::get_radio(dlg::kPileHeadLoad, fld::kLoadDirection);
-  if (direction > 0) s.project.pile.load_direction = direction;
-  kit::dialog_hide(dlg::kPileHeadLoad);
+  (void)read_pile_head_load_page(s.project, StoreMode::keep, true);
+  kit::dialog_hide(dlg::kTreeFrame);
   s.draw_profile_plain();
 }
 
 void close_cyclic(gui::Services& s) {
-  read_cyclic_load_page(s.project);
-  kit::dialog_hide(dlg::kCyclicLoad);
+  (void)read_cyclic_load_page(s.project, StoreMode::keep);
+  kit::dialog_hide(dlg::kTreeFrame);
   s.draw_profile_plain();
 }
 
 void close_distributed_option(gui::Services& s) {
-  read_distributed_load_page(s.project);
-  kit::dialog_hide(dlg::kDistributedLoadOption);
+  (void)read_distributed_load_page(s.project, StoreMode::keep);
+  kit::dialog_hide(dlg::kTreeFrame);
 }
 
 void close_group_option(gui::Services& s) {
-  kit::dialog_hide(dlg::kGroupEffectOption);
-  read_group_effect_page(s.project);
+  kit::dialog_hide(dlg::kTreeFrame);
+  (void)read_group_effect_page(s.project, StoreMode::keep);
 }
 
 void close_distributed_table(gui::Services& s) {
   s.state.dialog_state = DS::kDistributedLoadOption;
   kit::dialog_hide(dlg::kDistributedLoadTable);
-  read_distributed_load_page(s.project);
+  (void)read_distributed_load_page(s.project, StoreMode::keep);
 }
 
 void close_p_multipliers(gui::Services& s) {
   s.state.dialog_state = DS::kGroupEffectOption;
   kit::dialog_hide(dlg::kPMultiplierTable);
-  read_group_effect_page(s.project);
+  (void)read_group_effect_page(s.project, StoreMode::keep);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -315,7 +307,7 @@ void on_tab_changed(gui::Services& s, int page) {
   }
 }
 
-void repaint_pile_length_sketch(gui::Services& s) { draw_pile_length_sketch(s.project); }
+void repaint_pile_length_sketch(gui::Services& s) { draw_pile_length_sketch(s.project, s.state.plot_bitmaps); }
 void repaint_head_load_sketch(gui::Services& s) { draw_pile_head_load_sketch(s.project); }
 void repaint_distributed_load_diagram(gui::Services& s) { draw_distributed_load_diagram(s.project); }
 

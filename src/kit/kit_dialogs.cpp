@@ -106,7 +106,9 @@ FieldKind kind_of(const QString& k, bool* known = nullptr) {
       {"check", FieldKind::check},       {"radio_group", FieldKind::radio}, {"list", FieldKind::list},
       {"drop_list", FieldKind::drop_list}, {"tab", FieldKind::tab},     {"picture", FieldKind::picture},
       {"progress", FieldKind::progress}, {"grid", FieldKind::grid},     {"group", FieldKind::group},
-      {"separator", FieldKind::label}};
+      {"separator", FieldKind::label},
+
+      {"tree", FieldKind::tree}};
   auto it = kinds.find(k);
   if (known) *known = it != kinds.end();
   return it == kinds.end() ? FieldKind::label : it->second;
@@ -439,6 +441,13 @@ struct Builder {
     return g->table;
   }
 
+  QWidget* make_tree_field(const Control& ctl) {
+    QWidget* t = make_tree(ctl.c, d.id, ctl.id, ctl.parent);
+    register_field(ctl.id, FieldKind::tree, t);
+    buddy(t);
+    return t;
+  }
+
   QWidget* make_group(const Control& ctl) {
     const QJsonObject& c = ctl.c;
     const int id = ctl.id;
@@ -482,6 +491,7 @@ struct Builder {
         {"grid", &Builder::make_grid_field},
         {"group", &Builder::make_group},
         {"separator", &Builder::make_separator},
+        {"tree", &Builder::make_tree_field},
     };
     const auto it = makers.find(kind);
     return it == makers.end() ? nullptr : it->second;

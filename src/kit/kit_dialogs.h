@@ -81,6 +81,11 @@ void put_drop_list(int dialog, int field, const std::vector<std::string>& items,
 void select_drop_list(int dialog, int field, int position);
 int get_drop_list(int dialog, int field);
 
+// Tree fields: the items of a menu resource, its submenus as headings. Choosing an item (a heading
+// too) raises a push-button event of the dialog with value1 = the tree's id. The chosen item's id, 0 for
+// none or a heading without an id.
+int get_tree_selection(int dialog, int field);
+
 // Tab fields: pages are dialog ids.
 void select_tab(int dialog, int tab, int page);
 int get_tab(int dialog, int tab);

@@ -60,7 +60,7 @@ void log_double(const std::string& caption, double value,
 
 enum class FieldKind {
   label, button, text, integer, real, double_value, check, radio, list, drop_list, tab, picture, progress,
-  grid, group,
+  grid, group, tree,
   command,  // a menu item or toolbar button: dialog = 0, field = command id
 };
 

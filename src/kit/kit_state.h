@@ -297,6 +297,9 @@ GridData* find_grid(GridRef g, const char* op);
 void grid_refresh_colours(GridData& g);
 QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
 std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent);
+// A tree view of dialog `dialog` listing the items and submenus of the menu resource named by the
+// control's "menu" key (kit_tree.cpp).
+QWidget* make_tree(const QJsonObject& control, int dialog, int field, QWidget* parent);
 // Grid and editor windows opened as children of `dialog_widget` (beside a semi-modeless dialog) go back
 // to the main window, where they stay open: called before the dialog's widget is destroyed.
 void adopt_child_windows(QWidget* dialog_widget);

@@ -61,6 +61,9 @@ bool type_into(int dialog, int field, const std::string& text);  // replaces the
 bool click(int dialog, int field);                              // button, check or radio button
 bool choose(int dialog, int field, int position);               // list or drop list, 1-based
 bool choose_tab(int dialog, int tab, int page);
+// A tree item by its id, or a heading (or item) by its text, as a click on it.
+bool choose_tree_item(int dialog, int field, int item);
+bool choose_tree_item(int dialog, int field, const std::string& text);
 bool press_escape(int dialog);
 bool close_box(int dialog);   // the title-bar close of a dialog
 bool trigger(int command);    // the QAction of that id (menu item or toolbar button)
@@ -92,6 +95,8 @@ std::optional<Rgb> field_text_colour(int dialog, int field);
 int progress_value(int dialog, int field);
 std::vector<std::string> list_items(int dialog, int field);
 bool tab_enabled(int dialog, int tab, int page);
+// The texts of a tree's entries, depth first, a heading's items indented by two blanks each level.
+std::vector<std::string> tree_texts(int dialog, int field);
 
 bool command_exists(int id);
 bool command_enabled(int id);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/codes.h"
+#include "model/lateral_input_edit.h"
 #include "model/limits.h"
 #include "model/program_state.h"
 #include "model/project.h"
@@ -20,10 +21,7 @@ inline constexpr std::int32_t kNullLayerColour = 0xFFFFFF;
 // with PileSectionInfo on, the pile's diameter takes the first section dimension. Reads flags; writes
 // LayerTable.colour and PileData.diameter only.
 inline void normalise_for_profile(Project& project, const DisplayFlags& flags) {
-  const int n = std::clamp(project.layers.layer_count, 0, kMaxLayers);
-  for (int i = 0; i < n; ++i) {
-    if (project.layers.layer_type[i] == LayerType::kNull) project.layers.colour[i] = kNullLayerColour;
-  }
+  whiten_null_layers(project.layers);
   if (flags.pile_section_info == 1) project.pile.diameter = project.pile.section_dim[0];
 }
 

@@ -2,8 +2,10 @@
 // handler and records its row's DialogState; unknown identifiers and event types change nothing.
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "input/tree_pages.h"
 #include "kit/graphics.h"
 #include "shell_fixture.h"
 
@@ -152,7 +154,11 @@ const std::set<std::string> kBuiltRoutines = {"fill_title_page",    "read_title_
                                               "plot_axial_load_transfer", "fill_method_panel",
                                               "fill_layer_page",    "read_layer_page",
                                               "init_appended_layer", "insert_layer",
-                                              "delete_layer",       "choose_layer_colour"};
+                                              "delete_layer",       "choose_layer_colour",
+                                              "read_pile_length_page",
+                                              "read_top_connection_page", "read_stiffness_segments_page",
+                                              "read_cyclic_load_page", "read_distributed_load_page",
+                                              "read_group_effect_page"};
 
 bool is_stub(const char* routine) { return routine != nullptr && !kBuiltRoutines.count(routine); }
 
@@ -325,6 +331,8 @@ TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {
   // The dialogs hold the model's values, as they do whenever a user can press their buttons.
   trigger(cmd::kProjectTitle);
   trigger(cmd::kAnalysisSetting);
+  input::fill_pile_length_page(shell_->project, shell_->state.plot_bitmaps);
+  input::fill_pile_head_load_page(shell_->project);
   const model::Project before = shell_->project;
   std::set<int> covered;
   for (const ButtonRow& row : button_table()) {
@@ -406,6 +414,58 @@ TEST_F(DispatchSweep, EveryCloseBoxRowRunsAndTheChangeTestFollowsWhereListed) {
   ASSERT_TRUE(kt::close_box(dlg::kStart));
   pump();
   EXPECT_FALSE(kit::dialog_is_shown(dlg::kStart));
+}
+
+// The built page readers on their close boxes store what their pages show; the load pages' rows hide
+// dialog 110, whose tabs they are.
+TEST_F(DispatchSweep, PageCloseBoxesStoreWhatTheirPagesShow) {
+  auto& p = shell_->project;
+  struct Case {
+    int dialog_state;
+    int dialog;
+    std::function<void()> show;
+    std::function<bool()> stored;
+  };
+  const Case cases[] = {
+      {22, dlg::kPileLength, [] { kit::put_double(dlg::kPileLength, 1048, 14.0); },
+       [&p] { return p.pile.length == 14.0; }},
+      {24, dlg::kPileTopConnection, [] { kit::select_radio(dlg::kPileTopConnection, 1143); },
+       [&p] { return p.lateral.head_connection == 1; }},
+      {26, dlg::kBendingStiffnessInput,
+       [&p] {
+         p.lateral.segment_count = 2;
+         p.lateral.segment_length[0] = 4.0;
+         kit::put_list(dlg::kBendingStiffnessInput, 1147, {" 1", " 2"}, 2);
+         kit::put_double(dlg::kBendingStiffnessInput, 1211, 3.0);
+         kit::put_double(dlg::kBendingStiffnessInput, 1213, 5.0);
+       },
+       [&p] { return p.lateral.segment_length[1] == 3.0 && p.lateral.segment_ei[1] == 5.0 && p.pile.length == 7.0; }},
+      {41, dlg::kTreeFrame,
+       [] {
+         kit::put_double(dlg::kPileHeadLoad, 1093, 777.0);
+         kit::select_radio(dlg::kPileHeadLoad, 1322);
+       },
+       [&p] { return p.pile.head_load == 777.0 && p.pile.load_direction == 2; }},
+      {42, dlg::kTreeFrame,
+       [] {
+         kit::select_radio(dlg::kCyclicLoad, 1036);
+         kit::put_integer(dlg::kCyclicLoad, 1035, 9);
+       },
+       [&p] { return p.lateral.static_load == 0 && p.lateral.cycle_count == 9; }},
+      {43, dlg::kTreeFrame, [] { kit::select_radio(dlg::kDistributedLoadOption, 1119); },
+       [&p] { return p.lateral.no_distributed_loads == 1; }},
+      {44, dlg::kTreeFrame, [] { kit::select_radio(dlg::kGroupEffectOption, 1113); },
+       [&p] { return p.lateral.no_group_effects == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog_state);
+    kit::dialog_show(c.dialog);
+    c.show();
+    shell_->state.dialog_state = c.dialog_state;
+    inject(kit::kPushButton, c.dialog, fld::kCloseBox);
+    EXPECT_TRUE(c.stored());
+    EXPECT_FALSE(kit::dialog_is_shown(c.dialog));
+  }
 }
 
 TEST_F(DispatchSweep, UnknownIdentifiersAndEventTypesChangeNothing) {

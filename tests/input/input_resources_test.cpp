@@ -5,6 +5,7 @@
 
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
+#include "input/tree_pages.h"
 #include "input_shell_fixture.h"
 
 namespace borvane::input {
@@ -20,6 +21,8 @@ TEST(InputResources, EveryFieldUseResolvesWithItsKind) {
       << ::testing::PrintToString(kit::check_field_uses(pile_page_field_uses()));
   EXPECT_TRUE(kit::check_field_uses(title_options_field_uses()).empty())
       << ::testing::PrintToString(kit::check_field_uses(title_options_field_uses()));
+  EXPECT_TRUE(kit::check_field_uses(tree_pages_field_uses()).empty())
+      << ::testing::PrintToString(kit::check_field_uses(tree_pages_field_uses()));
   kit::init(kit::Mode::test);
 }
 
@@ -29,7 +32,8 @@ using FieldNames = InputShellTest;
 // the dialog but for the pairs allowed to share one.
 void expect_named(int dialog, const std::set<std::set<int>>& sharing = {}) {
   std::map<std::string, std::set<int>> by_name;
-  const std::vector<kit::FieldUse>* tables[] = {&pile_page_field_uses(), &title_options_field_uses()};
+  const std::vector<kit::FieldUse>* tables[] = {&pile_page_field_uses(), &title_options_field_uses(),
+                                                &tree_pages_field_uses()};
   for (const auto* table : tables) {
     for (const auto& u : *table) {
       if (u.dialog != dialog || !kt::field_visible(dialog, u.field)) continue;
@@ -63,6 +67,23 @@ TEST_F(FieldNames, EveryShownFieldHasItsOwnName) {
   change_section_type(shell_->project);
   expect_named(124);
   EXPECT_EQ(kt::field_named(124, "Flange Thcikness, T (m)"), 1067);
+}
+
+TEST_F(FieldNames, EveryShownFieldOfTheTreePagesHasItsOwnName) {
+  for (int dialog : {109, 110, 112, 123, 125, 126, 127, 131, 133, 134, 135, 137}) {
+    SCOPED_TRACE(dialog);
+    kit::dialog_show(dialog);
+    expect_named(dialog);
+  }
+  // The other layouts of the pages that hide and show fields.
+  shell_->project.lateral.head_connection = 2;
+  lay_out_top_connection_page(shell_->project.lateral);
+  expect_named(135);
+  EXPECT_EQ(kt::field_named(135, "Rotational Spring (kN.m/rad)"), 1050);
+  shell_->project.lateral.static_load = 0;
+  lay_out_cyclic_load_page(shell_->project.lateral);
+  expect_named(125);
+  EXPECT_EQ(kt::field_named(125, "Cycle numbers"), 1035);
 }
 
 }  // namespace

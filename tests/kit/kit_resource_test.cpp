@@ -28,7 +28,7 @@ QJsonObject load(const QString& path) {
 }
 
 const std::set<QString> kKinds = {"label", "button", "text", "integer", "real", "double", "check", "radio_group",
-                                  "list", "drop_list", "tab", "picture", "progress", "grid", "group", "separator"};
+                                  "list", "drop_list", "tab", "picture", "progress", "grid", "group", "separator", "tree"};
 
 void check_rows(const QString& where, const QJsonArray& rows, bool fixed, std::set<int>& ids,
                 std::vector<int>& pages, std::vector<std::string>& problems) {
@@ -68,6 +68,8 @@ void check_rows(const QString& where, const QJsonArray& rows, bool fixed, std::s
         if (b.isEmpty()) problem("radio group without buttons");
         for (const auto& bv : b) add_id(bv.toObject()["id"].toInt());
       }
+      if (kind == "tree" && !QFile::exists(QStringLiteral(":/resources/menus/%1.json").arg(c["menu"].toInt())))
+        problem("tree without its menu resource");
       if (kind == "tab")
         for (const auto& p : c["pages"].toArray()) pages.push_back(p.toInt());
       if (kind == "grid") {
