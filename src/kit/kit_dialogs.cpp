@@ -106,9 +106,7 @@ FieldKind kind_of(const QString& k, bool* known = nullptr) {
       {"check", FieldKind::check},       {"radio_group", FieldKind::radio}, {"list", FieldKind::list},
       {"drop_list", FieldKind::drop_list}, {"tab", FieldKind::tab},     {"picture", FieldKind::picture},
       {"progress", FieldKind::progress}, {"grid", FieldKind::grid},     {"group", FieldKind::group},
-      {"separator", FieldKind::label},
-
-      {"tree", FieldKind::tree}};
+      {"separator", FieldKind::label},   {"tree", FieldKind::tree}};
   auto it = kinds.find(k);
   if (known) *known = it != kinds.end();
   return it == kinds.end() ? FieldKind::label : it->second;
