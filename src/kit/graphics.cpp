@@ -6,6 +6,7 @@
 #include "kit/graphics.h"
 
 #include <algorithm>
+#include <vector>
 #include <array>
 #include <cmath>
 #include <map>
@@ -689,21 +690,43 @@ void draw_arc(float x, float y, float r, float start_degrees, float sweep_degree
   notify_changed(c->target);
 }
 
-void draw_curve(std::span<const float> x, std::span<const float> y) {
+void draw_curve(std::span<const float> x, std::span<const float> y, int steps) {
   const std::size_t n = std::min(x.size(), y.size());
-  if (n != 3) {
+  if (n < 3) {
     draw_polyline(x.first(n), y.first(n));
     return;
   }
-  // The quadratic Bezier curve through the middle point at t = 0.5: its control point is twice the
-  // middle point less half the sum of the ends.
-  const float cx = 2.0f * x[1] - 0.5f * (x[0] + x[2]);
-  const float cy = 2.0f * y[1] - 0.5f * (y[0] + y[2]);
-  std::array<float, 30> bx{}, by{};
-  for (int k = 0; k < 30; ++k) {
-    const float t = static_cast<float>(k) / 29.0f, u = 1.0f - t;
-    bx[k] = u * u * x[0] + 2.0f * u * t * cx + t * t * x[2];
-    by[k] = u * u * y[0] + 2.0f * u * t * cy + t * t * y[2];
+  const int count = std::clamp(steps, 2, kMaxCurveSteps);
+  std::vector<float> bx(static_cast<std::size_t>(count)), by(static_cast<std::size_t>(count));
+  if (n == 3) {
+    // The quadratic Bezier curve through the middle point at t = 0.5: its control point is twice the
+    // middle point less half the sum of the ends.
+    const float cx = 2.0f * x[1] - 0.5f * (x[0] + x[2]);
+    const float cy = 2.0f * y[1] - 0.5f * (y[0] + y[2]);
+    for (int k = 0; k < count; ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(count - 1), u = 1.0f - t;
+      bx[static_cast<std::size_t>(k)] = u * u * x[0] + 2.0f * u * t * cx + t * t * x[2];
+      by[static_cast<std::size_t>(k)] = u * u * y[0] + 2.0f * u * t * cy + t * t * y[2];
+    }
+  } else {
+    // A uniform Catmull-Rom spline: each span from point i to i + 1 is the cubic whose tangents are half
+    // the chords (i - 1 to i + 1, i to i + 2), the end points standing in for their missing neighbours.
+    auto at = [&](std::span<const float> v, std::ptrdiff_t i) {
+      return v[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, static_cast<std::ptrdiff_t>(n) - 1))];
+    };
+    auto spline = [&](std::span<const float> v, std::ptrdiff_t i, float t) {
+      const float p0 = at(v, i - 1), p1 = at(v, i), p2 = at(v, i + 1), p3 = at(v, i + 2);
+      return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                     (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t * t);
+    };
+    const double spans = static_cast<double>(n - 1);
+    for (int k = 0; k < count; ++k) {
+      const double g = spans * k / (count - 1);
+      const auto i = std::min(static_cast<std::ptrdiff_t>(g), static_cast<std::ptrdiff_t>(n) - 2);
+      const auto t = static_cast<float>(g - static_cast<double>(i));
+      bx[static_cast<std::size_t>(k)] = spline(x, i, t);
+      by[static_cast<std::size_t>(k)] = spline(y, i, t);
+    }
   }
   draw_polyline(bx, by);
 }

@@ -134,9 +134,12 @@ void draw_circle(float x, float y, float r);
 void draw_ellipse(float x, float y, float rx, float ry);  // rx in x units, ry in y units
 // An open arc: start and sweep in degrees, anticlockwise from +x.
 void draw_arc(float x, float y, float r, float start_degrees, float sweep_degrees);
-// Three points: the quadratic Bezier curve from the first to the third point that passes through the
-// middle one at parameter 0.5, as 30 points at equal parameter steps; otherwise a polyline through the points.
-void draw_curve(std::span<const float> x, std::span<const float> y);
+// A smooth curve through every point, drawn as `steps` points (2..10000) at equal parameter steps: for
+// three points the quadratic Bezier curve from the first to the third that passes through the middle one
+// at parameter 0.5; for more a uniform Catmull-Rom spline (parameter i at point i + 1). Two points: the
+// line; fewer: nothing.
+inline constexpr int kMaxCurveSteps = 10000;
+void draw_curve(std::span<const float> x, std::span<const float> y, int steps = 30);
 // Marker n (1..40) centred on the point in the current colour, half-size 0.375 x the character width in
 // force; other numbers draw nothing.
 void draw_marker(float x, float y, int n);

@@ -528,24 +528,34 @@ TEST_F(DispatchSweep, MouseTabAndRepaintEvents) {
   ASSERT_EQ(kt::questions().size(), 1u);
   EXPECT_EQ(kt::questions()[0].text, "Soil layer number shall be supplied");
   EXPECT_EQ(kt::questions()[0].title, "Soil Layer Number Missing");
+  namespace gt = kit::graphics_testing;
+  const kit::Target head_sketch = kit::Target::field(dlg::kPileHeadLoad, fld::kHeadLoadSketch);
   inject(kit::kTabChanged, 126, 0, fld::kHeadLoadTab);
-  EXPECT_TRUE(stub_reached("draw_pile_head_load_sketch"));
+  EXPECT_FALSE(gt::recorded(head_sketch).empty());
 
-  // Repaints by picture field.
-  const std::pair<int, const char*> fields[] = {{1141, "draw_pile_length_sketch"},
-                                                {1163, "draw_distributed_load_diagram"},
-                                                {1200, "update_tz_plot"}};
-  for (const auto& [field, name] : fields) {
-    // The T-Z plot's repaint stores the ticked rows: a cleared selection comes back.
-    shell_->project.selected_tz_nodes.node_count = 0;
-    kt::clear_records();
-    inject(kit::kExpose, 0, 0, 0, field);
-    EXPECT_TRUE(routine_reached(name, {})) << field;
-    shell_->project.selected_tz_nodes.node_count = 0;
-    kt::clear_records();
+  // Repaints by picture field: the sketches draw on an expose, not on a resize.
+  const auto pile_length_sketch = [this] {
+    return kit::Target::bitmap(shell_->state.plot_bitmaps.pile_length_sketch_bitmap);
+  };
+  const kit::Target diagram = kit::Target::field(dlg::kDistributedLoadTable, fld::kDistributedLoadDiagram);
+  for (int field : {1141, 1163}) {
+    const kit::Target target = field == 1141 ? pile_length_sketch() : diagram;
+    kit::select_target(target);
+    kit::clear_area();
     inject(kit::kResize, 0, 0, 0, field);
-    EXPECT_FALSE(routine_reached(name, {})) << field;
+    EXPECT_TRUE(gt::recorded(target).empty()) << field;
+    inject(kit::kExpose, 0, 0, 0, field);
+    EXPECT_FALSE(gt::recorded(field == 1141 ? pile_length_sketch() : diagram).empty()) << field;
   }
+  // The T-Z plot's repaint stores the ticked rows: a cleared selection comes back.
+  shell_->project.selected_tz_nodes.node_count = 0;
+  kt::clear_records();
+  inject(kit::kExpose, 0, 0, 0, 1200);
+  EXPECT_TRUE(routine_reached("update_tz_plot", {}));
+  shell_->project.selected_tz_nodes.node_count = 0;
+  kt::clear_records();
+  inject(kit::kResize, 0, 0, 0, 1200);
+  EXPECT_FALSE(routine_reached("update_tz_plot", {}));
   draws_.clear();
   inject(kit::kResize, 0, 0, 0, fld::kProfilePicture);
   EXPECT_EQ(draws_.plain, 1);

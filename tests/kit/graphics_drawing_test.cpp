@@ -253,6 +253,37 @@ TEST_F(GraphicsDrawing, CurveThroughThreePointsPassesThroughTheMiddlePoint) {
   EXPECT_NEAR(rec[0].points[14].x, 100.0f * 14 / 29, 1e-4f);  // x(t) = 100 t
 }
 
+TEST_F(GraphicsDrawing, CurveThroughMorePointsPassesThroughEveryPointWithItsStepCount) {
+  pixel_bitmap(101, 101);
+  set_colour(Rgb{0, 0, 0});
+  const float xs[] = {0, 1, 2, 3, 4};
+  const float ys[] = {0, 1, 0, 1, 0};
+  // Nine steps over four spans: every second sample is a given point.
+  draw_curve(xs, ys, 9);
+  auto rec = graphics_testing::recorded(selected_target());
+  ASSERT_EQ(rec.size(), 1u);
+  ASSERT_EQ(rec[0].points.size(), 9u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_FLOAT_EQ(rec[0].points[2 * k].x, xs[k]) << k;
+    EXPECT_FLOAT_EQ(rec[0].points[2 * k].y, ys[k]) << k;
+  }
+  // Halfway along the first span (Catmull-Rom, the first point standing in for its missing neighbour):
+  // x = (0 + 1 (0.5) + 2 (0.25) - 1 (0.125)) / 2 = 0.4375, y = (1 (0.5) + 4 (0.25) - 3 (0.125)) / 2 = 0.5625.
+  EXPECT_FLOAT_EQ(rec[0].points[1].x, 0.4375f);
+  EXPECT_FLOAT_EQ(rec[0].points[1].y, 0.5625f);
+  // The step count is kept for three points too; two points are a line.
+  clear_area();
+  const float x3[] = {0, 50, 100};
+  const float y3[] = {0, 100, 0};
+  draw_curve(x3, y3, 60);
+  draw_curve(std::span<const float>(x3, 2), std::span<const float>(y3, 2), 100);
+  rec = graphics_testing::recorded(selected_target());
+  ASSERT_EQ(rec.size(), 2u);
+  EXPECT_EQ(rec[0].points.size(), 60u);
+  EXPECT_FLOAT_EQ(rec[0].points[59].x, 100.0f);
+  EXPECT_EQ(rec[1].points.size(), 2u);
+}
+
 TEST_F(GraphicsDrawing, MarkersThreeToFortyArePairwiseDistinct) {
   std::set<std::string> seen;
   for (int n = 1; n <= 41; ++n) {
