@@ -81,7 +81,7 @@ void text(float x, float y, const std::string& t, int justify, const kit::Colour
 
 // A number in its descriptor without leading blanks.
 std::string number(double v, const format::EditDescriptor& d) {
-  return format::left_adjust(format::double_to_string(v, d));
+  return format::trim_trailing_blanks(format::left_adjust(format::double_to_string(v, d)));
 }
 
 }  // namespace
