@@ -1,6 +1,10 @@
 // Grid fields and grid windows (read-only tables with Save and Print).
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyledItemDelegate>
+#include <charconv>
+#include <cmath>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +22,16 @@ namespace borvane::kit {
 namespace detail {
 
 namespace {
+
+// Roles of an editable cell: the exact number last put and the text shown for it, or the list position.
+constexpr int kValueRole = Qt::UserRole;
+constexpr int kShownRole = Qt::UserRole + 1;
+constexpr int kPositionRole = Qt::UserRole + 2;
+
+const GridTemplate* column_template(const GridData& g, int column) {
+  if (column < 1 || column > static_cast<int>(g.columns.size())) return nullptr;
+  return &g.columns[static_cast<size_t>(column) - 1].tmpl;
+}
 
 // A burst of cell changes (a table being filled) runs with the view's updates and the model's
 // signals held: the view takes the whole burst in once, when control is back in the event loop (or
@@ -40,7 +54,41 @@ void hold_view(GridData& g) {
   QTimer::singleShot(0, table, [table] { resume_view(table); });
 }
 
-// The cell's colours: the row's over the column's.
+// The editor of a drop-list cell: a combo box of the column's items.
+class ListCellDelegate : public QStyledItemDelegate {
+ public:
+  ListCellDelegate(std::weak_ptr<GridData> grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto g = grid_.lock();
+    const GridTemplate* t = g ? column_template(*g, index.column() + 1) : nullptr;
+    if (!t || t->kind != "drop_list") return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);
+    for (const auto& item : g->columns[static_cast<size_t>(index.column())].list_items)
+      combo->addItem(internal::from_latin1(item));
+    return combo;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      combo->setCurrentIndex(index.data(kPositionRole).toInt() - 1);
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+      model->setData(index, combo->currentIndex() + 1, kPositionRole);
+      model->setData(index, combo->currentText(), Qt::DisplayRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+
+ private:
+  std::weak_ptr<GridData> grid_;
+};
+
+// The cell's colours: its own over its row's over its column's.
 std::pair<QVariant, QVariant> cell_colours(const GridData& g, int column, int row) {
   const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
   std::optional<Rgb> text = c.text;
@@ -49,14 +97,22 @@ std::pair<QVariant, QVariant> cell_colours(const GridData& g, int column, int ro
     if (it->second.first) text = it->second.first;
     if (it->second.second) back = it->second.second;
   }
+  if (auto it = g.cell_colours.find({column, row}); it != g.cell_colours.end()) {
+    if (it->second.first) text = it->second.first;
+    if (it->second.second) back = it->second.second;
+  }
   return {text ? QVariant(qcolor(*text)) : QVariant(), back ? QVariant(qcolor(*back)) : QVariant()};
 }
 
 // A new cell carries its colours (and text) before it joins the table: one change for the view to
-// take in, where setting them one by one on a cell in the table would be three.
+// take in, where setting them one by one on a cell in the table would be three. Cells of a grid field
+// with editable columns can be typed into or chosen from.
 QTableWidgetItem* new_cell(const GridData& g, int column, int row) {
   auto* it = new QTableWidgetItem;
-  it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  const GridTemplate* t = column_template(g, column);
+  const bool editable = g.editable_cells && t && t->editable();
+  it->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   auto [text, back] = cell_colours(g, column, row);
   if (back.isValid()) it->setData(Qt::BackgroundRole, back);
   if (text.isValid()) it->setData(Qt::ForegroundRole, text);
@@ -120,11 +176,27 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
       internal::fault("kit: grid resource: bad column width " + std::to_string(width));
       width = 60;
     }
-    g->row_template.push_back({t["caption"].toString().toStdString(), t["kind"].toString().toStdString(),
-                               t["format"].toString().toStdString(), width});
+    GridTemplate tmpl;
+    tmpl.caption = t["caption"].toString().toStdString();
+    tmpl.kind = t["kind"].toString().toStdString();
+    tmpl.format = t["format"].toString().toStdString();
+    tmpl.width_du = width;
+    const QJsonArray r = t["range"].toArray();
+    if (r.size() == 2) {
+      if (!r[0].isNull()) tmpl.min = r[0].toDouble();
+      if (!r[1].isNull()) tmpl.max = r[1].toDouble();
+    }
+    g->editable_cells = g->editable_cells || tmpl.editable();
+    g->row_template.push_back(tmpl);
   }
   g->table = new QTableWidget(parent);
-  g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  if (g->editable_cells) {
+    g->table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    g->table->setItemDelegate(new ListCellDelegate(g, g->table));
+  } else {
+    g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  }
   g->table->verticalHeader()->setDefaultSectionSize(20);
   // Counts from the resource are checked against the kit's limits (a broken resource is a fault, not hours
   // of building a table nobody can use).
@@ -282,7 +354,11 @@ void grid_put_string(GridRef grid, int column, int row, const std::string& text)
 void grid_put_double(GridRef grid, int column, int row, double value, std::optional<std::string_view> descriptor) {
   GridData* g = find_grid(grid, "grid_put_double");
   if (!g || !cell_ok(*g, column, row, "grid_put_double")) return;
-  put_text(*g, column, row, grid_format_cell(g->columns[static_cast<size_t>(column) - 1], value, descriptor));
+  const QString text = grid_format_cell(g->columns[static_cast<size_t>(column) - 1], value, descriptor);
+  put_text(*g, column, row, text);
+  QTableWidgetItem* it = cell(*g, column, row);
+  it->setData(kValueRole, value);
+  it->setData(kShownRole, text);
 }
 
 void grid_put_column(GridRef grid, int column, const std::vector<double>& values,
@@ -343,6 +419,147 @@ void grid_colour_row(GridRef grid, int row, std::optional<Rgb> text, std::option
   }
   g->row_colours[row] = {text, background};
   for (int c = 1; c <= static_cast<int>(g->columns.size()); ++c) colour_cell(*g, c, row);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Editable grid fields
+
+namespace {
+
+GridData* list_column(GridRef grid, int column, int row, const char* op) {
+  GridData* g = find_grid(grid, op);
+  if (!g || !cell_ok(*g, column, row, op)) return nullptr;
+  if (column_template(*g, column)->kind != "drop_list") {
+    internal::fault(std::string("kit: ") + op + ": column " + std::to_string(column) + " is no drop list");
+    return nullptr;
+  }
+  return g;
+}
+
+void show_list_choice(GridData& g, int column, int row, int position) {
+  const auto& items = g.columns[static_cast<size_t>(column) - 1].list_items;
+  const bool chosen = position >= 1 && position <= static_cast<int>(items.size());
+  QTableWidgetItem* it = cell(g, column, row);
+  it->setData(kPositionRole, chosen ? position : 0);
+  it->setText(chosen ? internal::from_latin1(items[static_cast<size_t>(position) - 1]) : QString());
+}
+
+// A typed cell text as a number: blanks, a leading "+" and Fortran's "d" exponent allowed, as in fields.
+std::optional<double> parse_number(QString text) {
+  std::string t = internal::to_latin1(text.trimmed());
+  if (!t.empty() && t[0] == '+') t.erase(0, 1);
+  for (char& c : t)
+    if (c == 'd' || c == 'D') c = 'e';
+  double v = 0.0;
+  const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// The sort key of a cell: its list position or its number; a cell that does not read sorts last.
+double sort_key(GridRef grid, const GridData& g, int column, int row) {
+  const QTableWidgetItem* it = g.table->item(row - 1, column - 1);
+  if (column_template(g, column)->kind == "drop_list") {
+    const int pos = it ? it->data(kPositionRole).toInt() : 0;
+    return pos > 0 ? pos : HUGE_VAL;
+  }
+  const Read<double> r = grid_get_double(grid, column, row);
+  return it && r.ok() ? r.value : HUGE_VAL;
+}
+
+}  // namespace
+
+void grid_put_list_items(GridRef grid, int column, const std::vector<std::string>& items) {
+  GridData* g = find_grid(grid, "grid_put_list_items");
+  if (!g) return;
+  const GridTemplate* t = column_template(*g, column);
+  if (!t || t->kind != "drop_list") {
+    internal::fault("kit: grid_put_list_items: column " + std::to_string(column) + " is no drop list");
+    return;
+  }
+  g->columns[static_cast<size_t>(column) - 1].list_items = items;
+  // Cells keep their positions; their texts follow the new items.
+  for (int r = 1; r <= g->rows; ++r)
+    if (const QTableWidgetItem* it = g->table->item(r - 1, column - 1))
+      show_list_choice(*g, column, r, it->data(kPositionRole).toInt());
+}
+
+void grid_select_list(GridRef grid, int column, int row, int position) {
+  if (GridData* g = list_column(grid, column, row, "grid_select_list")) show_list_choice(*g, column, row, position);
+}
+
+int grid_get_list(GridRef grid, int column, int row) {
+  GridData* g = list_column(grid, column, row, "grid_get_list");
+  if (!g) return 0;
+  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  return it ? it->data(kPositionRole).toInt() : 0;
+}
+
+Read<double> grid_get_double(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_get_double");
+  if (!g || !cell_ok(*g, column, row, "grid_get_double")) return {0.0, ReadStatus::unreadable};
+  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
+  if (!it) return {0.0, ReadStatus::unreadable};
+  const double last = it->data(kValueRole).toDouble();
+  // The text the kit showed for the value, untouched: the exact value.
+  if (it->data(kShownRole).isValid() && it->text() == it->data(kShownRole).toString()) return {last, ReadStatus::ok};
+  const auto v = parse_number(it->text());
+  if (!v) return {last, ReadStatus::unreadable};
+  const GridTemplate* t = column_template(*g, column);
+  const bool in_range = (!t->min || *v >= *t->min) && (!t->max || *v <= *t->max);
+  if (!in_range) return {last, ReadStatus::out_of_range};
+  return {*v, ReadStatus::ok};
+}
+
+void grid_set_row_label(GridRef grid, int row, const std::string& label) {
+  GridData* g = find_grid(grid, "grid_set_row_label");
+  if (!g) return;
+  if (row < 1 || row > g->rows) {
+    internal::fault("kit: grid_set_row_label: no row " + std::to_string(row));
+    return;
+  }
+  g->table->setVerticalHeaderItem(row - 1, new QTableWidgetItem(internal::from_latin1(label)));
+}
+
+void grid_sort_by_column(GridRef grid, int column) {
+  GridData* g = find_grid(grid, "grid_sort_by_column");
+  if (!g) return;
+  if (column < 1 || column > static_cast<int>(g->columns.size())) {
+    internal::fault("kit: grid_sort_by_column: no column " + std::to_string(column));
+    return;
+  }
+  std::vector<std::pair<double, int>> keys;
+  for (int r = 1; r <= g->rows; ++r) keys.push_back({sort_key(grid, *g, column, r), r});
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const int columns = static_cast<int>(g->columns.size());
+  std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(g->rows));
+  for (int r = 0; r < g->rows; ++r)
+    for (int c = 0; c < columns; ++c) taken[static_cast<size_t>(r)].push_back(g->table->takeItem(r, c));
+  std::map<std::pair<int, int>, std::pair<std::optional<Rgb>, std::optional<Rgb>>> colours;
+  for (int r = 1; r <= g->rows; ++r) {
+    const int from = keys[static_cast<size_t>(r) - 1].second;
+    for (int c = 1; c <= columns; ++c) {
+      if (QTableWidgetItem* it = taken[static_cast<size_t>(from) - 1][static_cast<size_t>(c) - 1])
+        g->table->setItem(r - 1, c - 1, it);
+      if (auto cc = g->cell_colours.find({c, from}); cc != g->cell_colours.end()) colours[{c, r}] = cc->second;
+    }
+  }
+  g->cell_colours = colours;
+  grid_refresh_colours(*g);
+}
+
+int grid_cursor_row(GridRef grid) {
+  GridData* g = find_grid(grid, "grid_cursor_row");
+  if (!g) return 0;
+  const int r = g->table->currentRow();
+  return r >= 0 && r < g->rows ? r + 1 : 0;
+}
+
+void grid_colour_cell(GridRef grid, int column, int row, std::optional<Rgb> text, std::optional<Rgb> background) {
+  GridData* g = find_grid(grid, "grid_colour_cell");
+  if (!g || !cell_ok(*g, column, row, "grid_colour_cell")) return;
+  g->cell_colours[{column, row}] = {text, background};
+  colour_cell(*g, column, row);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -522,6 +739,56 @@ std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row) {
   if (!it || !it->data(Qt::ForegroundRole).isValid()) return std::nullopt;
   const QColor c = it->data(Qt::ForegroundRole).value<QColor>();
   return Rgb{c.red(), c.green(), c.blue()};
+}
+
+namespace {
+// The cell of a grid field that a user could edit: shown, enabled, its column editable.
+QTableWidgetItem* user_cell(GridRef grid, int column, int row, const char* kind) {
+  if (grid.is_window()) return nullptr;
+  auto& ds = state().dialogs;
+  auto d = ds.find(grid.dialog());
+  if (d == ds.end() || !d->second.widget) return nullptr;
+  auto f = d->second.fields.find(grid.field_id());
+  if (f == d->second.fields.end() || f->second.kind != FieldKind::grid || !f->second.grid) return nullptr;
+  GridData& g = *f->second.grid;
+  if (!g.table || g.table->isHidden() || !g.table->isEnabled()) return nullptr;
+  if (column < 1 || column > static_cast<int>(g.columns.size()) || row < 1 || row > g.rows) return nullptr;
+  const GridTemplate* t = column_template(g, column);
+  if (!g.editable_cells || t->kind != kind) return nullptr;
+  return cell(g, column, row);
+}
+}  // namespace
+
+bool edit_cell(GridRef grid, int column, int row, const std::string& text) {
+  QTableWidgetItem* it = user_cell(grid, column, row, "double");
+  if (!it) return false;
+  it->setText(internal::from_latin1(text));
+  return true;
+}
+
+bool choose_cell(GridRef grid, int column, int row, int position) {
+  QTableWidgetItem* it = user_cell(grid, column, row, "drop_list");
+  if (!it) return false;
+  GridData* g = find_grid(grid, "choose_cell");
+  if (position < 1 || position > static_cast<int>(g->columns[static_cast<size_t>(column) - 1].list_items.size()))
+    return false;
+  show_list_choice(*g, column, row, position);
+  return true;
+}
+
+bool set_grid_cursor(GridRef grid, int row) {
+  if (grid.is_window()) return false;
+  GridData* g = find_grid(grid, "set_grid_cursor");
+  if (!g || row < 1 || row > g->rows || g->columns.empty()) return false;
+  g->table->setCurrentCell(row - 1, 0);
+  return true;
+}
+
+std::string grid_row_label(GridRef grid, int row) {
+  GridData* g = find_grid(grid, "grid_row_label");
+  if (!g || row < 1 || row > g->rows) return {};
+  const QTableWidgetItem* h = g->table->verticalHeaderItem(row - 1);
+  return h ? internal::to_latin1(h->text()) : std::to_string(row);
 }
 
 bool grid_window_save(int window) { return save_grid(window); }

@@ -59,6 +59,24 @@ std::string grid_cell_text(GridRef grid, int column, int row);
 void grid_colour_column(GridRef grid, int column, std::optional<Rgb> text, std::optional<Rgb> background);
 void grid_colour_row(GridRef grid, int row, std::optional<Rgb> text, std::optional<Rgb> background);
 
+// Editable grid fields. A column whose row-template kind is "double" takes typed numbers (its template's
+// "format" shows them, its "range" checks what is typed when read); a "drop_list" column chooses one of
+// the column's items. Other columns and grid windows are read-only.
+void grid_put_list_items(GridRef grid, int column, const std::vector<std::string>& items);
+// Position 1..items in the cell's list, 0 none.
+void grid_select_list(GridRef grid, int column, int row, int position);
+int grid_get_list(GridRef grid, int column, int row);
+// The cell as a field reads: the exact value last put unless the user typed another text, which must be
+// a number within the column's range (unreadable / out_of_range otherwise, with the last good value).
+Read<double> grid_get_double(GridRef grid, int column, int row);
+void grid_set_row_label(GridRef grid, int row, const std::string& label);
+// Orders the rows by the column's values (list positions, or numbers; cells that do not read last),
+// keeping the order of equal ones. Cells, their values and their own colours move with their rows.
+void grid_sort_by_column(GridRef grid, int column);
+// The row holding the cursor, 0 none.
+int grid_cursor_row(GridRef grid);
+void grid_colour_cell(GridRef grid, int column, int row, std::optional<Rgb> text, std::optional<Rgb> background);
+
 // Opens a grid window (a child of the main window) with a copy of grid `grid` of dialog `dialog`
 // (columns, captions, rows, cells, colours). Returns the window id (1000 and up), 0 on failure.
 int open_grid_window(int dialog, int grid, const std::string& title, Size size);

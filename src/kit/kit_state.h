@@ -83,6 +83,11 @@ struct GridTemplate {
   std::string kind;  // "integer", "real", "double", "text", "check"
   std::string format;
   int width_du = 60;  // width of the columns the resource builds from this control
+  // Editable grid fields: "double" columns take typed numbers checked against this range when read;
+  // "drop_list" columns choose one of their items.
+  std::optional<double> min;
+  std::optional<double> max;
+  bool editable() const { return kind == "double" || kind == "drop_list"; }
 };
 
 struct GridColumnState {
@@ -91,6 +96,7 @@ struct GridColumnState {
   std::string caption;
   std::optional<Rgb> text;
   std::optional<Rgb> background;
+  std::vector<std::string> list_items;  // a drop-list column's choices
 };
 
 struct GridData {
@@ -98,6 +104,9 @@ struct GridData {
   std::vector<GridColumnState> columns;
   int rows = 0;
   std::map<int, std::pair<std::optional<Rgb>, std::optional<Rgb>>> row_colours;  // row -> text, background
+  // (column, row) -> text, background; a cell's own colour overrides its row's and column's.
+  std::map<std::pair<int, int>, std::pair<std::optional<Rgb>, std::optional<Rgb>>> cell_colours;
+  bool editable_cells = false;  // a grid field with number or drop-list columns
   QPointer<QTableWidget> table;
 };
 

@@ -125,6 +125,12 @@ std::string grid_caption(GridRef grid, int column);
 int grid_column_width_px(GridRef grid, int column);
 std::optional<Rgb> grid_cell_background(GridRef grid, int column, int row);
 std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row);
+// A user's edit of a grid field's cell: typing into a number column, choosing item `position` of a
+// drop-list column, moving the cursor to a row. False when the cell cannot take it.
+bool edit_cell(GridRef grid, int column, int row, const std::string& text);
+bool choose_cell(GridRef grid, int column, int row, int position);
+bool set_grid_cursor(GridRef grid, int row);
+std::string grid_row_label(GridRef grid, int row);
 // Presses the grid window's Save (the save dialog is a question: script it) and Print (the print-options
 // question, then a PDF). Return what the window's own buttons report.
 bool grid_window_save(int window);

@@ -14,7 +14,9 @@
 //   and dialogs 143, 103 and 144 (narrow and wide) as the user sees them;
 // - the input dialogs (title, analysis options under each settlement method, the pile-and-load
 //   panel, display options), the start and About dialogs, and the rock-socket tool before and after an
-//   analysis of each failure mode.
+//   analysis of each failure mode;
+// - the input tree, the pages of the lateral inputs and their four sketches, for the new project and for a
+//   fixture with distributed loads and three bending-stiffness segments.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -25,6 +27,9 @@
 #include <memory>
 #include <string>
 
+#include "input/input_sketches.h"
+#include "input/lateral_tables.h"
+#include "input/tree_pages.h"
 #include "kit/graphics.h"
 #include "gui/command_ids.h"
 #include "kit/kit.h"
@@ -37,6 +42,7 @@
 #include "lateralfe/ui/py_panels.h"
 #include "model/new_project.h"
 #include "model/program_state.h"
+#include "model/lateral_input_edit.h"
 #include "model/profile_normalisation.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
@@ -367,6 +373,69 @@ bool write_charts(model::Project project, const model::Results& results, const s
   return ok;
 }
 
+// The tree, each page laid out from the project, and the four sketches; `tag` names the fixture.
+bool write_input_pages(model::Project& project, const std::string& folder, const std::string& tag) {
+  namespace dlg = gui::dlg;
+  namespace fld = gui::fld;
+  bool ok = true;
+  const std::string base = folder + "/" + tag + "_";
+  kit::dialog_load(dlg::kInputTree);
+  ok = write_dialog(dlg::kInputTree, base + "dialog109_tree.png") && ok;
+  kit::dialog_load(dlg::kTreeFrame);
+  input::fill_pile_head_load_page(project);
+  input::lay_out_cyclic_load_page(project.lateral);
+  input::lay_out_distributed_load_page(project.lateral);
+  input::lay_out_group_effect_page(project.lateral);
+  for (int page : {dlg::kPileHeadLoad, dlg::kCyclicLoad, dlg::kDistributedLoadOption, dlg::kGroupEffectOption}) {
+    kit::select_tab(dlg::kTreeFrame, fld::kLoadTabs, page);
+    ok = write_dialog(dlg::kTreeFrame, base + "dialog110_tab" + std::to_string(page) + ".png") && ok;
+  }
+  kit::dialog_load(dlg::kDistributedLoadTable);
+  input::fill_distributed_load_table(project);
+  input::draw_distributed_load_diagram(project);
+  ok = write_dialog(dlg::kDistributedLoadTable, base + "dialog131_distributed_table.png") && ok;
+  kit::dialog_load(dlg::kPMultiplierTable);
+  input::fill_p_multiplier_table(project);
+  ok = write_dialog(dlg::kPMultiplierTable, base + "dialog127_p_multipliers.png") && ok;
+  model::PlotBitmaps bitmaps;
+  kit::dialog_load(dlg::kPileLength);
+  input::fill_pile_length_page(project, bitmaps);
+  ok = write_dialog(dlg::kPileLength, base + "dialog133_pile_length.png") && ok;
+  kit::dialog_load(dlg::kPileTopConnection);
+  input::lay_out_top_connection_page(project.lateral);
+  ok = write_dialog(dlg::kPileTopConnection, base + "dialog135_top_connection.png") && ok;
+  kit::dialog_load(dlg::kAdvancedBendingStiffness);
+  ok = write_dialog(dlg::kAdvancedBendingStiffness, base + "dialog134_stiffness_option.png") && ok;
+  kit::dialog_load(dlg::kBendingStiffnessInput);
+  input::fill_stiffness_segment_list(project);
+  ok = write_dialog(dlg::kBendingStiffnessInput, base + "dialog137_segments.png") && ok;
+
+  ok = write(kit::Target::field(dlg::kPileHeadLoad, fld::kHeadLoadSketch), base + "sketch_head_load.png") && ok;
+  ok = write(kit::Target::bitmap(bitmaps.pile_length_sketch_bitmap), base + "sketch_pile_length.png") && ok;
+  ok = write(kit::Target::field(dlg::kBendingStiffnessInput, fld::kSegmentPicture), base + "sketch_segments.png") && ok;
+  ok = write(kit::Target::field(dlg::kDistributedLoadTable, fld::kDistributedLoadDiagram),
+             base + "sketch_distributed_loads.png") && ok;
+  return ok;
+}
+
+// Three segments, a compression load, four distributed-load rows on a 12 m pile of 24 elements.
+void lateral_fixture(model::Project& p) {
+  p.pile.length = 12.0;
+  p.pile.load_direction = 1;
+  p.options.element_count = 24;
+  p.lateral.segment_count = 3;
+  p.lateral.segment_length = {3.0, 4.0, 5.0};
+  p.lateral.segment_ei = {805155.8, 650000.0, 420000.0};
+  p.lateral.stiffness_nonlinear = 0;
+  p.lateral.head_connection = 2;
+  p.lateral.rotational_spring = 250.0;
+  p.lateral.static_load = 0;
+  p.lateral.cycle_count = 20;
+  p.lateral.no_group_effects = 0;
+  model::store_distributed_rows(p.lateral,
+                                {{1, 60.0, 25.0, 4.5}, {7, 35.0, 10.0, 2.0}, {13, -20.0, 0.0, 0.8}, {19, 10.0, 5.0, 0.1}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -411,5 +480,10 @@ int main(int argc, char** argv) {
   ok = write_length_charts(project, folder, 100) && ok;
   ok = write_length_charts(project, folder, 300) && ok;
   ok = write_charts(project, *results, folder) && ok;
+  model::Project plain = project;
+  ok = write_input_pages(plain, folder, "new") && ok;
+  model::Project lateral = project;
+  lateral_fixture(lateral);
+  ok = write_input_pages(lateral, folder, "lateral") && ok;
   return ok ? 0 : 1;
 }
