@@ -77,7 +77,9 @@ class CellReader {
       : grid_(grid), caption_(std::move(caption)), mode_(mode) {}
 
   // caption: the column's caption, named in the message.
+  // A blank cell (never filled, or emptied) is not read: the model's value stands.
   std::optional<double> read(int column, int row, const char* caption) {
+    if (kit::grid_cell_text(grid_, column, row).empty()) return std::nullopt;
     const kit::Read<double> r = kit::grid_get_double(grid_, column, row);
     if (r.ok()) return r.value;
     if (refused_.empty()) refused_ = caption;
