@@ -109,7 +109,9 @@ TEST_F(FieldChangeTable, EveryRowReachesItsHandler) {
                                                            "change_settlement_method", "change_rock_mass_default",
                                                            "handle_socket_tool_option",
                                                            "apply_method_defaults_to_layer",
-                                                           "set_method_field_states", "replot_pile_head_response"};
+                                                           "set_method_field_states", "replot_pile_head_response",
+                                                           "change_head_load_direction", "change_bending_stiffness",
+                                                           "change_stiffness_segment"};
   for (const FieldChangeRow& row : field_change_table()) {
     SCOPED_TRACE(std::to_string(row.dialog) + "/" + std::to_string(row.field) + " " + row.name);
     kt::clear_records();
