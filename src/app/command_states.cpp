@@ -86,20 +86,31 @@ bool ResultCommandSwitches::enabled(int id) const {
   return false;
 }
 
-void refresh_command_states(const Shell& shell) {
-  const bool split = kit::is_split();
+namespace {
+
+// Sets the row's menu item and twin by its enable rule; a command without a rule is left alone.
+void apply_enable_rule(const Shell& shell, const CommandRow& row, bool split) {
+  if (row.enabled == nullptr) return;
   const auto exists = [split](int id) {
     if (id == 0) return false;
     const bool on_pane = std::find(cmd::kPaneToolbarButtons.begin(), cmd::kPaneToolbarButtons.end(), id) !=
                          cmd::kPaneToolbarButtons.end();
     return split || !on_pane;
   };
-  for (const CommandRow& row : command_table()) {
-    if (row.enabled == nullptr) continue;
-    for (int id : {row.id, row.twin}) {
-      if (exists(id)) kit::enable_command(id, row.enabled(shell, id));
-    }
+  for (int id : {row.id, row.twin}) {
+    if (exists(id)) kit::enable_command(id, row.enabled(shell, id));
   }
+}
+
+}  // namespace
+
+void refresh_command_states(const Shell& shell) {
+  const bool split = kit::is_split();
+  for (const CommandRow& row : command_table()) apply_enable_rule(shell, row, split);
+}
+
+void refresh_command_state(const Shell& shell, int id) {
+  if (const CommandRow* row = find_command(id)) apply_enable_rule(shell, *row, kit::is_split());
 }
 
 }  // namespace borvane::app

@@ -47,4 +47,7 @@ struct Shell;
 // buttons are left alone until the window is split (they do not exist before).
 void refresh_command_states(const Shell& shell);
 
+// The same for the one row of command id (menu item or toolbar twin): its rule applied to both.
+void refresh_command_state(const Shell& shell, int id);
+
 }  // namespace borvane::app

@@ -7,6 +7,7 @@
 #include "input/input_commands.h"
 #include "input/tree_pages.h"
 #include "model/codes.h"
+#include "projectfile/recent_files.h"
 #include "results/result_commands.h"
 #include "results/run_messages.h"
 #include "sockettool/ui/socket_tool_commands.h"
@@ -27,6 +28,7 @@ void on_open(gui::Services& s, int) { open_command(shell_of(s)); }
 void on_save(gui::Services& s, int) { save_command(shell_of(s)); }
 void on_save_as(gui::Services& s, int) { save_as_command(shell_of(s)); }
 void on_recent(gui::Services& s, int k) { recent_file_command(shell_of(s), k); }
+void on_recent_submenu(gui::Services&, int) {}  // the submenu only opens its items
 void on_print(gui::Services& s, int) { print_command(shell_of(s)); }
 void on_copy_graph(gui::Services& s, int) { copy_graph_command(shell_of(s)); }
 void on_exit(gui::Services& s, int) { exit_command(shell_of(s)); }
@@ -44,6 +46,10 @@ void on_about(gui::Services& s, int) {
 // Enable rules.
 bool needs_project(const Shell& s, int) { return project_is_current(s); }
 bool result_switch(const Shell& s, int id) { return s.result_commands.enabled(id); }
+// Recent Files: grey once the list has been read and holds no file.
+bool recent_files_listed(const Shell& s, int) {
+  return !s.recent_files_read || projectfile::recent_menu_state(s.state.recent_files).submenu_enabled;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Commands: menu item, toolbar twin, handler, argument, DialogState recorded, enable rule.
@@ -53,10 +59,11 @@ constexpr CommandRow kCommands[] = {
     {cmd::kOpen, cmd::kTbOpen, on_open, 0, 0, nullptr},
     {cmd::kSave, cmd::kTbSave, on_save, 0, 0, needs_project},
     {cmd::kSaveAs, cmd::kTbSaveAs, on_save_as, 0, 0, needs_project},
-    {40010, 0, on_recent, 1, 0, nullptr},
-    {40011, 0, on_recent, 2, 0, nullptr},
-    {40012, 0, on_recent, 3, 0, nullptr},
-    {40013, 0, on_recent, 4, 0, nullptr},
+    {cmd::kRecentSubmenu, 0, on_recent_submenu, 0, 0, recent_files_listed},
+    {cmd::kRecentFirst, 0, on_recent, 1, 0, nullptr},
+    {cmd::kRecentFirst + 1, 0, on_recent, 2, 0, nullptr},
+    {cmd::kRecentFirst + 2, 0, on_recent, 3, 0, nullptr},
+    {cmd::kRecentFirst + 3, 0, on_recent, 4, 0, nullptr},
     {cmd::kPrint, cmd::kTbPrint, on_print, 0, 0, nullptr},
     {cmd::kCopyGraph, cmd::kTbCopyGraph, on_copy_graph, 0, 0, nullptr},
     {cmd::kExit, 0, on_exit, 0, 0, nullptr},

@@ -48,6 +48,9 @@ struct Shell final : gui::Services {
   std::string status_path;
   // The twenty result commands as the last start-up, open, run or edit left them.
   ResultCommandSwitches result_commands;
+  // Whether the recent-file list has been read from the settings (the first workspace set-up reads
+  // it); until then the Recent Files submenu keeps its resource state: enabled, its items "Empty".
+  bool recent_files_read = false;
   ShellServices services;
 
   void redraw_profile_marking(int layer) override;

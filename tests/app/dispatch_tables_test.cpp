@@ -29,7 +29,6 @@ TEST(DispatchTables, EveryMenuItemAndToolbarButtonHasOneRow) {
   }
   // Every command the menu and the three toolbars carry has its row.
   for (int id = cmd::kFirstCommand; id <= cmd::kLastCommand; ++id) {
-    if (id == cmd::kRecentSubmenu) continue;
     if (kt::command_exists(id) || !kit::resource_command_text(id).empty()) {
       EXPECT_TRUE(seen.count(id)) << "no row for command " << id << " " << kit::resource_command_text(id);
     }
@@ -66,6 +65,33 @@ TEST(DispatchTables, ResourcesOfTheShellResolve) {
   ASSERT_TRUE(kit::dialog_load(130));
   EXPECT_EQ(kit::picture_size(130, 1031), (kit::Size{1200, 782}));  // 800 x 481 dialog units
   kit::init(kit::Mode::test);
+}
+
+class RecentFilesRow : public ShellTest {};
+
+// The Recent Files submenu is set by its own row's rule, through the one refresh routine: enabled
+// before the list is read (as the menu resource has it, items "Empty"), grey once an empty list is
+// read, enabled while the list holds a file.
+TEST_F(RecentFilesRow, SubmenuFollowsTheListThroughItsRow) {
+  const CommandRow* row = find_command(cmd::kRecentSubmenu);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->enabled, nullptr);
+  EXPECT_FALSE(shell_->recent_files_read);
+  EXPECT_TRUE(kt::command_enabled(cmd::kRecentSubmenu));  // start-up applied every rule
+  EXPECT_EQ(kt::command_text(40010), "Empty");
+
+  start_new_project();  // the first set-up reads the list: nothing stored
+  EXPECT_TRUE(shell_->recent_files_read);
+  EXPECT_FALSE(kt::command_enabled(cmd::kRecentSubmenu));
+
+  auto& recent = shell_->state.recent_files;
+  recent.paths[0] = (dir_ / "A.BVN").string();
+  recent.file_count = 1;
+  refresh_command_states(*shell_);
+  EXPECT_TRUE(kt::command_enabled(cmd::kRecentSubmenu));
+  recent.file_count = 0;
+  refresh_command_states(*shell_);
+  EXPECT_FALSE(kt::command_enabled(cmd::kRecentSubmenu));
 }
 
 class DispatchSweep : public ShellTest {
@@ -110,6 +136,7 @@ constexpr CommandExpectation kCommandExpectations[] = {
     {40039, 40118, nullptr, 0, Script::cancel_open, false},
     {40040, 40117, nullptr, 0, Script::none, false},
     {40045, 40116, nullptr, 0, Script::cancel_save, false},
+    {40020, 0, nullptr, 0, Script::none, false},  // Recent Files: the submenu runs nothing
     {40010, 0, nullptr, 0, Script::none, false},
     {40011, 0, nullptr, 0, Script::none, false},
     {40012, 0, nullptr, 0, Script::none, false},
