@@ -1,19 +1,19 @@
-// Grid fields and grid windows (read-only tables with Save and Print).
+// Grid fields and grid windows (read-only tables with Save and Print). The cells live in a GridModel
+// (kit_grid_model.h) behind a QTableView: a table of 602 x 51 cells is filled at the cost of its texts.
 
 #include <QApplication>
 #include <QComboBox>
-#include <QStyledItemDelegate>
-#include <charconv>
-#include <cmath>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
 
 #include "kit/kit_format.h"
 #include "kit/kit_state.h"
@@ -23,35 +23,9 @@ namespace detail {
 
 namespace {
 
-// Roles of an editable cell: the exact number last put and the text shown for it, or the list position.
-constexpr int kValueRole = Qt::UserRole;
-constexpr int kShownRole = Qt::UserRole + 1;
-constexpr int kPositionRole = Qt::UserRole + 2;
-
 const GridTemplate* column_template(const GridData& g, int column) {
   if (column < 1 || column > static_cast<int>(g.columns.size())) return nullptr;
   return &g.columns[static_cast<size_t>(column) - 1].tmpl;
-}
-
-// A burst of cell changes (a table being filled) runs with the view's updates and the model's
-// signals held: the view takes the whole burst in once, when control is back in the event loop (or
-// before the table's rows or columns change), where it would redraw and re-measure after each cell.
-void resume_view(QTableWidget* table) {
-  if (!table || !table->model()->signalsBlocked()) return;
-  QAbstractItemModel* model = table->model();
-  model->blockSignals(false);
-  if (model->rowCount() > 0 && model->columnCount() > 0) {
-    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
-  }
-  table->setUpdatesEnabled(true);
-}
-
-void hold_view(GridData& g) {
-  QTableWidget* table = g.table;
-  if (table->model()->signalsBlocked()) return;
-  table->setUpdatesEnabled(false);
-  table->model()->blockSignals(true);
-  QTimer::singleShot(0, table, [table] { resume_view(table); });
 }
 
 // The editor of a drop-list cell: a combo box of the column's items.
@@ -70,14 +44,14 @@ class ListCellDelegate : public QStyledItemDelegate {
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      combo->setCurrentIndex(index.data(kPositionRole).toInt() - 1);
+      combo->setCurrentIndex(index.data(kGridPositionRole).toInt() - 1);
       return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-      model->setData(index, combo->currentIndex() + 1, kPositionRole);
+      model->setData(index, combo->currentIndex() + 1, kGridPositionRole);
       model->setData(index, combo->currentText(), Qt::DisplayRole);
       return;
     }
@@ -88,61 +62,6 @@ class ListCellDelegate : public QStyledItemDelegate {
   std::weak_ptr<GridData> grid_;
 };
 
-// The cell's colours: its own over its row's over its column's.
-std::pair<QVariant, QVariant> cell_colours(const GridData& g, int column, int row) {
-  const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
-  std::optional<Rgb> text = c.text;
-  std::optional<Rgb> back = c.background;
-  if (auto it = g.row_colours.find(row); it != g.row_colours.end()) {
-    if (it->second.first) text = it->second.first;
-    if (it->second.second) back = it->second.second;
-  }
-  if (auto it = g.cell_colours.find({column, row}); it != g.cell_colours.end()) {
-    if (it->second.first) text = it->second.first;
-    if (it->second.second) back = it->second.second;
-  }
-  return {text ? QVariant(qcolor(*text)) : QVariant(), back ? QVariant(qcolor(*back)) : QVariant()};
-}
-
-// A new cell carries its colours (and text) before it joins the table: one change for the view to
-// take in, where setting them one by one on a cell in the table would be three. Cells of a grid field
-// with editable columns can be typed into or chosen from.
-QTableWidgetItem* new_cell(const GridData& g, int column, int row) {
-  auto* it = new QTableWidgetItem;
-  const GridTemplate* t = column_template(g, column);
-  const bool editable = g.editable_cells && t && t->editable();
-  it->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
-                        : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-  auto [text, back] = cell_colours(g, column, row);
-  if (back.isValid()) it->setData(Qt::BackgroundRole, back);
-  if (text.isValid()) it->setData(Qt::ForegroundRole, text);
-  return it;
-}
-
-QTableWidgetItem* cell(GridData& g, int column, int row) {
-  hold_view(g);
-  QTableWidgetItem* it = g.table->item(row - 1, column - 1);
-  if (!it) {
-    it = new_cell(g, column, row);
-    g.table->setItem(row - 1, column - 1, it);
-  }
-  return it;
-}
-
-void colour_cell(GridData& g, int column, int row) {
-  hold_view(g);
-  QTableWidgetItem* item = g.table->item(row - 1, column - 1);
-  if (!item) {
-    g.table->setItem(row - 1, column - 1, new_cell(g, column, row));
-    return;
-  }
-  // Both roles in one change; an invalid value takes a colour off.
-  auto [text, back] = cell_colours(g, column, row);
-  QAbstractItemModel* model = g.table->model();
-  model->setItemData(model->index(row - 1, column - 1),
-                     {{Qt::BackgroundRole, back}, {Qt::ForegroundRole, text}});
-}
-
 bool cell_ok(GridData& g, int column, int row, const char* op) {
   if (column < 1 || column > static_cast<int>(g.columns.size()) || row < 1 || row > g.rows) {
     internal::fault(std::string("kit: ") + op + ": cell (" + std::to_string(column) + ", " + std::to_string(row) +
@@ -152,16 +71,30 @@ bool cell_ok(GridData& g, int column, int row, const char* op) {
   return true;
 }
 
-void apply_column(GridData& g, int column) {
-  resume_view(g.table);
-  const GridColumnState& c = g.columns[static_cast<size_t>(column) - 1];
-  auto* h = g.table->horizontalHeaderItem(column - 1);
-  if (!h) {
-    h = new QTableWidgetItem;
-    g.table->setHorizontalHeaderItem(column - 1, h);
-  }
-  h->setText(internal::from_latin1(c.caption));
-  g.table->setColumnWidth(column - 1, du_x(c.width_du));
+// Colours kept for cells beyond the table would come back on cells that are not theirs.
+template <class Map, class Beyond>
+void erase_colours_beyond(Map& colours, Beyond beyond) {
+  for (auto it = colours.begin(); it != colours.end();) it = beyond(it->first) ? colours.erase(it) : std::next(it);
+}
+
+// The view and the model of a grid: the table's columns (cells of the columns kept stay), their
+// captions in the header and their widths.
+void set_grid_columns(GridData& g, std::vector<GridColumnState> columns) {
+  const int n = static_cast<int>(columns.size());
+  g.columns = std::move(columns);
+  erase_colours_beyond(g.cell_colours, [n](const std::pair<int, int>& cell) { return cell.first > n; });
+  g.model->set_columns(n);
+  g.model->captions_changed(1, n);
+  g.model->changed();
+  for (int c = 0; c < n; ++c) g.table->setColumnWidth(c, du_x(g.columns[static_cast<size_t>(c)].width_du));
+}
+
+QTableView* new_grid_view(GridData& g, QWidget* parent) {
+  auto* table = new QTableView(parent);
+  table->setModel(g.model.get());
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setDefaultSectionSize(20);
+  return table;
 }
 
 }  // namespace
@@ -189,15 +122,13 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
     g->editable_cells = g->editable_cells || tmpl.editable();
     g->row_template.push_back(tmpl);
   }
-  g->table = new QTableWidget(parent);
+  g->model = std::make_unique<GridModel>(*g, false);
+  g->table = new_grid_view(*g, parent);
   if (g->editable_cells) {
     g->table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     g->table->setItemDelegate(new ListCellDelegate(g, g->table));
-  } else {
-    g->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   }
-  g->table->verticalHeader()->setDefaultSectionSize(20);
   // Counts from the resource are checked against the kit's limits (a broken resource is a fault, not hours
   // of building a table nobody can use).
   int columns = control["columns"].toInt(static_cast<int>(g->row_template.size()));
@@ -205,28 +136,23 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
     internal::fault("kit: grid resource: bad column count " + std::to_string(columns));
     columns = std::clamp(columns, 0, kMaxGridColumns);
   }
-  std::vector<GridColumn> cols;
+  std::vector<GridColumnState> cols;
   for (int i = 1; i <= columns; ++i) {
     const int t = std::min<int>(i, std::max<int>(1, static_cast<int>(g->row_template.size())));
     const bool has = t <= static_cast<int>(g->row_template.size());
-    cols.push_back({t, has ? g->row_template[static_cast<size_t>(t) - 1].width_du : 60,
-                    has ? g->row_template[static_cast<size_t>(t) - 1].caption : ""});
-  }
-  g->table->setColumnCount(static_cast<int>(cols.size()));
-  for (size_t i = 0; i < cols.size(); ++i) {
     GridColumnState c;
-    if (!g->row_template.empty()) c.tmpl = g->row_template[static_cast<size_t>(cols[i].template_index) - 1];
-    c.width_du = cols[i].width_du;
-    c.caption = cols[i].caption;
-    g->columns.push_back(c);
-    apply_column(*g, static_cast<int>(i) + 1);
+    if (has) c.tmpl = g->row_template[static_cast<size_t>(t) - 1];
+    c.width_du = has ? c.tmpl.width_du : 60;
+    c.caption = has ? c.tmpl.caption : "";
+    cols.push_back(c);
   }
+  set_grid_columns(*g, std::move(cols));
   g->rows = control["rows"].toInt();
   if (g->rows < 0 || g->rows > kMaxGridRows) {
     internal::fault("kit: grid resource: bad row count " + std::to_string(g->rows));
     g->rows = std::clamp(g->rows, 0, kMaxGridRows);
   }
-  g->table->setRowCount(g->rows);
+  g->model->set_rows(g->rows);
   return g;
 }
 
@@ -244,7 +170,7 @@ GridData* find_grid(GridRef g, const char* op) {
   return f && f->grid && f->grid->table ? f->grid.get() : nullptr;
 }
 
-QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor) {
+std::string grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor) {
   std::string desc = descriptor ? std::string(*descriptor) : c.tmpl.format;
   if (desc.empty()) desc = c.tmpl.kind == "integer" ? "(I11)" : "(G15.5E2)";
   auto t = kit_convert(value, desc);
@@ -252,12 +178,13 @@ QString grid_format_cell(const GridColumnState& c, double value, std::optional<s
     internal::fault("kit: grid: bad descriptor " + desc);
     t = kit_convert(value, "(G15.5E2)");
   }
-  return internal::from_latin1(trim_right(trim_left(*t)));
-}
-
-void grid_refresh_colours(GridData& g) {
-  for (int r = 1; r <= g.rows; ++r)
-    for (int c = 1; c <= static_cast<int>(g.columns.size()); ++c) colour_cell(g, c, r);
+  // Trimmed in place: a short text stays within the string, with no allocation per cell.
+  std::string& text = *t;
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, first);
+  return std::move(text);
 }
 
 }  // namespace detail
@@ -272,10 +199,9 @@ void grid_set_rows(GridRef grid, int rows) {
     return;
   }
   g->rows = rows;
-  resume_view(g->table);
-  g->table->setRowCount(rows);
-  for (auto it = g->row_colours.begin(); it != g->row_colours.end();)
-    it = it->first > rows ? g->row_colours.erase(it) : std::next(it);
+  g->model->set_rows(rows);
+  erase_colours_beyond(g->row_colours, [rows](int row) { return row > rows; });
+  erase_colours_beyond(g->cell_colours, [rows](const std::pair<int, int>& cell) { return cell.second > rows; });
 }
 
 void grid_set_columns(GridRef grid, const std::vector<GridColumn>& columns) {
@@ -291,17 +217,16 @@ void grid_set_columns(GridRef grid, const std::vector<GridColumn>& columns) {
       return;
     }
   }
-  g->columns.clear();
-  resume_view(g->table);
-  g->table->setColumnCount(static_cast<int>(columns.size()));
-  for (size_t i = 0; i < columns.size(); ++i) {
+  std::vector<GridColumnState> cols;
+  cols.reserve(columns.size());
+  for (const auto& column : columns) {
     GridColumnState c;
-    c.tmpl = g->row_template[static_cast<size_t>(columns[i].template_index) - 1];
-    c.width_du = columns[i].width_du;
-    c.caption = columns[i].caption.empty() ? c.tmpl.caption : columns[i].caption;
-    g->columns.push_back(c);
-    apply_column(*g, static_cast<int>(i) + 1);
+    c.tmpl = g->row_template[static_cast<size_t>(column.template_index) - 1];
+    c.width_du = column.width_du;
+    c.caption = column.caption.empty() ? c.tmpl.caption : column.caption;
+    cols.push_back(std::move(c));
   }
+  set_grid_columns(*g, std::move(cols));
 }
 
 void grid_set_caption(GridRef grid, int column, const std::string& caption) {
@@ -312,7 +237,7 @@ void grid_set_caption(GridRef grid, int column, const std::string& caption) {
     return;
   }
   g->columns[static_cast<size_t>(column) - 1].caption = caption;
-  apply_column(*g, column);
+  g->model->captions_changed(column, column);
 }
 
 int grid_rows(GridRef grid) {
@@ -325,40 +250,26 @@ int grid_columns(GridRef grid) {
   return g ? static_cast<int>(g->columns.size()) : 0;
 }
 
-namespace {
-void put_text(GridData& g, int column, int row, const QString& text) {
-  hold_view(g);
-  if (QTableWidgetItem* it = g.table->item(row - 1, column - 1)) {
-    it->setText(text);
-    return;
-  }
-  // A new cell takes its text and colours with it.
-  QTableWidgetItem* it = new_cell(g, column, row);
-  it->setText(text);
-  g.table->setItem(row - 1, column - 1, it);
-}
-}  // namespace
-
 void grid_put_integer(GridRef grid, int column, int row, int value) {
   GridData* g = find_grid(grid, "grid_put_integer");
   if (!g || !cell_ok(*g, column, row, "grid_put_integer")) return;
-  put_text(*g, column, row, QString::number(value));
+  g->model->cell(column, row).text = std::to_string(value);
 }
 
 void grid_put_string(GridRef grid, int column, int row, const std::string& text) {
   GridData* g = find_grid(grid, "grid_put_string");
   if (!g || !cell_ok(*g, column, row, "grid_put_string")) return;
-  put_text(*g, column, row, internal::from_latin1(text));
+  g->model->cell(column, row).text = text;
 }
 
 void grid_put_double(GridRef grid, int column, int row, double value, std::optional<std::string_view> descriptor) {
   GridData* g = find_grid(grid, "grid_put_double");
   if (!g || !cell_ok(*g, column, row, "grid_put_double")) return;
-  const QString text = grid_format_cell(g->columns[static_cast<size_t>(column) - 1], value, descriptor);
-  put_text(*g, column, row, text);
-  QTableWidgetItem* it = cell(*g, column, row);
-  it->setData(kValueRole, value);
-  it->setData(kShownRole, text);
+  GridCell& c = g->model->cell(column, row);
+  c.text = grid_format_cell(g->columns[static_cast<size_t>(column) - 1], value, descriptor);
+  c.shown = c.text;
+  c.value = value;
+  c.has_value = true;
 }
 
 void grid_put_column(GridRef grid, int column, const std::vector<double>& values,
@@ -369,33 +280,28 @@ void grid_put_column(GridRef grid, int column, const std::vector<double>& values
   if (n < static_cast<int>(values.size())) internal::fault("kit: grid_put_column: more values than rows");
   for (int r = 1; r <= n; ++r) {
     if (!cell_ok(*g, column, r, "grid_put_column")) return;
-    put_text(*g, column, r,
-             grid_format_cell(g->columns[static_cast<size_t>(column) - 1], values[static_cast<size_t>(r) - 1], descriptor));
+    g->model->cell(column, r).text =
+        grid_format_cell(g->columns[static_cast<size_t>(column) - 1], values[static_cast<size_t>(r) - 1], descriptor);
   }
 }
 
+// A grid field's check cells are the user's to tick; a grid window only shows them.
 void grid_put_check(GridRef grid, int column, int row, bool on) {
   GridData* g = find_grid(grid, "grid_put_check");
   if (!g || !cell_ok(*g, column, row, "grid_put_check")) return;
-  QTableWidgetItem* it = cell(*g, column, row);
-  // A grid field's check cells are the user's to tick; a grid window only shows them.
-  it->setFlags(grid.is_window() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-  it->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+  g->model->cell(column, row).check = on ? Qt::Checked : Qt::Unchecked;
 }
 
 bool grid_get_check(GridRef grid, int column, int row) {
   GridData* g = find_grid(grid, "grid_get_check");
   if (!g || !cell_ok(*g, column, row, "grid_get_check")) return false;
-  QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  return it && it->checkState() == Qt::Checked;
+  return g->model->at(column, row).check == Qt::Checked;
 }
 
 std::string grid_cell_text(GridRef grid, int column, int row) {
   GridData* g = find_grid(grid, "grid_cell_text");
   if (!g || !cell_ok(*g, column, row, "grid_cell_text")) return {};
-  QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  return it ? internal::to_latin1(it->text()) : std::string();
+  return g->model->at(column, row).text;
 }
 
 void grid_colour_column(GridRef grid, int column, std::optional<Rgb> text, std::optional<Rgb> background) {
@@ -407,7 +313,7 @@ void grid_colour_column(GridRef grid, int column, std::optional<Rgb> text, std::
   }
   g->columns[static_cast<size_t>(column) - 1].text = text;
   g->columns[static_cast<size_t>(column) - 1].background = background;
-  for (int r = 1; r <= g->rows; ++r) colour_cell(*g, column, r);
+  g->model->changed();
 }
 
 void grid_colour_row(GridRef grid, int row, std::optional<Rgb> text, std::optional<Rgb> background) {
@@ -418,7 +324,7 @@ void grid_colour_row(GridRef grid, int row, std::optional<Rgb> text, std::option
     return;
   }
   g->row_colours[row] = {text, background};
-  for (int c = 1; c <= static_cast<int>(g->columns.size()); ++c) colour_cell(*g, c, row);
+  g->model->changed();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -439,14 +345,14 @@ GridData* list_column(GridRef grid, int column, int row, const char* op) {
 void show_list_choice(GridData& g, int column, int row, int position) {
   const auto& items = g.columns[static_cast<size_t>(column) - 1].list_items;
   const bool chosen = position >= 1 && position <= static_cast<int>(items.size());
-  QTableWidgetItem* it = cell(g, column, row);
-  it->setData(kPositionRole, chosen ? position : 0);
-  it->setText(chosen ? internal::from_latin1(items[static_cast<size_t>(position) - 1]) : QString());
+  GridCell& c = g.model->cell(column, row);
+  c.position = chosen ? position : 0;
+  c.text = chosen ? items[static_cast<size_t>(position) - 1] : std::string();
 }
 
 // A typed cell text as a number: blanks, a leading "+" and Fortran's "d" exponent allowed, as in fields.
-std::optional<double> parse_number(QString text) {
-  std::string t = internal::to_latin1(text.trimmed());
+std::optional<double> parse_number(const std::string& text) {
+  std::string t = internal::to_latin1(internal::from_latin1(text).trimmed());
   if (!t.empty() && t[0] == '+') t.erase(0, 1);
   for (char& c : t)
     if (c == 'd' || c == 'D') c = 'e';
@@ -458,13 +364,12 @@ std::optional<double> parse_number(QString text) {
 
 // The sort key of a cell: its list position or its number; a cell that does not read sorts last.
 double sort_key(GridRef grid, const GridData& g, int column, int row) {
-  const QTableWidgetItem* it = g.table->item(row - 1, column - 1);
   if (column_template(g, column)->kind == "drop_list") {
-    const int pos = it ? it->data(kPositionRole).toInt() : 0;
+    const int pos = g.model->at(column, row).position;
     return pos > 0 ? pos : HUGE_VAL;
   }
   const Read<double> r = grid_get_double(grid, column, row);
-  return it && r.ok() ? r.value : HUGE_VAL;
+  return r.ok() ? r.value : HUGE_VAL;
 }
 
 }  // namespace
@@ -479,9 +384,7 @@ void grid_put_list_items(GridRef grid, int column, const std::vector<std::string
   }
   g->columns[static_cast<size_t>(column) - 1].list_items = items;
   // Cells keep their positions; their texts follow the new items.
-  for (int r = 1; r <= g->rows; ++r)
-    if (const QTableWidgetItem* it = g->table->item(r - 1, column - 1))
-      show_list_choice(*g, column, r, it->data(kPositionRole).toInt());
+  for (int r = 1; r <= g->rows; ++r) show_list_choice(*g, column, r, g->model->at(column, r).position);
 }
 
 void grid_select_list(GridRef grid, int column, int row, int position) {
@@ -490,20 +393,17 @@ void grid_select_list(GridRef grid, int column, int row, int position) {
 
 int grid_get_list(GridRef grid, int column, int row) {
   GridData* g = list_column(grid, column, row, "grid_get_list");
-  if (!g) return 0;
-  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  return it ? it->data(kPositionRole).toInt() : 0;
+  return g ? g->model->at(column, row).position : 0;
 }
 
 Read<double> grid_get_double(GridRef grid, int column, int row) {
   GridData* g = find_grid(grid, "grid_get_double");
   if (!g || !cell_ok(*g, column, row, "grid_get_double")) return {0.0, ReadStatus::unreadable};
-  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  if (!it) return {0.0, ReadStatus::unreadable};
-  const double last = it->data(kValueRole).toDouble();
+  const GridCell& c = g->model->at(column, row);
+  const double last = c.value;
   // The text the kit showed for the value, untouched: the exact value.
-  if (it->data(kShownRole).isValid() && it->text() == it->data(kShownRole).toString()) return {last, ReadStatus::ok};
-  const auto v = parse_number(it->text());
+  if (c.has_value && c.text == c.shown) return {last, ReadStatus::ok};
+  const auto v = parse_number(c.text);
   if (!v) return {last, ReadStatus::unreadable};
   const GridTemplate* t = column_template(*g, column);
   const bool in_range = (!t->min || *v >= *t->min) && (!t->max || *v <= *t->max);
@@ -518,7 +418,7 @@ void grid_set_row_label(GridRef grid, int row, const std::string& label) {
     internal::fault("kit: grid_set_row_label: no row " + std::to_string(row));
     return;
   }
-  g->table->setVerticalHeaderItem(row - 1, new QTableWidgetItem(internal::from_latin1(label)));
+  g->model->set_row_label(row, internal::from_latin1(label));
 }
 
 void grid_sort_by_column(GridRef grid, int column) {
@@ -531,27 +431,24 @@ void grid_sort_by_column(GridRef grid, int column) {
   std::vector<std::pair<double, int>> keys;
   for (int r = 1; r <= g->rows; ++r) keys.push_back({sort_key(grid, *g, column, r), r});
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<int> from;
+  from.reserve(keys.size());
+  for (const auto& k : keys) from.push_back(k.second);
+  g->model->reorder_rows(from);
+  // A cell's own colours move with it; the rows' colours stay with the row numbers.
   const int columns = static_cast<int>(g->columns.size());
-  std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(g->rows));
-  for (int r = 0; r < g->rows; ++r)
-    for (int c = 0; c < columns; ++c) taken[static_cast<size_t>(r)].push_back(g->table->takeItem(r, c));
   std::map<std::pair<int, int>, std::pair<std::optional<Rgb>, std::optional<Rgb>>> colours;
-  for (int r = 1; r <= g->rows; ++r) {
-    const int from = keys[static_cast<size_t>(r) - 1].second;
-    for (int c = 1; c <= columns; ++c) {
-      if (QTableWidgetItem* it = taken[static_cast<size_t>(from) - 1][static_cast<size_t>(c) - 1])
-        g->table->setItem(r - 1, c - 1, it);
-      if (auto cc = g->cell_colours.find({c, from}); cc != g->cell_colours.end()) colours[{c, r}] = cc->second;
-    }
-  }
-  g->cell_colours = colours;
-  grid_refresh_colours(*g);
+  for (int r = 1; r <= g->rows; ++r)
+    for (int c = 1; c <= columns; ++c)
+      if (auto cc = g->cell_colours.find({c, from[static_cast<size_t>(r) - 1]}); cc != g->cell_colours.end())
+        colours[{c, r}] = cc->second;
+  g->cell_colours = std::move(colours);
 }
 
 int grid_cursor_row(GridRef grid) {
   GridData* g = find_grid(grid, "grid_cursor_row");
   if (!g) return 0;
-  const int r = g->table->currentRow();
+  const int r = g->table->currentIndex().row();
   return r >= 0 && r < g->rows ? r + 1 : 0;
 }
 
@@ -559,7 +456,7 @@ void grid_colour_cell(GridRef grid, int column, int row, std::optional<Rgb> text
   GridData* g = find_grid(grid, "grid_colour_cell");
   if (!g || !cell_ok(*g, column, row, "grid_colour_cell")) return;
   g->cell_colours[{column, row}] = {text, background};
-  colour_cell(*g, column, row);
+  g->model->changed();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -575,11 +472,10 @@ QByteArray grid_tsv(const GridData& g) {
     out += QByteArray::fromStdString(g.columns[c].caption);
   }
   out += "\r\n";
-  for (int r = 0; r < g.rows; ++r) {
-    for (int c = 0; c < static_cast<int>(g.columns.size()); ++c) {
-      if (c) out += '\t';
-      const QTableWidgetItem* it = g.table->item(r, c);
-      if (it) out += QByteArray::fromStdString(internal::to_latin1(it->text()));
+  for (int r = 1; r <= g.rows; ++r) {
+    for (int c = 1; c <= static_cast<int>(g.columns.size()); ++c) {
+      if (c > 1) out += '\t';
+      out += QByteArray::fromStdString(g.model->at(c, r).text);
     }
     out += "\r\n";
   }
@@ -619,14 +515,12 @@ bool print_grid(int window) {
                  "</h3><table border=1 cellspacing=0 cellpadding=2><tr>";
   for (const auto& c : g.columns) html += "<th>" + html_escape(internal::from_latin1(c.caption)) + "</th>";
   html += "</tr>";
-  for (int r = 0; r < g.rows; ++r) {
+  for (int r = 1; r <= g.rows; ++r) {
     html += "<tr>";
-    for (int c = 0; c < static_cast<int>(g.columns.size()); ++c) {
-      const QTableWidgetItem* item = g.table->item(r, c);
-      QString bg;
-      if (item && item->data(Qt::BackgroundRole).isValid())
-        bg = " bgcolor=\"" + item->data(Qt::BackgroundRole).value<QColor>().name() + "\"";
-      html += "<td" + bg + ">" + (item ? html_escape(item->text()) : QString()) + "</td>";
+    for (int c = 1; c <= static_cast<int>(g.columns.size()); ++c) {
+      const std::optional<Rgb> back = grid_cell_colours(g, c, r).second;
+      const QString bg = back ? " bgcolor=\"" + qcolor(*back).name() + "\"" : QString();
+      html += "<td" + bg + ">" + html_escape(internal::from_latin1(g.model->at(c, r).text)) + "</td>";
     }
     html += "</tr>";
   }
@@ -659,21 +553,15 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   data->columns = src->columns;
   data->rows = src->rows;
   data->row_colours = src->row_colours;
-  data->table = new QTableWidget(w);
+  data->cell_colours = src->cell_colours;
+  // The viewer is read-only: cells keep their text, colours and ticks, but the user can neither tick
+  // nor type. The cells are copied before the view sees them.
+  data->model = std::make_unique<GridModel>(*data, true);
+  data->model->copy_cells(*src->model);
+  data->table = new_grid_view(*data, w);
   data->table->setAccessibleName(QString::fromStdString(title));
-  data->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  data->table->verticalHeader()->setDefaultSectionSize(20);
-  data->table->setColumnCount(static_cast<int>(data->columns.size()));
-  data->table->setRowCount(data->rows);
-  for (int c = 1; c <= static_cast<int>(data->columns.size()); ++c) apply_column(*data, c);
-  // The viewer is read-only: cells keep their text, colours and ticks, but the user cannot tick them.
-  for (int r = 0; r < data->rows; ++r)
-    for (int c = 0; c < static_cast<int>(data->columns.size()); ++c)
-      if (const QTableWidgetItem* it = src->table->item(r, c)) {
-        QTableWidgetItem* copy = it->clone();
-        copy->setFlags(copy->flags() & ~Qt::ItemIsUserCheckable & ~Qt::ItemIsEditable);
-        data->table->setItem(r, c, copy);
-      }
+  for (int c = 0; c < static_cast<int>(data->columns.size()); ++c)
+    data->table->setColumnWidth(c, du_x(data->columns[static_cast<size_t>(c)].width_du));
   lay->addWidget(data->table, 1);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton(QStringLiteral("&Save..."), w);
@@ -723,27 +611,26 @@ int grid_column_width_px(GridRef grid, int column) {
   return g->table->columnWidth(column - 1);
 }
 
+namespace {
+// The colours a cell shows: (text, background).
+std::pair<std::optional<Rgb>, std::optional<Rgb>> shown_colours(GridRef grid, int column, int row, const char* op) {
+  GridData* g = find_grid(grid, op);
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size()) || row < 1 || row > g->rows) return {};
+  return grid_cell_colours(*g, column, row);
+}
+}  // namespace
+
 std::optional<Rgb> grid_cell_background(GridRef grid, int column, int row) {
-  GridData* g = find_grid(grid, "grid_cell_background");
-  if (!g || column < 1 || column > static_cast<int>(g->columns.size()) || row < 1 || row > g->rows) return std::nullopt;
-  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  if (!it || !it->data(Qt::BackgroundRole).isValid()) return std::nullopt;
-  const QColor c = it->data(Qt::BackgroundRole).value<QColor>();
-  return Rgb{c.red(), c.green(), c.blue()};
+  return shown_colours(grid, column, row, "grid_cell_background").second;
 }
 
 std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row) {
-  GridData* g = find_grid(grid, "grid_cell_text_colour");
-  if (!g || column < 1 || column > static_cast<int>(g->columns.size()) || row < 1 || row > g->rows) return std::nullopt;
-  const QTableWidgetItem* it = g->table->item(row - 1, column - 1);
-  if (!it || !it->data(Qt::ForegroundRole).isValid()) return std::nullopt;
-  const QColor c = it->data(Qt::ForegroundRole).value<QColor>();
-  return Rgb{c.red(), c.green(), c.blue()};
+  return shown_colours(grid, column, row, "grid_cell_text_colour").first;
 }
 
 namespace {
-// The cell of a grid field that a user could edit: shown, enabled, its column editable.
-QTableWidgetItem* user_cell(GridRef grid, int column, int row, const char* kind) {
+// The grid field of a cell that a user could edit: shown, enabled, its column editable.
+GridData* user_grid(GridRef grid, int column, int row, const char* kind) {
   if (grid.is_window()) return nullptr;
   auto& ds = state().dialogs;
   auto d = ds.find(grid.dialog());
@@ -755,21 +642,20 @@ QTableWidgetItem* user_cell(GridRef grid, int column, int row, const char* kind)
   if (column < 1 || column > static_cast<int>(g.columns.size()) || row < 1 || row > g.rows) return nullptr;
   const GridTemplate* t = column_template(g, column);
   if (!g.editable_cells || t->kind != kind) return nullptr;
-  return cell(g, column, row);
+  return &g;
 }
 }  // namespace
 
 bool edit_cell(GridRef grid, int column, int row, const std::string& text) {
-  QTableWidgetItem* it = user_cell(grid, column, row, "double");
-  if (!it) return false;
-  it->setText(internal::from_latin1(text));
+  GridData* g = user_grid(grid, column, row, "double");
+  if (!g) return false;
+  g->model->cell(column, row).text = text;
   return true;
 }
 
 bool choose_cell(GridRef grid, int column, int row, int position) {
-  QTableWidgetItem* it = user_cell(grid, column, row, "drop_list");
-  if (!it) return false;
-  GridData* g = find_grid(grid, "choose_cell");
+  GridData* g = user_grid(grid, column, row, "drop_list");
+  if (!g) return false;
   if (position < 1 || position > static_cast<int>(g->columns[static_cast<size_t>(column) - 1].list_items.size()))
     return false;
   show_list_choice(*g, column, row, position);
@@ -780,15 +666,15 @@ bool set_grid_cursor(GridRef grid, int row) {
   if (grid.is_window()) return false;
   GridData* g = find_grid(grid, "set_grid_cursor");
   if (!g || row < 1 || row > g->rows || g->columns.empty()) return false;
-  g->table->setCurrentCell(row - 1, 0);
+  g->table->setCurrentIndex(g->model->index(row - 1, 0));
   return true;
 }
 
 std::string grid_row_label(GridRef grid, int row) {
   GridData* g = find_grid(grid, "grid_row_label");
   if (!g || row < 1 || row > g->rows) return {};
-  const QTableWidgetItem* h = g->table->verticalHeaderItem(row - 1);
-  return h ? internal::to_latin1(h->text()) : std::to_string(row);
+  const std::optional<QString>& label = g->model->row_label(row);
+  return label ? internal::to_latin1(*label) : std::to_string(row);
 }
 
 bool grid_window_save(int window) { return save_grid(window); }

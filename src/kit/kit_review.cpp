@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWindow>
 
 #include "kit/kit_state.h"
@@ -76,21 +76,20 @@ bool click_grid_check(GridRef grid, int column, int row) {
   if (d == ds.end() || !d->second.widget) return false;
   auto f = d->second.fields.find(grid.field_id());
   if (f == d->second.fields.end() || !f->second.grid || !f->second.grid->table) return false;
-  QTableWidget* table = f->second.grid->table;
+  QTableView* table = f->second.grid->table;
   if (!table->isVisible() || !table->isEnabled()) return false;
-  QTableWidgetItem* item = table->item(row - 1, column - 1);
-  if (row < 1 || column < 1 || !item || !(item->flags() & Qt::ItemIsUserCheckable) ||
-      !(item->flags() & Qt::ItemIsEnabled)) {
+  const QModelIndex cell = table->model()->index(row - 1, column - 1);
+  if (!cell.isValid() || !(cell.flags() & Qt::ItemIsUserCheckable) || !(cell.flags() & Qt::ItemIsEnabled)) {
     return false;
   }
-  table->scrollToItem(item);
+  table->scrollTo(cell);
   QApplication::processEvents();
   // The centre of the cell's check indicator as the view's style places it.
   QStyleOptionViewItem option;
   option.initFrom(table->viewport());
-  option.rect = table->visualItemRect(item);
+  option.rect = table->visualRect(cell);
   option.features = QStyleOptionViewItem::HasCheckIndicator;
-  option.checkState = item->checkState();
+  option.checkState = static_cast<Qt::CheckState>(cell.data(Qt::CheckStateRole).toInt());
   const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
   QWindow* handle = table->window()->windowHandle();
   if (!handle) return false;

@@ -25,12 +25,13 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QWidget>
 
 #include "kit/editor_document.h"
+#include "kit/kit_grid_model.h"
 #include "kit/kit.h"
 #include "kit/kit_internal.h"
 #include "kit/testing.h"
@@ -107,7 +108,8 @@ struct GridData {
   // (column, row) -> text, background; a cell's own colour overrides its row's and column's.
   std::map<std::pair<int, int>, std::pair<std::optional<Rgb>, std::optional<Rgb>>> cell_colours;
   bool editable_cells = false;  // a grid field with number or drop-list columns
-  QPointer<QTableWidget> table;
+  std::unique_ptr<GridModel> model;  // the cells; the view falls back to no cells if this goes first
+  QPointer<QTableView> table;
 };
 
 struct Field {
@@ -303,8 +305,8 @@ bool build_dialog(Dialog& d);
 
 // Grid helpers shared by grid fields and grid windows.
 GridData* find_grid(GridRef g, const char* op);
-void grid_refresh_colours(GridData& g);
-QString grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
+// A number as a grid cell shows it (Latin-1, no blanks around it).
+std::string grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
 std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent);
 // A tree view of dialog `dialog` listing the items and submenus of the menu resource named by the
 // control's "menu" key (kit_tree.cpp).
