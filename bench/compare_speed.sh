@@ -4,8 +4,10 @@
 #   bench/compare_speed.sh [BASE_REF] [FILTER] [ROUNDS]
 #
 # Builds borvane_bench of BASE_REF (default: main) in a temporary folder, with this worktree's
-# bench/ and the engine tests' fixture laid over it so that both programs run the same benchmarks;
-# builds this worktree's borvane_bench (default preset); then runs the two in turns ROUNDS times
+# bench/ and the test fixtures it uses (tests/engine/engine_fixture.h, tests/support/) laid over it so
+# that both programs run the same benchmarks; where that does not build (a benchmark of this worktree
+# needs code the base lacks), the base's own bench/ is built instead and the benchmarks found in both
+# are compared. Builds this worktree's borvane_bench (default preset); then runs the two in turns ROUNDS times
 # (default 5) and prints each benchmark's median CPU time for both and their ratio (base / this): on a
 # machine shared with other work the CPU time of these single-threaded benchmarks holds steadier
 # than the wall-clock time.
@@ -32,9 +34,17 @@ mkdir -p "$work/base"
 git -C "$root" archive "$base_ref" | tar -x -C "$work/base"
 rm -rf "$work/base/bench"
 cp -r "$root/bench" "$work/base/bench"
+mkdir -p "$work/base/tests/engine" "$work/base/tests/support"
 cp "$root/tests/engine/engine_fixture.h" "$work/base/tests/engine/engine_fixture.h"
+if [[ -d "$root/tests/support" ]]; then cp -r "$root/tests/support/." "$work/base/tests/support/"; fi
 
-(cd "$work/base" && cmake --preset default >/dev/null && cmake --build --preset default -j"$jobs" --target borvane_bench >/dev/null)
+build_base() { (cd "$work/base" && cmake --preset default >/dev/null && cmake --build --preset default -j"$jobs" --target borvane_bench >/dev/null); }
+if ! build_base 2>"$work/base_build.log"; then
+  echo "this worktree's bench/ does not build on $base_ref: the base runs its own bench/ (benchmarks of the same name compared)"
+  rm -rf "$work/base/bench"
+  git -C "$root" archive "$base_ref" bench tests/engine | tar -x -C "$work/base"
+  build_base
+fi
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default -j"$jobs" --target borvane_bench >/dev/null)
 
 base_bin="$work/base/build/default/bench/borvane_bench"
