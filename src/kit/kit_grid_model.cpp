@@ -117,40 +117,36 @@ void GridModel::flush() {
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
-void GridModel::set_rows(int rows) {
-  if (rows == rows_) return;
-  const bool more = rows > rows_;
+void GridModel::resize(Qt::Orientation orientation, int& count, int to, const std::function<void()>& change) {
+  if (to == count) return;
+  const bool rows = orientation == Qt::Vertical;
+  const bool more = to > count;
   if (more) {
-    beginInsertRows({}, rows_, rows - 1);
+    rows ? beginInsertRows({}, count, to - 1) : beginInsertColumns({}, count, to - 1);
   } else {
-    beginRemoveRows({}, rows, rows_ - 1);
+    rows ? beginRemoveRows({}, to, count - 1) : beginRemoveColumns({}, to, count - 1);
   }
-  cells_.resize(static_cast<size_t>(rows));
-  row_labels_.resize(static_cast<size_t>(rows));
-  rows_ = rows;
+  change();
+  count = to;
   if (more) {
-    endInsertRows();
+    rows ? endInsertRows() : endInsertColumns();
   } else {
-    endRemoveRows();
+    rows ? endRemoveRows() : endRemoveColumns();
   }
 }
 
+void GridModel::set_rows(int rows) {
+  resize(Qt::Vertical, rows_, rows, [&] {
+    cells_.resize(static_cast<size_t>(rows));
+    row_labels_.resize(static_cast<size_t>(rows));
+  });
+}
+
 void GridModel::set_columns(int columns) {
-  if (columns == columns_) return;
-  const bool more = columns > columns_;
-  if (more) {
-    beginInsertColumns({}, columns_, columns - 1);
-  } else {
-    beginRemoveColumns({}, columns, columns_ - 1);
-  }
-  for (auto& r : cells_)
-    if (!r.empty()) r.resize(static_cast<size_t>(columns));
-  columns_ = columns;
-  if (more) {
-    endInsertColumns();
-  } else {
-    endRemoveColumns();
-  }
+  resize(Qt::Horizontal, columns_, columns, [&] {
+    for (auto& r : cells_)
+      if (!r.empty()) r.resize(static_cast<size_t>(columns));
+  });
 }
 
 void GridModel::captions_changed(int first, int last) {

@@ -5,6 +5,7 @@
 // when it is asked for, from its column's, its row's and its own (GridData), so colouring a column or
 // a row costs one entry, not one change per cell. Only the kit's own .cpp files include this.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -84,6 +85,8 @@ class GridModel : public QAbstractTableModel {
 
  private:
   void flush();
+  // Sets `count` (rows_ or columns_) to `to` around `change`, telling the view before and after.
+  void resize(Qt::Orientation orientation, int& count, int to, const std::function<void()>& change);
 
   const GridData& grid_;
   bool read_only_ = false;
