@@ -27,6 +27,18 @@ Status check_inputs(std::int32_t element_count, const Section& section,
   return Status::kOk;
 }
 
+// What both entry points start from: the checked inputs, the section's properties and the node table
+// of the pile length (floored at 1 mm). props and table are written only when the inputs check.
+Status set_up_nodes(std::int32_t element_count, const Section& section, double length,
+                    const model::LayerTable& layers, model::SectionProperties& props, RunNodeTable& table) {
+  if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
+    return status;
+  }
+  (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
+  build_run_node_table(element_count, std::max(length, 0.001), layers, table);
+  return Status::kOk;
+}
+
 }  // namespace
 
 Status compute_node_resistances(std::int32_t element_count, const Section& section, double length,
@@ -37,13 +49,12 @@ Status compute_node_resistances(std::int32_t element_count, const Section& secti
   out.toe_unit_end_bearing = 0.0;
   out.gross_area = 0.0;
   out.perimeter = 0.0;
-  if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
+  model::SectionProperties props{};
+  RunNodeTable table;
+  if (const Status status = set_up_nodes(element_count, section, length, layers, props, table);
+      status != Status::kOk) {
     return status;
   }
-  model::SectionProperties props{};
-  (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
-  RunNodeTable table;
-  build_run_node_table(element_count, std::max(length, 0.001), layers, table);
   CriticalDepthStress critical(layers, section.dims[0]);
   node_resistances_of_nodes(table, section, props, layers, critical, out);
   return Status::kOk;
@@ -80,13 +91,12 @@ Status compute_capacity_profile(std::int32_t element_count, const Section& secti
   out.effective_vertical_stress.clear();
   out.total_shaft_resistance.clear();
   out.end_bearing_resistance.clear();
-  if (const Status status = check_inputs(element_count, section, layers); status != Status::kOk) {
+  model::SectionProperties props{};
+  RunNodeTable table;
+  if (const Status status = set_up_nodes(element_count, section, length, layers, props, table);
+      status != Status::kOk) {
     return status;
   }
-  model::SectionProperties props{};
-  (void)model::compute_section_properties(section.type, section.dims, props);  // type checked above
-  RunNodeTable table;
-  build_run_node_table(element_count, std::max(length, 0.001), layers, table);
   CriticalDepthStress critical(layers, section.dims[0]);
   // One shaft pass serves every toe position: the node forces do not depend on the toe.
   std::vector<NodeRecord> nodes(static_cast<std::size_t>(table.node_count));

@@ -160,10 +160,15 @@ std::string read_text(std::string_view line, int start_column, int width) {
   return out;
 }
 
-ReadOutcome read_reals(std::string_view line, const EditDescriptor& d, std::span<double> out) {
-  std::vector<double> values(out.size());
+namespace {
+
+// Reads out.size() consecutive fields of descriptor d with read_one into scratch, and stores them
+// only when every field reads: a bad field leaves out as it was.
+template <typename T, typename ReadOne>
+ReadOutcome read_fields(std::string_view line, const EditDescriptor& d, std::span<T> out, ReadOne read_one) {
+  std::vector<T> values(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
-    RealField r = read_real(line, 1 + static_cast<int>(i) * d.width, d);
+    const auto r = read_one(line, 1 + static_cast<int>(i) * d.width, d);
     if (!r.ok()) return {r.status, r.column};
     values[i] = r.value;
   }
@@ -171,15 +176,14 @@ ReadOutcome read_reals(std::string_view line, const EditDescriptor& d, std::span
   return {};
 }
 
+}  // namespace
+
+ReadOutcome read_reals(std::string_view line, const EditDescriptor& d, std::span<double> out) {
+  return read_fields(line, d, out, read_real);
+}
+
 ReadOutcome read_integers(std::string_view line, const EditDescriptor& d, std::span<std::int32_t> out) {
-  std::vector<std::int32_t> values(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    IntegerField r = read_integer(line, 1 + static_cast<int>(i) * d.width, d);
-    if (!r.ok()) return {r.status, r.column};
-    values[i] = r.value;
-  }
-  std::copy(values.begin(), values.end(), out.begin());
-  return {};
+  return read_fields(line, d, out, read_integer);
 }
 
 RecordResult read_record(std::string_view line, std::span<const EditDescriptor> descriptors) {

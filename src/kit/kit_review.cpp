@@ -36,6 +36,20 @@ bool save_grab(QWidget* w, const std::string& path) {
   return w->grab().save(QString::fromStdString(path), "PNG");
 }
 
+// A left click (press and release) at the global point, delivered through the window's platform
+// handle as the windowing system would deliver it; false without a handle.
+bool click_at(QWindow* handle, const QPoint& global) {
+  if (!handle) return false;
+  static int timestamp = 0;
+  const QPointF local = handle->mapFromGlobal(global);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                      Qt::NoModifier, timestamp += 10);
+  qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                      Qt::NoModifier, timestamp += 10);
+  QApplication::processEvents();
+  return true;
+}
+
 }  // namespace
 
 bool save_window_png(int window, const std::string& path) { return save_grab(grid_or_editor_window(window), path); }
@@ -56,17 +70,7 @@ bool click_window_button(int window, const std::string& text) {
     if (t.toStdString() == text) target = b;
   }
   if (!target || !target->isVisible()) return false;
-  QWindow* handle = w->windowHandle();
-  if (!handle) return false;
-  static int timestamp = 0;
-  const QPoint global = target->mapToGlobal(target->rect().center());
-  const QPointF local = handle->mapFromGlobal(global);
-  qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                      Qt::NoModifier, timestamp += 10);
-  qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                      Qt::NoModifier, timestamp += 10);
-  QApplication::processEvents();
-  return true;
+  return click_at(w->windowHandle(), target->mapToGlobal(target->rect().center()));
 }
 
 bool click_grid_check(GridRef grid, int column, int row) {
@@ -91,17 +95,7 @@ bool click_grid_check(GridRef grid, int column, int row) {
   option.features = QStyleOptionViewItem::HasCheckIndicator;
   option.checkState = static_cast<Qt::CheckState>(cell.data(Qt::CheckStateRole).toInt());
   const QRect box = table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
-  QWindow* handle = table->window()->windowHandle();
-  if (!handle) return false;
-  static int timestamp = 0;
-  const QPoint global = table->viewport()->mapToGlobal(box.center());
-  const QPointF local = handle->mapFromGlobal(global);
-  qt_handleMouseEvent(handle, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                      Qt::NoModifier, timestamp += 10);
-  qt_handleMouseEvent(handle, local, QPointF(global), Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                      Qt::NoModifier, timestamp += 10);
-  QApplication::processEvents();
-  return true;
+  return click_at(table->window()->windowHandle(), table->viewport()->mapToGlobal(box.center()));
 }
 
 }  // namespace borvane::kit::testing
