@@ -775,6 +775,13 @@ double char_height_px() {
 
 double char_width_px() { return char_height_px() / 1.8; }
 
+double text_width_px(std::string_view text) {
+  auto c = context_of(gs().current, true);
+  if (!c) return 0.0;
+  const QFontMetricsF fm(make_font(font_pixels(*c)));
+  return fm.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 void set_text_justify(std::optional<int> h, std::optional<float> angle_degrees, std::optional<int>) {
   if (h) gs().draw.justify = std::clamp(*h, 0, 2);
   if (angle_degrees && finite(*angle_degrees)) gs().draw.angle = *angle_degrees;

@@ -158,6 +158,8 @@ void set_char_option(int option, int value);
 // Character height and width in pixels on the current target.
 double char_height_px();
 double char_width_px();
+// Width in pixels of the text set in the font in force on the current target, as draw_text sets it.
+double text_width_px(std::string_view text);
 
 // h: 0 the text starts at its point, 1 centred on it, 2 ends at it; angle in degrees anticlockwise;
 // absent values keep the setting. Every text is vertically centred on its point; v is accepted and ignored.

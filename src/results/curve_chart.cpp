@@ -43,7 +43,7 @@ void x_ticks(const CurveChartLayout& g) {
     number_font();
     kit::set_text_justify(1, 0.0f);
     const ChartNumber& n = g.x_numbers[i];
-    kit::draw_real(n.x, n.y, n.value, g.x_descriptor);
+    kit::draw_real(n.x, n.y, n.value, n.descriptor);
     kit::set_line_type(1);
     kit::draw_line(x, g.ymin, x, g.ymax);
     kit::set_line_type(0);
@@ -61,7 +61,7 @@ void y_ticks(const CurveChartLayout& g) {
     number_font();
     kit::set_text_justify(1, 90.0f, 1);
     const ChartNumber& n = g.y_numbers[i];
-    kit::draw_real(n.x, n.y, n.value, "(F9.1)");
+    kit::draw_real(n.x, n.y, n.value, n.descriptor);
     kit::set_line_type(1);
     kit::draw_line(g.xmin, y, g.xmax, y);
     kit::set_line_type(0);
@@ -79,11 +79,21 @@ CurveChartStyle single_curve_style() {
 
 void draw_curve_chart(const CurveChartLayout& g, const std::vector<ChartCurve>& curves, const CurveChartStyle& style,
                       const kit::Target& target) {
+  draw_curve_chart_frame(g, style, target);
+  draw_chart_curves(g, curves, style);
+}
+
+void draw_curve_chart_frame(const CurveChartLayout& g, const CurveChartStyle& style, const kit::Target& target) {
   kit::select_target(target);
   kit::set_area(0.0f, 0.0f, 1.0f, 1.0f);
   kit::set_palette_rgb(0, kWhite);
   kit::clear_area();
   kit::set_units(g.ux1, g.uy1, g.ux2, g.uy2);
+  if (style.data_fill) {
+    kit::set_colour(*style.data_fill);
+    kit::set_fill_style(4);
+    kit::draw_rectangle(g.xmin, g.ymin, g.xmax, g.ymax);
+  }
 
   // Axes, ticks, numbers, grid lines and titles.
   kit::set_colour(kAxisGrey);
@@ -96,8 +106,17 @@ void draw_curve_chart(const CurveChartLayout& g, const std::vector<ChartCurve>& 
 
   kit::set_colour(kTitleBlue);
   kit::set_font(100, 1, 0.017204f, 0.031171f, "Arial");
+  if (style.fit_title) {
+    // Centred over the data box (0.5125 of the width), the title has 0.975 of the width without a cut.
+    const double room = 0.95 * kit::target_size(target).width;
+    const double wide = kit::text_width_px(g.title.text);
+    if (wide > room) {
+      const auto k = static_cast<float>(room / wide);
+      kit::set_font(100, 1, 0.017204f * k, 0.031171f * k, "Arial");
+    }
+  }
   kit::set_text_justify(1, 0.0f);
-  kit::draw_text(g.title.x, g.title.y, g.title.text);
+  if (!g.title.text.empty()) kit::draw_text(g.title.x, g.title.y, g.title.text);
 
   kit::set_colour(kAxisGrey);
   solid();
@@ -117,7 +136,9 @@ void draw_curve_chart(const CurveChartLayout& g, const std::vector<ChartCurve>& 
   kit::move_to(g.xmin, g.ymax);
   kit::line_to(g.xmax, g.ymax);
   kit::line_to(g.xmax, g.ymin);
+}
 
+void draw_chart_curves(const CurveChartLayout& g, const std::vector<ChartCurve>& curves, const CurveChartStyle& style) {
   // Curves: every polyline first, then each curve's markers and label.
   const CurveStyle fallback;
   auto style_of = [&](std::size_t i) -> const CurveStyle& {
@@ -133,7 +154,7 @@ void draw_curve_chart(const CurveChartLayout& g, const std::vector<ChartCurve>& 
   for (std::size_t i = 0; i < curves.size(); ++i) {
     const CurveStyle& s = style_of(i);
     finite_points(curves[i], xs, ys);
-    kit::set_colour(s.colour);
+    kit::set_colour(s.marker_colour.value_or(s.colour));
     kit::set_font_size(style.marker_width, style.marker_height);
     for (std::size_t k = 0; k < xs.size(); ++k) kit::draw_marker(xs[k], ys[k], s.marker);
     const ChartCurve& c = curves[i];

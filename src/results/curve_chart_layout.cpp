@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "axialfe/views/head_curve_plot.h"
 
 namespace borvane::results {
 
@@ -17,6 +20,9 @@ long tick_count(float span, float step) {
   if (q > static_cast<double>(kMaxChartTicks)) return kMaxChartTicks + 1;
   return static_cast<long>(span / step);
 }
+
+// A count of the head-curve plot's own rule, kMaxChartTicks + 1 when past the limit.
+long capped(std::int64_t count) { return static_cast<long>(std::min<std::int64_t>(count, kMaxChartTicks + 1)); }
 
 // count ticks at first + (i - 1) step, i = 1..count, or none when count is past the limit.
 TickFamily family(long count, float first, float step, float length) {
@@ -142,30 +148,49 @@ CurveChartLayout curve_chart_layout(const CurveChartRequest& request) {
   g.uy2 = g.ymax + g.top;
 
   // x ticks.
-  const float t = x_tick_step(rx / 50.0f);
+  const bool head = request.variant == CurveChartVariant::head_curve;
+  const float t = head ? axialfe::views::settlement_tick_step(rx / 50.0f) : x_tick_step(rx / 50.0f);
   g.x_step = t;
   const float t5 = 5.0f * t, t10 = 10.0f * t;
-  g.x_minor = family(tick_count(rx, t), g.xmin, t, 0.1f * g.bottom);
-  if (qw) {
-    // Medium and major ticks count from 0 at i 5t and i 10t, i = 1, 2, ...
-    g.x_medium = family(tick_count(rx, t5), t5, t5, 0.175f * g.bottom);
-    g.x_major = family(tick_count(rx, t10), t10, t10, 0.25f * g.bottom);
-  } else {
-    g.x_medium = family(tick_count(rx, t5), g.xmin, t5, 0.175f * g.bottom);
-    g.x_major = family(tick_count(rx, t10), g.xmin, t10, 0.25f * g.bottom);
+  long nx1 = tick_count(rx, t), nx5 = tick_count(rx, t5), nx10 = tick_count(rx, t10);
+  if (head) {
+    const axialfe::views::TickCounts c = axialfe::views::settlement_tick_counts(rx, t);
+    nx1 = capped(c.minor);
+    nx5 = capped(c.medium);
+    nx10 = capped(c.major);
   }
-  for (float x : g.x_major.at) g.x_numbers.push_back({x, g.ymin - 0.2f * g.bottom, x});
+  g.x_minor = family(nx1, g.xmin, t, 0.1f * g.bottom);
+  if (qw || head) {
+    // Medium and major ticks count from 0 at i 5t and i 10t, i = 1, 2, ...
+    g.x_medium = family(nx5, t5, t5, 0.175f * g.bottom);
+    g.x_major = family(nx10, t10, t10, 0.25f * g.bottom);
+  } else {
+    g.x_medium = family(nx5, g.xmin, t5, 0.175f * g.bottom);
+    g.x_major = family(nx10, g.xmin, t10, 0.25f * g.bottom);
+  }
+  for (float x : g.x_major.at) {
+    const std::string descriptor =
+        head ? std::string(axialfe::views::settlement_tick_descriptor(x)) : request.x_descriptor;
+    g.x_numbers.push_back({x, g.ymin - 0.2f * g.bottom, x, descriptor});
+  }
   g.x_descriptor = request.x_descriptor;
 
   // y ticks.
-  const float u = y_tick_step(ry / 50.0f, request.variant);
+  const float u = head ? axialfe::views::force_tick_step(ry / 50.0f, ry) : y_tick_step(ry / 50.0f, request.variant);
   g.y_step = u;
   const float u5 = 5.0f * u, u10 = 10.0f * u;
   auto plus_one = [](long n) { return n > kMaxChartTicks ? n : n + 1; };
-  g.y_minor = family(tick_count(ry, u), g.ymin, u, 0.1f * g.left);
-  g.y_medium = family(plus_one(tick_count(ry, u5)), g.ymin, u5, 0.15f * g.left);
-  g.y_major = family(plus_one(tick_count(ry, u10)), g.ymin, u10, 0.25f * g.left);
-  for (float y : g.y_major.at) g.y_numbers.push_back({g.xmin - 0.4f * g.left, y, y});
+  long ny1 = tick_count(ry, u), ny5 = plus_one(tick_count(ry, u5)), ny10 = plus_one(tick_count(ry, u10));
+  if (head) {
+    const axialfe::views::TickCounts c = axialfe::views::force_tick_counts(ry, u);
+    ny1 = capped(c.minor);
+    ny5 = capped(c.medium);
+    ny10 = capped(c.major);
+  }
+  g.y_minor = family(ny1, g.ymin, u, 0.1f * g.left);
+  g.y_medium = family(ny5, g.ymin, u5, 0.15f * g.left);
+  g.y_major = family(ny10, g.ymin, u10, 0.25f * g.left);
+  for (float y : g.y_major.at) g.y_numbers.push_back({g.xmin - 0.4f * g.left, y, y, "(F9.1)"});
 
   // Titles.
   const float xmid = (g.xmin + g.xmax) / 2.0f;

@@ -22,8 +22,12 @@ inline constexpr long kMaxChartTicks = 2000;
 
 // qw_curve: the Q-W and T-Z charts (medium and major x ticks at i 5t and i 10t from i = 1, the fine
 // y ladder). head_response: the pile-head response charts (every x family from xmin at k S, k = 0, 1, ...;
-// a y ladder that starts at 2.5).
-enum class CurveChartVariant { qw_curve, head_response };
+// a y ladder that starts at 2.5). head_curve: the pile-head load-settlement plot of the axial
+// finite-element tool: the x ladder and tick counts of axialfe/views/head_curve_plot.h (a step of 0.01 for
+// v in [0.01, 0.025), v truncated from 1 on), medium and major x ticks as qw_curve, the head_response y
+// ladder with 5 trunc(rY / 250) from v' = 1000 on, and each x number "(F6.1)" below 9999, else "(ES11.3)"
+// (request.x_descriptor is not used).
+enum class CurveChartVariant { qw_curve, head_response, head_curve };
 
 // One curve in plotted values: x already 1000 |x| (mm, or rad x 10^3), y as given.
 struct ChartCurve {
@@ -53,6 +57,7 @@ struct ChartNumber {
   float x = 0.0f;
   float y = 0.0f;
   float value = 0.0f;
+  std::string descriptor;  // the edit descriptor it is written with
 };
 
 struct ChartText {
@@ -71,8 +76,9 @@ struct CurveChartLayout {
   // x ticks rise from y = ymin; y ticks point left from x = xmin.
   TickFamily x_minor, x_medium, x_major;
   TickFamily y_minor, y_medium, y_major;
-  // Numbers of the major ticks: x centred below the axis with x_descriptor; y turned by 90 degrees with
-  // "(F9.1)". Each major tick also has a dotted grid line across the data box.
+  // Numbers of the major ticks: x centred below the axis (with x_descriptor but in the head_curve
+  // variant); y turned by 90 degrees with "(F9.1)". Each major tick also has a dotted grid line across
+  // the data box.
   std::vector<ChartNumber> x_numbers;
   std::vector<ChartNumber> y_numbers;
   std::string x_descriptor;
@@ -84,6 +90,7 @@ struct CurveChartLayout {
 // Minor x step t from v = rX / 50 (the same ladder in both variants).
 float x_tick_step(float v);
 // Minor y step u from v' = rY / 50 (from v' = 1000 on: 5 floor(rY / 250), that is 5 floor(v' / 5)).
+// The head_curve variant takes the head_response ladder.
 float y_tick_step(float v, CurveChartVariant variant);
 
 CurveChartLayout curve_chart_layout(const CurveChartRequest& request);

@@ -107,7 +107,7 @@ CurveChartStyle tz_chart_style(const std::vector<int>& nodes) {
   s.marker_height = 0.018703f;
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const int k = static_cast<int>(i) + 1;
-    s.curves.push_back({kit::Palette{tz_curve_colour(k)}, tz_marker(k), tz_node_label(nodes[i])});
+    s.curves.push_back({kit::Palette{tz_curve_colour(k)}, tz_marker(k), tz_node_label(nodes[i]), std::nullopt});
   }
   return s;
 }

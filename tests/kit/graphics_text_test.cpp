@@ -85,6 +85,21 @@ TEST_F(GraphicsText, JustificationPlacesTheBoxAndTextIsCentredVertically) {
   EXPECT_EQ(graphics_testing::recorded_texts(t).back().justify, 2);
 }
 
+// The measured width is the width the text takes when drawn, in the font in force.
+TEST_F(GraphicsText, TextWidthIsTheDrawnWidth) {
+  const Target t = pixel_bitmap(400, 200);
+  set_font(100, 1, 0.05f, 0.1f);  // 20 px
+  set_text_justify(0, 0.0f);
+  draw_text(10, 100, "Load Transfer Method");
+  const auto texts = graphics_testing::recorded_texts(t);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NEAR(text_width_px("Load Transfer Method"), bounds(texts[0]).right - bounds(texts[0]).left, 1e-6);
+  EXPECT_EQ(text_width_px(""), 0.0);
+  const double wide = text_width_px("Method");
+  set_font_size(0.025f, 0.05f);  // 10 px
+  EXPECT_LT(text_width_px("Method"), 0.6 * wide);
+}
+
 TEST_F(GraphicsText, NinetyDegreeTextRunsUpwards) {
   const Target t = pixel_bitmap(200, 400);
   set_font(100, 0, 0.1f, 0.05f);  // 20 px

@@ -165,6 +165,58 @@ TEST(CurveChartLayout, HeadResponseTicksStartAtTheLowerEnd) {
   EXPECT_EQ(curve_chart_layout(request_of({0.0f, 1.0f}, {0.0f, 2.0f})).y_step, 0.1f);
 }
 
+// The head-curve plot's variant: its own settlement ladder (0.01 for v in [0.01, 0.025), v truncated from 1
+// on), medium and major x ticks counted from zero even when xmin is not, every force family from ymin, and
+// each x number's descriptor by its value.
+TEST(CurveChartLayout, HeadCurveVariantLaddersFamiliesAndDescriptors) {
+  // x 3..27.5: rX = 24.5, v = 0.49 -> t = 0.25; minor trunc(98) from 3, medium trunc(19.6) = 19 at 1.25 i,
+  // major trunc(9.8) = 9 at 2.5 i. y 100..2940: ymax = 3234, rY = 3134, v' = 62.68 -> u = 75; minor
+  // trunc(41.79) = 41, medium trunc(8.36) + 1 = 9, major trunc(4.18) + 1 = 5, all from 100.
+  const CurveChartLayout g = curve_chart_layout(request_of({3.0f, 27.5f}, {100.0f, 2940.0f}, V::head_curve));
+  EXPECT_EQ(g.x_step, 0.25f);
+  ASSERT_EQ(g.x_minor.at.size(), 98u);
+  EXPECT_EQ(g.x_minor.at.front(), 3.0f);
+  EXPECT_EQ(g.x_minor.at.back(), 27.25f);
+  ASSERT_EQ(g.x_medium.at.size(), 19u);
+  EXPECT_EQ(g.x_medium.at.front(), 1.25f);
+  expect_positions(g.x_major, {2.5f, 5.0f, 7.5f, 10.0f, 12.5f, 15.0f, 17.5f, 20.0f, 22.5f});
+  EXPECT_EQ(g.y_step, 75.0f);
+  EXPECT_EQ(g.y_minor.at.size(), 41u);
+  ASSERT_EQ(g.y_medium.at.size(), 9u);
+  EXPECT_EQ(g.y_medium.at[1], 475.0f);
+  expect_positions(g.y_major, {100.0f, 850.0f, 1600.0f, 2350.0f, 3100.0f});
+  ASSERT_EQ(g.y_numbers.size(), 5u);
+  EXPECT_EQ(g.y_numbers[0].value, 100.0f);  // the first force number is ymin itself
+  EXPECT_EQ(g.y_numbers[0].descriptor, "(F9.1)");
+  EXPECT_EQ(g.x_numbers[0].descriptor, "(F6.1)");
+
+  // x 0..1: v = 0.02 -> t = 0.01 (the other variants take 0.025): 100 minor, 20 medium, 10 major ticks.
+  const CurveChartLayout small = curve_chart_layout(request_of({0.0f, 1.0f}, {0.0f, 10.0f}, V::head_curve));
+  EXPECT_EQ(small.x_step, 0.01f);
+  EXPECT_EQ(small.x_minor.at.size(), 100u);
+  EXPECT_EQ(small.x_medium.at.size(), 20u);
+  EXPECT_EQ(small.x_major.at.size(), 10u);
+  EXPECT_EQ(curve_chart_layout(request_of({0.0f, 1.0f}, {0.0f, 10.0f})).x_step, 0.025f);
+
+  // x 0..365: v = 7.3 -> t = 7 (the other variants stop at 5): minor trunc(52.1) = 52, medium
+  // trunc(10.4) = 10, major trunc(5.2) = 5 at 70 i. y 0..60000: ymax = 66000, v' = 1320 -> 5 trunc(264).
+  const CurveChartLayout wide = curve_chart_layout(request_of({0.0f, 365.0f}, {0.0f, 60000.0f}, V::head_curve));
+  EXPECT_EQ(wide.x_step, 7.0f);
+  EXPECT_EQ(wide.x_minor.at.size(), 52u);
+  EXPECT_EQ(wide.x_medium.at.size(), 10u);
+  expect_positions(wide.x_major, {70.0f, 140.0f, 210.0f, 280.0f, 350.0f});
+  EXPECT_EQ(wide.y_step, 1320.0f);
+
+  // x 0..25000: v = 500 -> t = 500, majors at 5000 i; "(F6.1)" below 9999, "(ES11.3)" from there. The
+  // head_response ladder gives t = 5 here: 5000 minor ticks, past the limit.
+  const CurveChartLayout far = curve_chart_layout(request_of({0.0f, 25000.0f}, {0.0f, 10.0f}, V::head_curve));
+  EXPECT_EQ(far.x_step, 500.0f);
+  ASSERT_EQ(far.x_numbers.size(), 5u);
+  EXPECT_EQ(far.x_numbers[0].descriptor, "(F6.1)");
+  for (std::size_t i = 1; i < 5; ++i) EXPECT_EQ(far.x_numbers[i].descriptor, "(ES11.3)") << i;
+  EXPECT_FALSE(curve_chart_layout(request_of({0.0f, 25000.0f}, {0.0f, 10.0f}, V::head_response)).x_minor.drawn);
+}
+
 // No steps: one point at the origin; the x range is empty (taken as 0..1) and y falls back to 0..50.
 TEST(CurveChartLayout, SinglePointAtTheOrigin) {
   const CurveChartLayout g = curve_chart_layout(request_of({0.0f}, {0.0f}, V::head_response));

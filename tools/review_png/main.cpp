@@ -16,7 +16,9 @@
 //   panel, display options), the start and About dialogs, and the rock-socket tool before and after an
 //   analysis of each failure mode;
 // - the input tree, the pages of the lateral inputs and their four sketches, for the new project and for a
-//   fixture with distributed loads and three bending-stiffness segments.
+//   fixture with distributed loads and three bending-stiffness segments;
+// - the axial tool's input echo window and its head-curve plot with the capacity summary (compression,
+//   tension, 500 points, one point, a settlement of 10^6 mm) and dialog 144 showing it.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -26,24 +28,28 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/shell.h"
+#include "axialfe/ui/axialfe_views.h"
+#include "gui/command_ids.h"
 #include "input/input_sketches.h"
 #include "input/lateral_tables.h"
-#include "input/tree_pages.h"
-#include "kit/graphics.h"
-#include "gui/command_ids.h"
-#include "kit/kit.h"
-#include "kit/testing.h"
 #include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
+#include "input/tree_pages.h"
+#include "kit/graphics.h"
+#include "kit/kit.h"
+#include "kit/testing.h"
 #include "lateralfe/ui/lateral_ids.h"
 #include "lateralfe/ui/lateral_report_window.h"
 #include "lateralfe/ui/py_panels.h"
-#include "model/new_project.h"
-#include "model/program_state.h"
+#include "model/codes.h"
 #include "model/lateral_input_edit.h"
+#include "model/new_project.h"
 #include "model/profile_normalisation.h"
+#include "model/program_state.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
 #include "results/profile_picture.h"
@@ -191,6 +197,10 @@ bool write_lateral_windows(const model::Project& project, const model::Results& 
   lateral.layers.params[0][5] = 21.0;
   ui::show_lateral_input_report(lateral, results);
   ok = write_window(folder + "/lateral_input_report.png") && ok;
+
+  app::Shell echo_shell;
+  echo_shell.project = project;
+  ok = axialfe::ui::show_input_file_viewer(echo_shell) > 0 && write_window(folder + "/input_echo.png") && ok;
   return ok;
 }
 
@@ -320,6 +330,48 @@ int field_bitmap(int dialog, int field) {
   return kit::create_bitmap(s.width, s.height);
 }
 
+// The axial tool's head-curve plot with its capacity summary at the size of field 1181: the fixture's curve
+// in compression and in tension, 500 points, a single point and a settlement of 10^6 mm; dialog 144 with it.
+bool write_head_curve_plots(model::Project project, const model::Results& results, const std::string& folder) {
+  bool ok = true;
+  model::PlotBitmaps bitmaps;
+  bitmaps.settlement_plot_bitmap = field_bitmap(gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture);
+  const kit::Target target = kit::Target::bitmap(bitmaps.settlement_plot_bitmap);
+  const model::HeadCurve& c = results.head_curve;
+  std::vector<double> loads(c.load.begin(), c.load.begin() + c.point_count);
+  std::vector<double> settlements(c.settlement.begin(), c.settlement.begin() + c.point_count);
+  auto plot = [&](const std::string& name) {
+    (void)axialfe::ui::plot_head_curve_with_summary(project, results.summary, bitmaps, loads, settlements,
+                                                    static_cast<int>(loads.size()));
+    ok = write(target, folder + "/" + name) && ok;
+  };
+  project.pile.load_direction = model::LoadDirection::kCompression;
+  project.options.socket_method = model::SocketMethod::kLoadTransfer;
+  project.pile.head_load = 2500.0;
+  plot("head_curve_plot.png");
+  ok = write_dialog(gui::dlg::kLoadSettlement, folder + "/dialog144_head_curve.png") && ok;
+  kit::dialog_hide(gui::dlg::kLoadSettlement);
+  project.pile.load_direction = 2;
+  plot("head_curve_plot_tension.png");
+  project.pile.load_direction = model::LoadDirection::kCompression;
+  loads.resize(500);
+  settlements.resize(500);
+  for (std::size_t k = 0; k < 500; ++k) {
+    const double t = static_cast<double>(k) / 499.0;
+    loads[k] = 6000.0 * (1.0 - (1.0 - t) * (1.0 - t));
+    settlements[k] = 0.03 * t;
+  }
+  plot("head_curve_plot_500.png");
+  loads.resize(1);
+  settlements.resize(1);
+  plot("head_curve_plot_one_point.png");
+  loads = {0.0, 1000.0, 2000.0};
+  settlements = {0.0, 0.01, 1000.0};
+  plot("head_curve_plot_1e6mm.png");
+  kit::destroy_bitmap(bitmaps.settlement_plot_bitmap);
+  return ok;
+}
+
 // The Q-W, T-Z, load-settlement and pile-head response charts and their dialogs.
 bool write_charts(model::Project project, const model::Results& results, const std::string& folder) {
   namespace dlg = gui::dlg;
@@ -370,7 +422,8 @@ bool write_charts(model::Project project, const model::Results& results, const s
   results::show_load_settlement_curve(project, results);
   ok = write(settlement, folder + "/chart_load_settlement_other_units.png") && ok;
   kit::dialog_hide(dlg::kLoadSettlement);
-  return ok;
+  project.options.units = 1;
+  return write_head_curve_plots(project, results, folder) && ok;
 }
 
 // The tree, each page laid out from the project, and the four sketches; `tag` names the fixture.

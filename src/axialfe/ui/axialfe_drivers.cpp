@@ -49,7 +49,8 @@ void run_axial_analysis_load_transfer(gui::Services& services) {
 
 const std::vector<kit::FieldUse>& axialfe_driver_field_uses() {
   static const std::vector<kit::FieldUse> uses = [] {
-    std::vector<kit::FieldUse> u = {{kLateralRunDialog, kLateralRunProgress, kit::FieldKind::progress}};
+    std::vector<kit::FieldUse> u = {{kLateralRunDialog, kLateralRunProgress, kit::FieldKind::progress},
+                                    {gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture, kit::FieldKind::picture}};
     for (const auto& list : {std::vector<int>(kEnabledAfterAnyRun.begin(), kEnabledAfterAnyRun.end()),
                              std::vector<int>(kEnabledAfterCompletedRun.begin(), kEnabledAfterCompletedRun.end()),
                              std::vector<int>(kGreyedWhileRunning.begin(), kGreyedWhileRunning.end())})

@@ -28,7 +28,7 @@ inline constexpr int kLateralRunProgress = 1071;
 // profile pane is not redrawn.
 void run_axial_analysis_load_transfer(gui::Services& services);
 
-// The fields and commands the two drivers use, for the resource check.
+// The fields and commands the two drivers and the head-curve plot use, for the resource check.
 const std::vector<kit::FieldUse>& axialfe_driver_field_uses();
 
 // Shows the lateral run's progress bar full (dialog 129, field 1071, whichever dialog is loaded: the

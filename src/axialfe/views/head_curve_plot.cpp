@@ -70,22 +70,24 @@ float force_tick_step(float q, float dy) {
   return 5.0f * std::trunc(dy / 250.0f);
 }
 
+// The ratios in single precision: dxa / sx, dxa / (5 sx), dxa / (10 sx) as the plot forms them (a
+// double division can fall just below a whole number the float division reaches, e.g. 0.3 / 0.1).
 TickCounts settlement_tick_counts(float span, float step) {
-  const double a = std::fabs(static_cast<double>(span));
-  const double s = step;
-  if (!(s > 0.0)) return {};
-  return {count_of(a / s), count_of(a / (5.0 * s)), count_of(a / (10.0 * s))};
+  const float a = std::fabs(span);
+  if (!(step > 0.0f) || !std::isfinite(a)) return {};
+  return {count_of(a / step), count_of(a / (5.0f * step)), count_of(a / (10.0f * step))};
 }
 
 TickCounts force_tick_counts(float span, float step) {
-  const double a = std::fabs(static_cast<double>(span));
-  const double s = step;
-  if (!(s > 0.0) || !std::isfinite(a)) return {};
-  return {count_of(a / s), count_of(a / (5.0 * s)) + 1, count_of(a / (10.0 * s)) + 1};
+  const float a = std::fabs(span);
+  if (!(step > 0.0f) || !std::isfinite(a)) return {};
+  return {count_of(a / step), count_of(a / (5.0f * step)) + 1, count_of(a / (10.0f * step)) + 1};
 }
 
+std::string_view settlement_tick_descriptor(float x) { return x < 9999.0f ? "(F6.1)" : "(ES11.3)"; }
+
 std::string settlement_tick_label(float x) {
-  return format::format_real(x, x < 9999.0f ? "(F6.1)"_ed : "(ES11.3)"_ed);
+  return format::format_real(x, *format::parse_edit_descriptor(settlement_tick_descriptor(x)));
 }
 
 HeadCurveSummary head_curve_summary(std::int32_t load_direction, float shaft, float end_bearing, float weight) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace borvane::axialfe::views {
 
@@ -19,8 +20,8 @@ float settlement_tick_step(float r);
 // 250, 350, 450, 550, 750 for [600, 800), 900 below 1000, else 5 trunc(dy / 250).
 float force_tick_step(float q, float dy);
 
-// Minor, medium and major tick counts of a span (magnitude taken) with the step; 0 for a step that is
-// not positive or a span that is not finite.
+// Minor, medium and major tick counts of a span (magnitude taken) with the step, divided in single
+// precision as the plot's geometry is; 0 for a step that is not positive or a span that is not finite.
 struct TickCounts {
   std::int64_t minor = 0;
   std::int64_t medium = 0;
@@ -31,8 +32,9 @@ TickCounts settlement_tick_counts(float span, float step);
 // Force axis: trunc(span/s), trunc(span/5s) + 1, trunc(span/10s) + 1 (at least one major tick).
 TickCounts force_tick_counts(float span, float step);
 
-// A settlement value (mm) as its label: "(F6.1)" below 9999, else "(ES11.3)".
+// A settlement value (mm) as its label: "(F6.1)" below 9999, else "(ES11.3)"; the descriptor alone.
 std::string settlement_tick_label(float x);
+std::string_view settlement_tick_descriptor(float x);
 
 // The four summary lines (labels as shown, then the number "(F10.1)" without its trailing blanks),
 // and the three drawn, joined by CR: shaft, end bearing and capacity in compression (load direction

@@ -56,6 +56,9 @@ TEST(HeadCurvePlotSteps, TickCounts) {
   EXPECT_EQ(f.minor, 36);
   EXPECT_EQ(f.medium, 8);
   EXPECT_EQ(f.major, 4);
+  // The ratios are formed in single precision: 0.25 / 0.025 is 10 in float (9.99999985 in double).
+  EXPECT_EQ(settlement_tick_counts(0.25f, 0.025f).minor, 10);
+  EXPECT_EQ(force_tick_counts(0.25f, 0.025f).minor, 10);
   // A zero span: no settlement tick, one force tick of each of the two larger kinds.
   EXPECT_EQ(settlement_tick_counts(0.0f, 0.00005f).minor, 0);
   EXPECT_EQ(force_tick_counts(0.0f, 2.5f).major, 1);
