@@ -198,9 +198,12 @@ bool write_lateral_windows(const model::Project& project, const model::Results& 
   ui::show_lateral_input_report(lateral, results);
   ok = write_window(folder + "/lateral_input_report.png") && ok;
 
+  // The echo window at its full 980 x 700 on a desktop screen.
+  kit::testing::set_screen_size(kit::Size{1920, 1080});
   app::Shell echo_shell;
   echo_shell.project = project;
   ok = axialfe::ui::show_input_file_viewer(echo_shell) > 0 && write_window(folder + "/input_echo.png") && ok;
+  kit::testing::set_screen_size(std::nullopt);
   return ok;
 }
 
