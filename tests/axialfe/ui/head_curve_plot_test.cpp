@@ -173,7 +173,8 @@ TEST_F(HeadCurvePlot, DataBoxTicksGridAndNumbers) {
     EXPECT_EQ(n->angle, 0.0f);
     EXPECT_EQ(n->colour, kAxisGrey);
   }
-  EXPECT_EQ(find_text(ts, "0.25"), nullptr);
+  // Nine settlement numbers only: none at the axis start (the first is 10 sx).
+  EXPECT_EQ(std::count_if(ts.begin(), ts.end(), [](const Primitive& p) { return near(p.points[0].y, -58.8); }), 9);
   const char* y_numbers[] = {"0.0", "750.0", "1500.0", "2250.0", "3000.0"};
   for (int k = 1; k <= 5; ++k) {
     const Primitive* n = find_text(ts, y_numbers[k - 1]);
