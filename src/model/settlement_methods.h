@@ -22,6 +22,8 @@ struct SettlementMethod {
   std::int32_t code = 0;  // SocketMethod; 0 in the row of a code outside the table
   bool known = false;     // false only in the row of a code outside the table
   const char* caption = "";  // as the profile's description names it after "Pile Settlement:"
+  // As the head-curve plot's compression title names it after "... for Rock Socket - ".
+  const char* plot_name = "";
   std::int32_t done_status = 0;    // RunStatus of a run that carried the design load
   std::int32_t failed_status = 0;  // RunStatus of a run that did not (or could not start)
   MethodOptions options = MethodOptions::kNone;
@@ -32,19 +34,19 @@ struct SettlementMethod {
 };
 
 inline constexpr std::array<SettlementMethod, 3> kSettlementMethods = {{
-    {SocketMethod::kFleming, true, "Fleming (1992)'s Method", RunStatus::kFlemingDone,
+    {SocketMethod::kFleming, true, "Fleming (1992)'s Method", "Fleming (1992) Method", RunStatus::kFlemingDone,
      RunStatus::kFlemingFailed, MethodOptions::kFleming, true, false},
     {SocketMethod::kKulhawyCarter, true, "Kulhawy and Carter (1992)'s Method",
-     RunStatus::kKulhawyCarterDone, RunStatus::kKulhawyCarterFailed, MethodOptions::kKulhawyCarter,
+     "Kulhawy and Carter (1992) Method", RunStatus::kKulhawyCarterDone, RunStatus::kKulhawyCarterFailed, MethodOptions::kKulhawyCarter,
      true, false},
-    {SocketMethod::kLoadTransfer, true, "Load Transfer Method", RunStatus::kLoadTransferDone,
+    {SocketMethod::kLoadTransfer, true, "Load Transfer Method", "Load Transfer Method", RunStatus::kLoadTransferDone,
      RunStatus::kLoadTransferFailed, MethodOptions::kNone, true, true},
 }};
 
 // The row of a stored code outside the table: no caption, no options, no result views; a run of it
 // fails with status 101. Such a code still reads and writes unchanged (the record keeps the int).
 inline constexpr SettlementMethod kUnknownSettlementMethod = {
-    0, false, "", 0, RunStatus::kFlemingFailed, MethodOptions::kNone, false, false};
+    0, false, "", "", 0, RunStatus::kFlemingFailed, MethodOptions::kNone, false, false};
 
 // The row of a SocketMethod code; kUnknownSettlementMethod for a code outside the table.
 constexpr const SettlementMethod& settlement_method(std::int32_t code) {

@@ -6,6 +6,7 @@
 #include "format/field_output.h"
 #include "format/text_util.h"
 #include "model/codes.h"
+#include "model/settlement_methods.h"
 
 namespace borvane::axialfe::views {
 
@@ -111,16 +112,9 @@ std::string head_curve_settlement_caption(std::int32_t load_direction) {
 
 std::string head_curve_title(std::int32_t load_direction, std::int32_t socket_method) {
   if (!model::LoadDirection::is_compression(load_direction)) return "Axial Tension vs Uplift for Pile Head";
-  switch (socket_method) {
-    case model::SocketMethod::kFleming:
-      return "Axial Force vs Settlement for Rock Socket - Fleming (1992) Method";
-    case model::SocketMethod::kKulhawyCarter:
-      return "Axial Force vs Settlement for Rock Socket - Kulhawy and Carter (1992) Method";
-    case model::SocketMethod::kLoadTransfer:
-      return "Axial Force vs Settlement for Rock Socket - Load Transfer Method";
-    default:
-      return {};
-  }
+  const model::SettlementMethod& method = model::settlement_method(socket_method);
+  if (!method.known) return {};
+  return std::string("Axial Force vs Settlement for Rock Socket - ") + method.plot_name;
 }
 
 std::string design_load_label(float load) { return trimmed(format::format_real(load, "(F8.1)"_ed)); }
