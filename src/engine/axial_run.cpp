@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/capacity_profile.h"
+#include "engine/head_curve_search.h"
 #include "engine/layer_lookup.h"
 #include "engine/load_transfer_tables.h"
 #include "engine/pile_weight.h"
@@ -141,6 +142,25 @@ SettlementInput run_settlement_input(const model::Project& project, const RunPol
   return in;
 }
 
+// No settlement method runs (a design load of 0 or less, or a method code outside the table): no
+// head curve and no settlement, but the shaft and toe capacities the methods start from, on the
+// section the method would have analysed, so the T-Z and Q-W views (enabled after any run) show
+// the pile's resistances instead of zeros. `none` when they cannot be worked out or are not finite.
+SettlementResult capacities_without_method(const SettlementInput& in, std::int32_t method,
+                                           const SettlementResult& none) {
+  // Fleming and Kulhawy-Carter analyse a circle of d1 whatever section the pile has.
+  const bool circle = method == model::SocketMethod::kFleming ||
+                      method == model::SocketMethod::kKulhawyCarter;
+  const Section section = circle ? Section{model::SectionType::kCircular, in.section.dims} : in.section;
+  SettlementResult r = none;
+  SettlementCapacities caps;
+  if (!prepare_settlement_capacities(in, section, caps, r) ||
+      !settlement_is_finite(r, model::node_count(in.element_count))) {
+    return none;
+  }
+  return r;
+}
+
 SettlementResult run_settlement_method(const model::Project& project, const SettlementInput& in,
                                        const LoadStepProgress& progress, const RunPolicy& policy) {
   const auto& pile = project.pile;
@@ -151,11 +171,11 @@ SettlementResult run_settlement_method(const model::Project& project, const Sett
   // The failure status of the method; 101 for a code outside the table.
   SettlementResult none;
   none.run_status = model::settlement_method(method).failed_status;
-  if (!(pile.head_load > 0.0)) return none;
-
   const auto runner = std::find_if(std::begin(kMethodRunners), std::end(kMethodRunners),
                                    [&](const MethodRunner& m) { return m.code == method; });
-  if (runner == std::end(kMethodRunners)) return none;
+  if (!(pile.head_load > 0.0) || runner == std::end(kMethodRunners)) {
+    return capacities_without_method(in, method, none);
+  }
   const SettlementResult r = runner->run(project, in, progress);
   // A method whose numbers are not all finite has not produced a result.
   if (!settlement_is_finite(r, model::node_count(options.element_count))) return none;

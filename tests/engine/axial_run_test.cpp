@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -267,25 +268,36 @@ TEST(AxialRun, DeterministicWithAndWithoutProgress) {
 // No method runs: a design load of 0 or less, or a method outside 1..3. The status is the failure
 // code of the method (101 for an unknown one); the settlement outputs are zero; the capacity and
 // the weights of the run stand.
+// No settlement method runs for a design load of 0 or less or a method code outside the table: the
+// run fails with the method's status and has no head curve, load distribution or settlement, yet
+// keeps the capacities the methods start from, so the T-Z and Q-W views shown after the run carry
+// the pile's resistances. By hand as in CapacityOfTheRockSocket: f1 = 395.285 kPa above 5 m,
+// f2 = 559.017 kPa below, Q_s = 9009.513 kN, toe 12500 kPa x 0.2827 m2 = 3534.292 kN (none in
+// tension), weight 39.584 kN.
 TEST(AxialRun, NoMethodRuns) {
+  constexpr std::int32_t kUplift = 2;  // any LoadDirection other than compression
   struct Row {
     const char* name;
     std::int32_t method;
     double head_load;
+    std::int32_t direction;
     std::int32_t status;
   } rows[] = {
-      {"Fleming, H = 0", 1, 0.0, rs::kFlemingFailed},
-      {"Fleming, H < 0", 1, -100.0, rs::kFlemingFailed},
-      {"Kulhawy-Carter, H = 0", 2, 0.0, rs::kKulhawyCarterFailed},
-      {"load transfer, H < 0", 3, -1.0, rs::kLoadTransferFailed},
-      {"method 0", 0, 2500.0, rs::kFlemingFailed},
-      {"method 4", 4, 2500.0, rs::kFlemingFailed},
+      {"Fleming, H = 0", 1, 0.0, model::LoadDirection::kCompression, rs::kFlemingFailed},
+      {"Fleming, H < 0", 1, -100.0, model::LoadDirection::kCompression, rs::kFlemingFailed},
+      {"Kulhawy-Carter, H = 0", 2, 0.0, model::LoadDirection::kCompression, rs::kKulhawyCarterFailed},
+      {"load transfer, H < 0", 3, -1.0, model::LoadDirection::kCompression, rs::kLoadTransferFailed},
+      {"load transfer, H = 0, uplift", 3, 0.0, kUplift, rs::kLoadTransferFailed},
+      {"method 0", 0, 2500.0, model::LoadDirection::kCompression, rs::kFlemingFailed},
+      {"method 4", 4, 2500.0, model::LoadDirection::kCompression, rs::kFlemingFailed},
   };
+  const double f1 = 395.28470752104744, f2 = 559.0169943749474;
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     auto project = rock_socket_project();
     project.options.socket_method = row.method;
     project.pile.head_load = row.head_load;
+    project.pile.load_direction = row.direction;
     auto results = make_results();
     fill_all(*results, 3.0);
     int calls = 0;
@@ -298,18 +310,24 @@ TEST(AxialRun, NoMethodRuns) {
     EXPECT_NEAR(r.capacity.total_shaft_resistance[100], 9009.513410446036, 1e-8);
     EXPECT_NEAR(r.capacity.pile_weight[100], 39.584070581090494, 1e-10);
     for (int j = 0; j <= 100; ++j) {
-      EXPECT_EQ(r.capacity.tz_unit_shaft_resistance[j], 0.0);
+      EXPECT_NEAR(r.capacity.tz_unit_shaft_resistance[j], j < 50 ? f1 : f2, 1e-9) << j;
       for (const auto& level : r.load_distribution.axial_force) EXPECT_EQ(level[j], 0.0);
     }
     for (int k = 0; k < 50; ++k) {
       EXPECT_EQ(r.head_curve.load[k], 0.0);
       EXPECT_EQ(r.head_curve.settlement[k], 0.0);
     }
-    EXPECT_EQ(r.summary.shaft_capacity, 0.0);
-    EXPECT_EQ(r.summary.end_bearing_capacity, 0.0);
-    EXPECT_EQ(r.summary.toe_unit_end_bearing, 0.0);
+    const bool compression = row.direction == model::LoadDirection::kCompression;
+    EXPECT_NEAR(r.summary.shaft_capacity, 9009.513410446036, 1e-8);
+    EXPECT_NEAR(r.summary.end_bearing_capacity, compression ? 3534.292016168794 : 0.0, 1e-9);
+    EXPECT_NEAR(r.summary.toe_unit_end_bearing, compression ? 12500.0 : 0.0, 1e-9);
     EXPECT_EQ(r.summary.design_load_settlement, 0.0);
-    EXPECT_EQ(r.summary.pile_weight_total, 0.0);
+    EXPECT_NEAR(r.summary.pile_weight_total, 39.584070581090494, 1e-10);
+    // The T-Z curve of node 2 rises towards f1 instead of lying flat at zero.
+    double peak = 0.0;
+    for (double v : r.tz_tables.unit_resistance[1]) peak = std::max(peak, v);
+    EXPECT_GT(peak, 0.5 * f1);
+    EXPECT_LE(peak, f1 + 1e-9);
     EXPECT_TRUE(all_finite(r));
   }
 }
