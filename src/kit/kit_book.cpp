@@ -23,6 +23,7 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "kit/kit_internal.h"
 
 namespace borvane::kit {
 
@@ -58,6 +59,35 @@ QString picture_links(const QString& markdown, QStringList& names) {
   out += markdown.mid(at);
   return out;
 }
+
+}  // namespace
+
+namespace internal {
+
+QString caption_pictures(const QString& markdown, int& figures) {
+  // A picture alone on its line: "![CAPTION](picture:NAME)".
+  static const QRegularExpression alone(QStringLiteral(R"(^!\[([^\]\n]+)\]\(picture:[A-Za-z0-9_.\-]+\)[ \t]*$)"),
+                                        QRegularExpression::MultilineOption);
+  // Characters Markdown would read as markup inside the caption's emphasis.
+  static const QRegularExpression markup(QStringLiteral(R"(([\\*_`\[\]<>]))"));
+  QString out;
+  qsizetype at = 0;
+  auto it = alone.globalMatch(markdown);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    QString caption = m.captured(1);
+    caption.replace(markup, QStringLiteral(R"(\\1)"));
+    out += markdown.mid(at, m.capturedEnd() - at);
+    out += QStringLiteral("\n\n*Figure %1. %2*").arg(++figures).arg(caption);
+    at = m.capturedEnd();
+  }
+  out += markdown.mid(at);
+  return out;
+}
+
+}  // namespace internal
+
+namespace {
 
 // Loads the pictures and sizes each image at 96 pixels per inch, narrowed to the text width.
 bool place_pictures(QTextDocument& doc, const QStringList& names, const QString& folder, double text_width,
@@ -167,8 +197,9 @@ bool print_book_pdf(const Book& book, const std::string& path, std::string& why)
     doc.setDocumentMargin(0);
     QStringList names;
     QString markdown;
+    int figures = 0;
     for (std::size_t i = 0; i < book.chapters.size(); ++i) {
-      markdown += picture_links(QString::fromStdString(book.chapters[i]), names);
+      markdown += picture_links(internal::caption_pictures(QString::fromStdString(book.chapters[i]), figures), names);
       markdown += QStringLiteral("\n\n");
     }
     doc.setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);

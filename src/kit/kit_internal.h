@@ -6,8 +6,14 @@
 
 #include <QImage>
 #include <QPrinter>
+#include <QString>
 
 namespace borvane::kit::internal {
+
+// The user manual's figures: after every picture alone on its line, "![CAPTION](picture:NAME)", a
+// paragraph "*Figure n. CAPTION*" (n counting on from figures, which it advances; Markdown markup in
+// the caption escaped). Other text, inline pictures included, is left as it is.
+QString caption_pictures(const QString& markdown, int& figures);
 
 // The backing image of a window surface: 2 the profile pane, 0 the main window's central area while it is
 // not split. nullptr when that surface does not exist. The image is re-created on a size change (old content

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "kit/kit_internal.h"
 #include "kit_fixture.h"
 
 namespace borvane::kit {
@@ -52,6 +53,32 @@ TEST_F(KitBookTest, AMissingPictureWritesNothingAndSaysWhich) {
   EXPECT_NE(why.find("gone.png"), std::string::npos) << why;
   EXPECT_EQ(read(path), "old");
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// A picture alone on its line gets its caption as a numbered figure line below it, the numbers running on
+// over the chapters; a picture inside a sentence does not, and the caption's markup characters stay text.
+TEST(BookFigures, APictureOnItsOwnLineGetsANumberedCaption) {
+  const struct {
+    const char* markdown;
+    int figures_before;
+    const char* expected;
+    int figures_after;
+  } cases[] = {
+      {"Text.\n\n![Sketch](picture:sketch)\n\nMore.", 0,
+       "Text.\n\n![Sketch](picture:sketch)\n\n*Figure 1. Sketch*\n\nMore.", 1},
+      {"![A](picture:a)\n\n![B](picture:b)  \n", 3,
+       "![A](picture:a)\n\n*Figure 4. A*\n\n![B](picture:b)  \n\n*Figure 5. B*\n", 5},
+      {"See ![inline](picture:x) here.\n", 2, "See ![inline](picture:x) here.\n", 2},
+      {"![fs_max * 2 [kPa]](picture:c)", 0, "![fs_max * 2 [kPa]](picture:c)", 0},  // "]" ends the caption
+      {"![fs_max*2](picture:c)", 0, "![fs_max*2](picture:c)\n\n*Figure 1. fs\\_max\\*2*", 1},
+      {"![Web](https://example.org/a.png)\n", 0, "![Web](https://example.org/a.png)\n", 0},
+  };
+  for (const auto& c : cases) {
+    int figures = c.figures_before;
+    EXPECT_EQ(internal::caption_pictures(QString::fromUtf8(c.markdown), figures).toStdString(), c.expected)
+        << c.markdown;
+    EXPECT_EQ(figures, c.figures_after) << c.markdown;
+  }
 }
 
 }  // namespace

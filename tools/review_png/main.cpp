@@ -18,7 +18,10 @@
 // - the input tree, the pages of the lateral inputs and their four sketches, for the new project and for a
 //   fixture with distributed loads and three bending-stiffness segments;
 // - the axial tool's input echo window and its head-curve plot with the capacity summary (compression,
-//   tension, 500 points, one point, a settlement of 10^6 mm) and dialog 144 showing it.
+//   tension, 500 points, one point, a settlement of 10^6 mm) and dialog 144 showing it;
+// - for the user manual: the soil-layer dialog on both pages (a general-rock, a user-defined-rock and a
+//   null layer), the Analyze dialog during a run and with each kind of message it ends with, the
+//   Axial Load Transfer Plot dialog and the Copying window.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -35,6 +38,7 @@
 #include "gui/command_ids.h"
 #include "input/input_sketches.h"
 #include "input/lateral_tables.h"
+#include "input/layer_page.h"
 #include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
@@ -54,6 +58,7 @@
 #include "results/input_summaries.h"
 #include "results/profile_picture.h"
 #include "results/result_views.h"
+#include "results/run_messages.h"
 #include "sockettool/ui/socket_tool_dialog.h"
 
 namespace {
@@ -234,6 +239,7 @@ bool write_input_dialogs(model::Project project, const model::ProgramState& stat
 
   kit::dialog_load(dlg::kPilePanel);
   input::fill_pile_page(project);
+  input::draw_circular_section(project);  // as the workspace draws the section sketch
   ok = write_dialog(dlg::kPilePanel, folder + "/dialog124_pile_and_load.png") && ok;
   kit::dialog_hide(dlg::kPilePanel);
 
@@ -492,6 +498,80 @@ void lateral_fixture(model::Project& p) {
                                 {{1, 60.0, 25.0, 4.5}, {7, 35.0, 10.0, 2.0}, {13, -20.0, 0.0, 0.8}, {19, 10.0, 5.0, 0.1}});
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Windows the user manual shows beside the ones above.
+
+// The soil-layer dialog as Define > Rock Layer Input opens it: layer 1 of the new project (general rock)
+// on the Basic and the Advanced page, layer 2 turned user-defined rock on the Advanced page, and layer 1
+// turned a null layer (air) on the Basic page.
+bool write_soil_layer_dialog(model::Project project, const std::string& folder) {
+  namespace dlg = gui::dlg;
+  namespace fld = gui::fld;
+  bool ok = true;
+  model::ProgramState state;
+  const auto shot = [&](int layer, int page, const char* file) {
+    state.current_layer = layer;
+    kit::dialog_load(dlg::kSoilLayer);
+    input::fill_layer_page(project, state);
+    kit::select_tab(dlg::kSoilLayer, fld::kLayerTabs, page);
+    ok = write_dialog(dlg::kSoilLayer, folder + file) && ok;
+  };
+  shot(1, fld::kBasicTab, "/dialog120_basic_rock.png");
+  shot(1, fld::kAdvancedTab, "/dialog120_advanced_general_rock.png");
+  auto& layers = project.layers;
+  layers.model_code[1] = model::LayerModelCode::kUserRock;
+  layers.default_py_para[1] = 0;
+  const double user_slots[] = {800.0, 7500.0, 339944.8, 0.25};  // fs, fb (kPa), Er-m (kPa), Mu-m
+  for (std::size_t k = 0; k < std::size(user_slots); ++k) layers.params[1][k + 2] = user_slots[k];
+  shot(2, fld::kAdvancedTab, "/dialog120_advanced_user_rock.png");
+  layers.layer_type[0] = model::LayerType::kNull;
+  layers.model_code[0] = model::LayerModelCode::kNullAir;
+  layers.water_state[0] = model::WaterState::kDry;
+  layers.name[0] = "Air above the rock";
+  shot(1, fld::kBasicTab, "/dialog120_basic_null.png");
+  kit::dialog_hide(dlg::kSoilLayer);
+  return ok;
+}
+
+// The Analyze dialog at load step 12 of a run, then with the message of a completed run, of a run that
+// could not carry the design load and of a run stopped by the layer-profile check.
+bool write_analyze_dialog(const std::string& folder) {
+  namespace status = model::RunStatus;
+  model::ProgramState state;
+  bool ok = true;
+  results::show_load_step_progress(state, 12);
+  ok = write_dialog(results::kAnalyzeDialog, folder + "/dialog105_progress.png") && ok;
+  // The bar as the run left it: full after the last load step, empty when the check stopped the run.
+  const struct {
+    int check_code;
+    int run_status;
+    int bar;
+    const char* file;
+  } ends[] = {{model::ProfileCheckCode::kOk, status::kFlemingDone, results::kProgressBarMax, "/dialog105_completed.png"},
+              {model::ProfileCheckCode::kOk, status::kFlemingFailed, results::kProgressBarMax,
+               "/dialog105_not_completed.png"},
+              {model::ProfileCheckCode::kPileLongerThanProfile, status::kFlemingFailed, 0,
+               "/dialog105_profile_check.png"}};
+  for (const auto& end : ends) {
+    kit::put_progress(results::kAnalyzeDialog, results::kAnalyzeProgress, end.bar);
+    results::show_axial_result_message(state, end.check_code, end.run_status);
+    ok = write_dialog(results::kAnalyzeDialog, folder + end.file) && ok;
+  }
+  kit::dialog_hide(results::kAnalyzeDialog);
+  return ok;
+}
+
+// The Axial Load Transfer Plot dialog with its chart, and the Copying window a copy shows meanwhile.
+bool write_transfer_and_copying(model::Project project, const model::Results& results, const std::string& folder) {
+  results::plot_axial_load_transfer(project, results);
+  bool ok = write_dialog(gui::dlg::kLoadTransfer, folder + "/dialog145.png");
+  kit::dialog_hide(gui::dlg::kLoadTransfer);
+  kit::dialog_load(gui::dlg::kCopying);
+  ok = write_dialog(gui::dlg::kCopying, folder + "/dialog162_copying.png") && ok;
+  kit::dialog_hide(gui::dlg::kCopying);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -541,5 +621,8 @@ int main(int argc, char** argv) {
   model::Project lateral = project;
   lateral_fixture(lateral);
   ok = write_input_pages(lateral, folder, "lateral") && ok;
+  ok = write_soil_layer_dialog(project, folder) && ok;
+  ok = write_analyze_dialog(folder) && ok;
+  ok = write_transfer_and_copying(project, *results, folder) && ok;
   return ok ? 0 : 1;
 }
