@@ -18,6 +18,7 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -42,10 +43,13 @@ struct Heading {
 
 constexpr double kImageDpi = 96.0;  // a picture's pixel is taken as 1/96 inch, as on a screen
 
+// A picture's name: file-name parts joined by "/", none starting with a dot (so never "..").
+const QString kPictureName = QStringLiteral(R"([A-Za-z0-9_][A-Za-z0-9_.\-]*(?:/[A-Za-z0-9_][A-Za-z0-9_.\-]*)*)");
+
 // Turns "](picture:NAME)" into "](NAME.png)" and registers each such picture with the document once
 // it is laid out; returns the names used.
 QString picture_links(const QString& markdown, QStringList& names) {
-  static const QRegularExpression link(QStringLiteral(R"(\]\(picture:([A-Za-z0-9_.\-]+)\))"));
+  static const QRegularExpression link(QStringLiteral(R"(\]\(picture:()") + kPictureName + QStringLiteral(R"()\))"));
   QString out;
   qsizetype at = 0;
   auto it = link.globalMatch(markdown);
@@ -66,8 +70,9 @@ namespace internal {
 
 QString caption_pictures(const QString& markdown, int& figures) {
   // A picture alone on its line: "![CAPTION](picture:NAME)".
-  static const QRegularExpression alone(QStringLiteral(R"(^!\[([^\]\n]+)\]\(picture:[A-Za-z0-9_.\-]+\)[ \t]*$)"),
-                                        QRegularExpression::MultilineOption);
+  static const QRegularExpression alone(
+      QStringLiteral(R"(^!\[([^\]\n]+)\]\(picture:)") + kPictureName + QStringLiteral(R"(\)[ \t]*$)"),
+      QRegularExpression::MultilineOption);
   // Characters Markdown would read as markup inside the caption's emphasis.
   static const QRegularExpression markup(QStringLiteral(R"(([\\*_`\[\]<>]))"));
   QString out;
@@ -89,8 +94,12 @@ QString caption_pictures(const QString& markdown, int& figures) {
 
 namespace {
 
-// Loads the pictures and sizes each image at 96 pixels per inch, narrowed to the text width.
-bool place_pictures(QTextDocument& doc, const QStringList& names, const QString& folder, double text_width,
+// Loads the pictures and sizes each image at 96 pixels per inch, narrowed to the text width and to
+// kMaxPictureHeight of the page, so that two charts and their captions share a page instead of each
+// leaving half a page empty.
+constexpr double kMaxPictureHeight = 0.46;
+
+bool place_pictures(QTextDocument& doc, const QStringList& names, const QString& folder, QSizeF text_area,
                     double device_dpi, std::string& why) {
   for (const QString& name : names) {
     const QString file = folder + "/" + name + ".png";
@@ -110,10 +119,9 @@ bool place_pictures(QTextDocument& doc, const QStringList& names, const QString&
       if (img.isNull()) continue;
       double w = img.width() * device_dpi / kImageDpi;
       double h = img.height() * device_dpi / kImageDpi;
-      if (w > text_width) {
-        h *= text_width / w;
-        w = text_width;
-      }
+      const double fit = std::min({1.0, text_area.width() / w, kMaxPictureHeight * text_area.height() / h});
+      w *= fit;
+      h *= fit;
       fmt.setWidth(w);
       fmt.setHeight(h);
       QTextCursor c(&doc);
@@ -214,7 +222,7 @@ bool print_book_pdf(const Book& book, const std::string& path, std::string& why)
       }
       first = false;
     }
-    if (!place_pictures(doc, names, QString::fromStdString(book.picture_folder), body.width(), dpi, why)) {
+    if (!place_pictures(doc, names, QString::fromStdString(book.picture_folder), body, dpi, why)) {
       std::error_code ec;
       std::filesystem::remove(tmp, ec);
       return false;

@@ -33,8 +33,9 @@ std::string program_folder();
 
 // A book printed to PDF: a title page, a table of contents of the level-1 and level-2 headings with
 // their page numbers, then the chapters (Markdown), every page after the title numbered at its foot.
-// An image written "](picture:NAME)" is NAME.png from picture_folder, scaled down to the text width
-// when wider. The PDF is written to a temporary file beside path and renamed onto it; on failure path
+// An image written "](picture:NAME)" is NAME.png from picture_folder (NAME may name a subfolder,
+// "run/chart", but never climb out with ".."), scaled down to the text width when wider; a picture alone
+// on its line gets its caption below it as "Figure n. CAPTION". The PDF is written to a temporary file beside path and renamed onto it; on failure path
 // is left as it was and why says what went wrong.
 struct Book {
   std::string title;

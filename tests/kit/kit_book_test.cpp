@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -39,6 +40,26 @@ TEST_F(KitBookTest, TitleContentsAndOnePagePerShortChapter) {
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
+// The review tool writes the example run's pictures into a subfolder of the picture folder.
+TEST_F(KitBookTest, APictureInASubfolderIsFoundAndAMissingOneNamedWithItsFolder) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("run"));
+  QImage img(120, 80, QImage::Format_RGB32);
+  img.fill(Qt::cyan);
+  ASSERT_TRUE(img.save(dir.path() + "/run/chart.png"));
+  Book book;
+  book.title = "T";
+  book.chapters = {"# One\n\n![Chart](picture:run/chart)\n"};
+  book.picture_folder = dir.path().toStdString();
+  const std::string path = dir.path().toStdString() + "/book.pdf";
+  std::string why;
+  ASSERT_TRUE(print_book_pdf(book, path, why)) << why;
+  book.chapters = {"# One\n\n![Gone](picture:run/gone)\n"};
+  EXPECT_FALSE(print_book_pdf(book, path, why));
+  EXPECT_NE(why.find("run/gone.png"), std::string::npos) << why;
+}
+
 TEST_F(KitBookTest, AMissingPictureWritesNothingAndSaysWhich) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -72,6 +93,8 @@ TEST(BookFigures, APictureOnItsOwnLineGetsANumberedCaption) {
       {"![fs_max * 2 [kPa]](picture:c)", 0, "![fs_max * 2 [kPa]](picture:c)", 0},  // "]" ends the caption
       {"![fs_max*2](picture:c)", 0, "![fs_max*2](picture:c)\n\n*Figure 1. fs\\_max\\*2*", 1},
       {"![Web](https://example.org/a.png)\n", 0, "![Web](https://example.org/a.png)\n", 0},
+      {"![Run](picture:run/chart_qw)\n", 0, "![Run](picture:run/chart_qw)\n\n*Figure 1. Run*\n", 1},
+      {"![Up](picture:../secret)\n", 0, "![Up](picture:../secret)\n", 0},  // no name climbs out of the folder
   };
   for (const auto& c : cases) {
     int figures = c.figures_before;

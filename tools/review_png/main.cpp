@@ -21,7 +21,8 @@
 //   tension, 500 points, one point, a settlement of 10^6 mm) and dialog 144 showing it;
 // - for the user manual: the soil-layer dialog on both pages (a general-rock, a user-defined-rock and a
 //   null layer), the Analyze dialog during a run and with each kind of message it ends with, the
-//   Axial Load Transfer Plot dialog and the Copying window.
+//   Axial Load Transfer Plot dialog and the Copying window; and, in the subfolder "run", the result
+//   windows and charts above for the new project's example analysed by the load transfer method.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -29,12 +30,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/shell.h"
 #include "axialfe/ui/axialfe_views.h"
+#include "engine/axial_run.h"
 #include "gui/command_ids.h"
 #include "input/input_sketches.h"
 #include "input/lateral_tables.h"
@@ -54,6 +57,7 @@
 #include "model/new_project.h"
 #include "model/profile_normalisation.h"
 #include "model/program_state.h"
+#include "model/settlement_methods.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
 #include "results/profile_picture.h"
@@ -126,12 +130,20 @@ bool write_window(const std::string& path) {
   return true;
 }
 
-// The grid windows and dialog 140 with its chart and its table shown.
-bool write_result_windows(const model::Project& project, const model::Results& results, const std::string& folder) {
+// The main window the grid windows open in, opened on the first call.
+bool ensure_main_window() {
+  static bool opened = false;
+  if (opened) return true;
   kit::MainWindowSpec spec;
   spec.size = {1536, 864};
   spec.title = "Borvane";
-  if (!kit::open_main_window(spec)) return false;
+  opened = kit::open_main_window(spec);
+  return opened;
+}
+
+// The grid windows and dialog 140 with its chart and its table shown.
+bool write_result_windows(const model::Project& project, const model::Results& results, const std::string& folder) {
+  if (!ensure_main_window()) return false;
   bool ok = true;
   results::show_pile_input_summary(project);
   ok = write_window(folder + "/grid_pile_summary.png") && ok;
@@ -268,11 +280,9 @@ bool write_input_dialogs(model::Project project, const model::ProgramState& stat
 }
 
 // The capacity chart of every quantity into a bitmap of field 1169's size and the load transfer plot
-// into field 1187, for the project with `elements` elements.
-bool write_length_charts(model::Project project, const std::string& folder, int elements) {
-  project.options.element_count = elements;
-  const auto results = results_fixture(elements);
-  const std::string suffix = "_n" + std::to_string(elements) + ".png";
+// into field 1187, for the project and its results; each file name ends with `suffix`.
+bool write_length_charts(model::Project& project, const model::Results& results, const std::string& folder,
+                         const std::string& suffix) {
   kit::dialog_load(gui::dlg::kCapacityResults);
   const kit::Size size = kit::picture_size(gui::dlg::kCapacityResults, gui::fld::kCapacityPicture);
   const int handle = kit::create_bitmap(size.width, size.height);
@@ -280,13 +290,20 @@ bool write_length_charts(model::Project project, const std::string& folder, int 
   bool ok = true;
   for (int q = 1; q <= 13; ++q) {
     kit::select_target(target);
-    results::plot_capacity_vs_length(project, *results, q);
+    results::plot_capacity_vs_length(project, results, q);
     ok = write(target, folder + "/capacity_q" + (q < 10 ? "0" : "") + std::to_string(q) + suffix) && ok;
   }
   kit::destroy_bitmap(handle);
-  results::plot_axial_load_transfer(project, *results);
+  results::plot_axial_load_transfer(project, results);
   return write(kit::Target::field(gui::dlg::kLoadTransfer, gui::fld::kTransferPicture),
                folder + "/load_transfer" + suffix) && ok;
+}
+
+// The same for the fixture in `elements` elements.
+bool write_length_charts(model::Project project, const std::string& folder, int elements) {
+  project.options.element_count = elements;
+  const auto results = results_fixture(elements);
+  return write_length_charts(project, *results, folder, "_n" + std::to_string(elements) + ".png");
 }
 
 // The method panel as the first layer of the project shows it under a few models.
@@ -572,6 +589,34 @@ bool write_transfer_and_copying(model::Project project, const model::Results& re
   return ok;
 }
 
+// The result windows of the new project's example analysed by the load transfer method (the method
+// whose results every result window shows), into the subfolder "run": the user manual shows the
+// program's own numbers, not the fixture's.
+bool write_example_run(model::Project project, const model::DisplayFlags& flags, const std::string& folder) {
+  project.options.socket_method = model::SocketMethod::kLoadTransfer;
+  auto results = std::make_unique<model::Results>();
+  const engine::RunOutcome outcome = engine::compute_axial_analysis(project, *results, {});
+  if (!model::RunStatus::is_success(outcome.run_status)) {
+    std::fprintf(stderr, "the example project's run ended with status %d\n", outcome.run_status);
+    return false;
+  }
+  const std::string run = folder + "/run";
+  std::error_code ec;
+  std::filesystem::create_directories(run, ec);
+  if (ec) {
+    std::fprintf(stderr, "cannot make %s\n", run.c_str());
+    return false;
+  }
+  const int handle = kit::create_bitmap(kWidth, kHeight);
+  results::draw_profile_with_capacity(project, *results, flags, 0, kit::Target::bitmap(handle));
+  bool ok = write(kit::Target::bitmap(handle), run + "/profile_curves.png");
+  kit::destroy_bitmap(handle);
+  ok = write_result_windows(project, *results, run) && ok;
+  ok = write_length_charts(project, *results, run, ".png") && ok;
+  ok = write_transfer_and_copying(project, *results, run) && ok;
+  return write_charts(project, *results, run) && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -624,5 +669,6 @@ int main(int argc, char** argv) {
   ok = write_soil_layer_dialog(project, folder) && ok;
   ok = write_analyze_dialog(folder) && ok;
   ok = write_transfer_and_copying(project, *results, folder) && ok;
+  ok = write_example_run(project, flags, folder) && ok;
   return ok ? 0 : 1;
 }
