@@ -9,6 +9,12 @@ using namespace test_support;
 
 class StartUp : public ShellTest {};
 
+// Menu items and main-toolbar buttons that need a current project besides Save, Save As and Run.
+constexpr int kProjectCommands[] = {
+    cmd::kPrint,           cmd::kTbPrint,           cmd::kCopyGraph,        cmd::kProjectTitle,
+    cmd::kTbProjectTitle,  cmd::kAnalysisSetting,   cmd::kTbAnalysisSetting, cmd::kRockLayerInput,
+    cmd::kTbRockLayerInput, cmd::kPileInputSummary, cmd::kRockLayerInputSummary};
+
 TEST_F(StartUp, MainWindowStartDialogAndGreyCommands) {
   EXPECT_EQ(kt::window_title(kMainWindow), "Analysis for Rock Socket under Axial Loading");
   EXPECT_EQ(kt::window_client_size(kMainWindow), (kit::Size{1536, 864}));
@@ -21,6 +27,9 @@ TEST_F(StartUp, MainWindowStartDialogAndGreyCommands) {
   }
   // No results before a project: their views cannot be chosen.
   for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
+  // Nor the commands that edit, show or print a project: with the start dialog closed they would
+  // open their dialogs on an empty model or do nothing.
+  for (int id : kProjectCommands) EXPECT_FALSE(kt::command_enabled(id)) << id;
   EXPECT_TRUE(kt::command_enabled(cmd::kNew));
   EXPECT_TRUE(kt::command_enabled(cmd::kOpen));
   EXPECT_FALSE(kit::is_split());
@@ -33,6 +42,7 @@ TEST_F(StartUp, ClosingTheStartDialogLeavesNoProjectAndRunDoesNothing) {
   pump();
   EXPECT_FALSE(kit::dialog_is_shown(dlg::kStart));
   EXPECT_FALSE(project_is_current(*shell_));
+  for (int id : kProjectCommands) EXPECT_FALSE(kt::command_enabled(id)) << id;
   // Run cannot be chosen; an event for it anyway, and Print or Copy Graph, do nothing.
   EXPECT_FALSE(kt::trigger(cmd::kRunAnalysis));
   inject(kit::kCommand, 0, cmd::kRunAnalysis);
@@ -74,6 +84,7 @@ TEST_F(NewProject, WritesTheFilePairAndSetsUpTheWorkspace) {
   for (int id : {cmd::kSave, cmd::kSaveAs, cmd::kTbSave, cmd::kTbSaveAs, cmd::kRunAnalysis, cmd::kTbRun}) {
     EXPECT_TRUE(kt::command_enabled(id)) << id;
   }
+  for (int id : kProjectCommands) EXPECT_TRUE(kt::command_enabled(id)) << id;
   for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
   for (int id : kResultToolbarButtons) EXPECT_FALSE(kt::command_enabled(id)) << id;
   EXPECT_EQ(shell_->state.results_state, -1);
