@@ -8,6 +8,8 @@
 #include "app/recent_files_menu.h"
 #include "app/result_invalidation.h"
 #include "app/workspace.h"
+#include "input/input_commands.h"
+#include "input/pile_page.h"
 #include "kit/kit.h"
 #include "projectfile/project_paths.h"
 
@@ -33,13 +35,23 @@ void set_up_opened_project(Shell& shell, const std::string& path) {
 
 bool confirm_leaving_project(Shell& shell) {
   if (!project_is_current(shell)) return true;
-  const int code = compare_with_stored_project(shell);
-  if (code <= 0) return true;
+  // A number typed into the input panel and not yet applied is an unsaved edit too.
+  const bool typed = input::pile_page_has_typed_edits();
+  int code = compare_with_stored_project(shell);
+  if (code <= 0 && !typed) return true;
   const kit::Answer answer = kit::message_box("Do you want to save the changes to the input file?",
                                               "Saving File Confirm", kit::Buttons::yes_no_cancel,
                                               kit::Icon::question, 1);
   if (answer == kit::Answer::no) return true;
   if (answer != kit::Answer::yes) return false;
+  if (typed) {
+    // Saved as Apply would store them; a refused number has shown its message and keeps the focus,
+    // and the project stays.
+    input::on_panel_apply(shell, 0);
+    if (input::pile_page_has_typed_edits()) return false;
+    code = compare_with_stored_project(shell);
+    if (code <= 0) return true;  // typed back to what the file holds: nothing to save
+  }
   // The results no longer belong to the model: they are not stored, and their commands go grey.
   shell.state.results_state = 0;
   invalidate_results(shell, code);

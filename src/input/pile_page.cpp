@@ -5,6 +5,7 @@
 #include "gui/command_ids.h"
 #include "input/input_sketches.h"
 #include "input/method_defaults.h"
+#include "kit/field_access.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 #include "model/pile_section_input.h"
@@ -168,6 +169,17 @@ const std::vector<kit::FieldUse>& pile_page_field_uses() {
     return u;
   }();
   return uses;
+}
+
+bool pile_page_has_typed_edits() {
+  if (!kit::dialog_is_loaded(kDialog)) return false;
+  for (int field : {kModulus, kLength, kTopLevel, kHeadLoad}) {
+    if (kit::typed_since_put(kDialog, field)) return true;
+  }
+  for (int field : kSectionFields) {
+    if (kit::typed_since_put(kDialog, field)) return true;
+  }
+  return false;
 }
 
 bool read_pile_page(model::Project& project, StoreMode mode) {

@@ -53,9 +53,16 @@ void put_placeholder(int dialog, int field, const std::string& text) {
   le->setText(internal::from_latin1(text));
   le->setCursorPosition(0);
   f->shown = le->text();
+  f->put_text = f->shown;
   f->edited = false;
   f->placeholder = true;
   if (le->isVisible()) le->repaint();
+}
+
+bool typed_since_put(int dialog, int field) {
+  Field* f = find_field(dialog, field, "typed_since_put");
+  if (!f || !is_numeric(*f)) return false;
+  return f->edited && static_cast<QLineEdit*>(f->widget.data())->text() != f->put_text;
 }
 
 bool shows_placeholder(int dialog, int field) {

@@ -17,6 +17,10 @@ namespace borvane::kit {
 // A numeric field shows `text` (e.g. "-") in place of a number: its get answers ReadStatus::unreadable until
 // a number is put, or the user types one.
 void put_placeholder(int dialog, int field, const std::string& text);
+// True when the user typed into the numeric field since the program last put its value or placeholder,
+// and the text now differs from what was put: an edit the program has not taken yet. A read of the
+// typed value does not end it; the next put does. False for fields of other kinds.
+bool typed_since_put(int dialog, int field);
 // True while the field shows its placeholder (no number put or typed since).
 bool shows_placeholder(int dialog, int field);
 

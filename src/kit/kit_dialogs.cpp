@@ -261,6 +261,7 @@ struct Builder {
     f.double_value = v;
     if (c.contains("value")) le->setText(QString::fromStdString(numeric_text(f, v, std::nullopt)));
     f.shown = le->text();
+    f.put_text = f.shown;
     QObject::connect(le, &QLineEdit::textEdited, le, [did, id] {
       if (Field* ff = find_field(did, id, "edit")) ff->edited = true;
     });
@@ -858,6 +859,7 @@ void show_number(Field& f, double v, std::optional<std::string_view> descriptor)
   le->setText(QString::fromStdString(numeric_text(f, v, descriptor)));
   le->setCursorPosition(0);
   f.shown = le->text();
+  f.put_text = f.shown;
   f.edited = false;
   f.placeholder = false;
   repaint_now(le);

@@ -126,6 +126,7 @@ struct Field {
   bool edited = false;
   bool placeholder = false;  // shows a text in place of a number (put_placeholder) until a number comes
   QString shown;       // the text the kit last showed for the value
+  QString put_text;    // the text of the last put (value or placeholder): typing back to it is no edit
   std::string format;  // the field's descriptor ("(F9.2)"), empty for the default
   std::optional<double> min;
   std::optional<double> max;

@@ -2,6 +2,7 @@
 // box), against a stored file that equals the model, differs from it or cannot be read, answered Yes, No
 // or Cancel; and a Yes whose write fails.
 
+#include "projectfile/project_file.h"
 #include "shell_fixture.h"
 
 namespace borvane::app {
@@ -148,6 +149,58 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveQuestion, ::testing::ValuesIn(all_cases()),
                                   "_" +
                                   (stored == Stored::kEqual ? "NoQuestion" : answer_name(std::get<2>(info.param)));
                          });
+
+// A number typed into the input panel and not applied is an unsaved edit: New asks about it, Yes
+// applies and saves it (a refused number keeps the project), No drops it, Cancel keeps it typed.
+struct TypedCase {
+  const char* typed;
+  kit::Answer answer;
+  bool asks;
+  bool goes_on;
+  double stored_diameter;  // in the file afterwards (m)
+  const char* name;
+};
+
+class TypedPanelEdit : public ShellTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedPanelEdit, NewAsksAboutItAndActsOnTheAnswer) {
+  const TypedCase c = GetParam();
+  constexpr int kDiameter = 1061;
+  start_new_project();
+  ASSERT_EQ(projectfile::compare_with_project_file(new_file(), shell_->project), 0);
+  const std::string bytes_before = read_file(new_file());
+  ASSERT_TRUE(kt::type_into(dlg::kPilePanel, kDiameter, c.typed));
+  if (c.asks) kt::answer_message_box(c.answer);
+  if (c.asks && std::string(c.typed) == "abc") kt::answer_message_box(kit::Answer::ok);  // the refusal
+  kt::clear_questions();
+
+  trigger(cmd::kNew);
+
+  EXPECT_EQ(questions_titled("Saving File Confirm"), c.asks ? 1 : 0);
+  EXPECT_EQ(kit::dialog_is_shown(dlg::kStart), c.goes_on);
+  model::Project stored;
+  std::int32_t results_state = 0;
+  model::Results results;
+  ASSERT_TRUE(projectfile::read_project_file(new_file(), stored, results_state, results).ok());
+  // The file holds the diameter in single precision.
+  EXPECT_FLOAT_EQ(static_cast<float>(stored.pile.section_dim[0]), static_cast<float>(c.stored_diameter));
+  if (c.stored_diameter == 0.6) {
+    EXPECT_EQ(read_file(new_file()), bytes_before);
+  }
+  // Cancel and a refusal leave the typing where it was.
+  if (!c.goes_on) {
+    EXPECT_EQ(kt::field_text(dlg::kPilePanel, kDiameter), c.typed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TypedPanelEdit,
+                         ::testing::Values(TypedCase{"0.8", kit::Answer::yes, true, true, 0.8, "Yes"},
+                                           TypedCase{"0.8", kit::Answer::no, true, true, 0.6, "No"},
+                                           TypedCase{"0.8", kit::Answer::cancel, true, false, 0.6, "Cancel"},
+                                           TypedCase{"abc", kit::Answer::yes, true, false, 0.6, "RefusedYes"},
+                                           // Typed back to the text shown: nothing to ask.
+                                           TypedCase{"0.600", kit::Answer::cancel, false, true, 0.6, "TypedBack"}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace borvane::app

@@ -95,6 +95,30 @@ TEST_F(KitFieldAccessTest, PlaceholderReadsUnreadableUntilANumberComes) {
   EXPECT_EQ(kt::kit_faults().size(), 1u);
 }
 
+TEST_F(KitFieldAccessTest, TypedSincePutTellsAnEditNotYetTaken) {
+  put_double(kDialog, 11, 4.0);
+  EXPECT_FALSE(typed_since_put(kDialog, 11));
+  ASSERT_TRUE(kt::type_into(kDialog, 11, "5"));
+  EXPECT_TRUE(typed_since_put(kDialog, 11));
+  // Reading the typed value does not take it: only the next put does.
+  EXPECT_EQ(get_double(kDialog, 11).value, 5.0);
+  EXPECT_TRUE(typed_since_put(kDialog, 11));
+  // Typed back to the text put ("(F8.2)" shows 4.00): no edit.
+  ASSERT_TRUE(kt::type_into(kDialog, 11, "4.00"));
+  EXPECT_FALSE(typed_since_put(kDialog, 11));
+  ASSERT_TRUE(kt::type_into(kDialog, 11, "7"));
+  put_double(kDialog, 11, 7.0);
+  EXPECT_FALSE(typed_since_put(kDialog, 11));
+  // Over a placeholder, and an integer field.
+  put_placeholder(kDialog, 16, "-");
+  EXPECT_FALSE(typed_since_put(kDialog, 16));
+  ASSERT_TRUE(kt::type_into(kDialog, 16, "40"));
+  EXPECT_TRUE(typed_since_put(kDialog, 16));
+  // Other kinds never hold such an edit.
+  EXPECT_FALSE(typed_since_put(kDialog, 14));
+  EXPECT_TRUE(kt::kit_faults().empty());
+}
+
 TEST_F(KitFieldAccessTest, RangeInForceAndFocus) {
   struct Case {
     int field;
