@@ -144,6 +144,11 @@ constexpr ButtonRow kButtons[] = {
     {fld::kHeadLoadApply, in::on_head_load_apply, 0},
     {fld::kPileLengthOk, in::on_pile_length_ok, 0},
     {fld::kPileLengthApply, in::on_pile_length_apply, 0},
+    {fld::kDistributedLoadApply, in::on_distributed_apply, 0},
+    {fld::kDistributedLoadAdd, in::on_distributed_add, 0},
+    {fld::kDistributedLoadDelete, in::on_distributed_delete, 0},
+    {fld::kSegmentAdd, in::on_segment_add, 0},
+    {fld::kSegmentDelete, in::on_segment_delete, 0},
     {fld::kRunPageRun, on_run, 0},
 };
 

@@ -2,6 +2,7 @@
 
 #include "gui/command_ids.h"
 #include "input/input_sketches.h"
+#include "input/lateral_tables.h"
 #include "input/layer_list_editing.h"
 #include "input/layer_page.h"
 #include "input/method_defaults.h"
@@ -181,6 +182,49 @@ void on_pile_length_apply(gui::Services& s, int) {
   s.draw_profile_plain();
   kit::put_double(dlg::kPileLength, fld::kPileLengthValue, s.project.pile.length);
   kit::put_double(dlg::kPileLength, fld::kPileTopLevel, s.project.pile.top_level);
+  s.run_change_test();
+}
+
+namespace {
+
+// The distributed-load table as typed into the model by the reading rule (a refused cell stops the
+// button there). A table without rows (no usable element count) has nothing to store.
+bool store_typed_distributed_table(gui::Services& s) {
+  if (kit::grid_rows(kit::GridRef::field(dlg::kDistributedLoadTable, fld::kDistributedLoadGrid)) == 0) return false;
+  return read_distributed_load_table(s.project, StoreMode::refuse);
+}
+
+}  // namespace
+
+void on_distributed_apply(gui::Services& s, int) {
+  if (!store_typed_distributed_table(s)) return;
+  fill_distributed_load_table(s.project);  // sorted by node, each value as stored
+  s.run_change_test();
+}
+
+void on_distributed_add(gui::Services& s, int) {
+  if (!store_typed_distributed_table(s)) return;
+  fill_distributed_load_table(s.project);
+  add_distributed_load_row(s.project);
+  s.run_change_test();
+}
+
+void on_distributed_delete(gui::Services& s, int) {
+  // Stored first, so that what was typed in the other rows stays; the cursor moved with its row.
+  if (!store_typed_distributed_table(s)) return;
+  delete_distributed_load_row(s.project);
+  s.run_change_test();
+}
+
+void on_segment_add(gui::Services& s, int) {
+  // The segment shown is stored first: the new one takes what was typed for it.
+  if (!read_stiffness_segments_page(s.project, StoreMode::refuse)) return;
+  add_stiffness_segment(s.project);
+  s.run_change_test();
+}
+
+void on_segment_delete(gui::Services& s, int) {
+  delete_stiffness_segment(s.project, kit::get_list(dlg::kBendingStiffnessInput, fld::kSegmentList));
   s.run_change_test();
 }
 

@@ -33,6 +33,16 @@ void on_head_load_ok(gui::Services& s, int arg);
 void on_head_load_apply(gui::Services& s, int arg);
 void on_pile_length_ok(gui::Services& s, int arg);
 void on_pile_length_apply(gui::Services& s, int arg);
+// The distributed-load table (dialog 131): Apply stores the table as typed and shows it again, sorted by
+// node; Add and Delete store it too, then add a row after the last or remove the cursor's row. A refused
+// cell stops each of them with its message.
+void on_distributed_apply(gui::Services& s, int arg);
+void on_distributed_add(gui::Services& s, int arg);
+void on_distributed_delete(gui::Services& s, int arg);
+// The bending-stiffness segments (dialog 137): Add stores the segment shown, then adds one after the last
+// (at most ten); Delete removes the segment selected in the list.
+void on_segment_add(gui::Services& s, int arg);
+void on_segment_delete(gui::Services& s, int arg);
 
 // Close boxes, by the DialogState they serve.
 void close_title(gui::Services& s);

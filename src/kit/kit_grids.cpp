@@ -434,6 +434,7 @@ void grid_sort_by_column(GridRef grid, int column) {
   std::vector<int> from;
   from.reserve(keys.size());
   for (const auto& k : keys) from.push_back(k.second);
+  const QModelIndex cursor = g->table->currentIndex();
   g->model->reorder_rows(from);
   // A cell's own colours move with it; the rows' colours stay with the row numbers.
   const int columns = static_cast<int>(g->columns.size());
@@ -443,6 +444,12 @@ void grid_sort_by_column(GridRef grid, int column) {
       if (auto cc = g->cell_colours.find({c, from[static_cast<size_t>(r) - 1]}); cc != g->cell_colours.end())
         colours[{c, r}] = cc->second;
   g->cell_colours = std::move(colours);
+  // The cursor stays on its row wherever the row moves.
+  for (int r = 1; r <= g->rows; ++r) {
+    if (from[static_cast<size_t>(r) - 1] == cursor.row() + 1) {
+      g->table->setCurrentIndex(g->model->index(r - 1, std::max(cursor.column(), 0)));
+    }
+  }
 }
 
 int grid_cursor_row(GridRef grid) {

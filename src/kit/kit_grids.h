@@ -71,7 +71,8 @@ int grid_get_list(GridRef grid, int column, int row);
 Read<double> grid_get_double(GridRef grid, int column, int row);
 void grid_set_row_label(GridRef grid, int row, const std::string& label);
 // Orders the rows by the column's values (list positions, or numbers; cells that do not read last),
-// keeping the order of equal ones. Cells, their values and their own colours move with their rows.
+// keeping the order of equal ones. Cells, their values, their own colours and the cursor move with their
+// rows.
 void grid_sort_by_column(GridRef grid, int column);
 // The row holding the cursor, 0 none.
 int grid_cursor_row(GridRef grid);

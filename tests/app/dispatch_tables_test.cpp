@@ -352,6 +352,11 @@ constexpr ButtonExpectation kButtonExpectations[] = {
     {1247, "read_pile_length_page", Script::none, false},
     {1075, "read_pile_length_page", Script::none, false},
     {1126, nullptr, Script::none, true},
+    {1168, nullptr, Script::none, false},  // effects: tests/input/lateral_tables_test.cpp
+    {1166, nullptr, Script::none, false},
+    {1167, nullptr, Script::none, false},
+    {1165, nullptr, Script::none, false},
+    {1162, nullptr, Script::none, false},
 };
 
 TEST_F(DispatchSweep, EveryPushButtonReachesItsHandler) {

@@ -203,6 +203,44 @@ TEST_F(InputSketches, TheSegmentListAddsAndDeletes) {
   EXPECT_EQ(kt::field_text(137, fld::kElasticStiffness), "200.00");
 }
 
+TEST_F(InputSketches, SegmentButtonsAddAfterTheShownSegmentAndDeleteTheSelectedOne) {
+  auto& l = project().lateral;
+  l.segment_count = 2;
+  l.segment_length = {4.0, 6.0};
+  l.segment_ei = {100.0, 200.0};
+  fill_stiffness_segment_list(project());
+  kit::dialog_show(137);
+  ASSERT_TRUE(kt::choose(137, fld::kSegmentList, 2));
+  pump();
+  // Add stores the segment shown as typed; the new one takes its values.
+  type(137, "Segment length", "7");
+  click(137, fld::kSegmentAdd);
+  ASSERT_EQ(l.segment_count, 3);
+  EXPECT_EQ(l.segment_length[1], 7.0);
+  EXPECT_EQ(l.segment_length[2], 7.0);
+  EXPECT_EQ(l.segment_ei[2], 200.0);
+  EXPECT_EQ(kit::get_list(137, fld::kSegmentList), 3);
+  EXPECT_EQ(kt::list_items(137, fld::kSegmentList), (std::vector<std::string>{" 1", " 2", " 3"}));
+  // A length that is no number stops Add with its message.
+  type(137, "Segment length", "x");
+  kt::answer_message_box(kit::Answer::ok);
+  click(137, fld::kSegmentAdd);
+  EXPECT_EQ(l.segment_count, 3);
+  EXPECT_EQ(kt::questions().size(), 1u);
+  // Delete removes the segment selected; the later ones move up.
+  ASSERT_TRUE(kt::choose(137, fld::kSegmentList, 1));
+  pump();
+  click(137, fld::kSegmentDelete);
+  ASSERT_EQ(l.segment_count, 2);
+  EXPECT_EQ(l.segment_length[0], 7.0);
+  EXPECT_EQ(l.segment_length[1], 7.0);
+  EXPECT_EQ(kit::get_list(137, fld::kSegmentList), 1);
+  // Down to one segment: Delete greys, and a press of it does nothing.
+  click(137, fld::kSegmentDelete);
+  EXPECT_EQ(l.segment_count, 1);
+  EXPECT_FALSE(kt::field_enabled(137, fld::kSegmentDelete));
+}
+
 class DistributedDiagram : public InputSketches {
  protected:
   kit::Target target() const { return kit::Target::field(131, fld::kDistributedLoadDiagram); }

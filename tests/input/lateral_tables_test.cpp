@@ -11,6 +11,7 @@ namespace {
 
 using test_support::InputShellTest;
 namespace kt = kit::testing;
+namespace gt = kit::graphics_testing;
 namespace fld = app::fld;
 
 const kit::GridRef kLoads = kit::GridRef::field(131, 1116);
@@ -100,6 +101,71 @@ TEST_F(LateralTables, AddAndDeleteRows) {
   delete_distributed_load_row(project());
   EXPECT_EQ(kit::grid_rows(kLoads), 1);
   EXPECT_FALSE(kt::field_enabled(131, fld::kDistributedLoadDelete));
+}
+
+// The buttons of dialog 131 as a user presses them: each stores what is typed first.
+TEST_F(LateralTables, ApplyStoresTheTypedTableAndShowsItSortedByNode) {
+  fill_distributed_load_table(project());
+  kit::dialog_show(131);
+  ASSERT_TRUE(kt::choose_cell(kLoads, 1, 1, 5));  // node 1 becomes node 5
+  ASSERT_TRUE(kt::edit_cell(kLoads, 4, 3, "4.25"));
+  const kit::Target diagram = kit::Target::field(131, fld::kDistributedLoadDiagram);
+  kit::select_target(diagram);
+  kit::clear_area();
+  click(131, fld::kDistributedLoadApply);
+  const auto& l = project().lateral;
+  ASSERT_EQ(l.distributed_load_rows, 3);
+  EXPECT_EQ(l.distributed_load_node[0], 4);
+  EXPECT_EQ(l.distributed_load_node[1], 5);
+  EXPECT_EQ(l.distributed_shear[4], 10.0);
+  EXPECT_EQ(l.distributed_moment[6], 4.25);
+  // Shown again from the model: node 5 in row 2 with its depth (5 - 1) 15 / 10.
+  EXPECT_EQ(kit::grid_get_list(kLoads, 1, 2), 5);
+  EXPECT_EQ(kit::grid_cell_text(kLoads, 2, 2), "6.00");
+  EXPECT_EQ(kit::grid_cell_text(kLoads, 4, 3), "4.25");
+  EXPECT_FALSE(gt::recorded(diagram).empty());
+  // A cell that is no number: the message, nothing stored.
+  const model::LateralInput before = l;
+  ASSERT_TRUE(kt::edit_cell(kLoads, 3, 1, "abc"));
+  kt::answer_message_box(kit::Answer::ok);
+  click(131, fld::kDistributedLoadApply);
+  EXPECT_EQ(only_message().text, "\"Shear (kN)\" needs a number.");
+  EXPECT_EQ(l, before);
+  // A table without rows (no usable element count) stores nothing.
+  project().options.element_count = 0;
+  fill_distributed_load_table(project());
+  click(131, fld::kDistributedLoadApply);
+  EXPECT_EQ(l, before);
+}
+
+TEST_F(LateralTables, AddAndDeleteButtonsKeepWhatIsTypedInTheOtherRows) {
+  fill_distributed_load_table(project());
+  kit::dialog_show(131);
+  const auto& l = project().lateral;
+  // Add: the new row takes the last row's values as typed, at the next node.
+  ASSERT_TRUE(kt::edit_cell(kLoads, 3, 3, "-35"));
+  click(131, fld::kDistributedLoadAdd);
+  ASSERT_EQ(l.distributed_load_rows, 4);
+  EXPECT_EQ(l.distributed_load_node[3], 8);
+  EXPECT_EQ(l.distributed_shear[6], -35.0);
+  EXPECT_EQ(l.distributed_shear[7], -35.0);
+  ASSERT_EQ(kit::grid_rows(kLoads), 4);
+  EXPECT_EQ(kit::grid_get_list(kLoads, 1, 4), 8);
+  // Delete: the cursor's row (node 8) goes although sorting the typed table moves it to row 3; what is
+  // typed in the others is stored.
+  ASSERT_TRUE(kt::choose_cell(kLoads, 1, 1, 9));
+  ASSERT_TRUE(kt::edit_cell(kLoads, 4, 2, "6"));
+  ASSERT_TRUE(kt::set_grid_cursor(kLoads, 4));
+  click(131, fld::kDistributedLoadDelete);
+  ASSERT_EQ(l.distributed_load_rows, 3);
+  const int nodes[] = {4, 7, 9};
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(l.distributed_load_node[static_cast<std::size_t>(i - 1)], nodes[i - 1]) << i;
+    EXPECT_EQ(kit::grid_get_list(kLoads, 1, i), nodes[i - 1]) << i;
+  }
+  EXPECT_EQ(l.distributed_shear[7], 0.0);  // node 8, named by no row
+  EXPECT_EQ(l.distributed_moment[3], 6.0);
+  EXPECT_EQ(l.distributed_shear[8], 10.0);
 }
 
 TEST_F(LateralTables, PMultipliersOnTheLayersColoursAndTheGroupPageReadsThem) {

@@ -83,7 +83,9 @@ TEST_F(KitGridEditTest, SortingByAColumnIsStableAndMovesWholeRows) {
   }
   grid_colour_cell(kGrid, 3, 1, std::nullopt, Rgb{255, 0, 0});
   ASSERT_TRUE(testing::edit_cell(kGrid, 3, 3, "33"));
+  ASSERT_TRUE(testing::set_grid_cursor(kGrid, 1));  // the first node-3 row
   grid_sort_by_column(kGrid, 1);
+  EXPECT_EQ(grid_cursor_row(kGrid), 3);  // the cursor moved with its row
   const int sorted_nodes[] = {1, 2, 3, 3};
   const double shears[] = {20.0, 40.0, 10.0, 33.0};  // the two node-3 rows keep their order
   for (int r = 1; r <= 4; ++r) {
