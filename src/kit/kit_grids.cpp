@@ -119,6 +119,7 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
       if (!r[0].isNull()) tmpl.min = r[0].toDouble();
       if (!r[1].isNull()) tmpl.max = r[1].toDouble();
     }
+    tmpl.user_edits = t["editable"].toBool(false);
     g->editable_cells = g->editable_cells || tmpl.editable();
     g->row_template.push_back(tmpl);
   }
@@ -648,7 +649,7 @@ GridData* user_grid(GridRef grid, int column, int row, const char* kind) {
   if (!g.table || g.table->isHidden() || !g.table->isEnabled()) return nullptr;
   if (column < 1 || column > static_cast<int>(g.columns.size()) || row < 1 || row > g.rows) return nullptr;
   const GridTemplate* t = column_template(g, column);
-  if (!g.editable_cells || t->kind != kind) return nullptr;
+  if (!t->editable() || t->kind != kind) return nullptr;
   return &g;
 }
 }  // namespace

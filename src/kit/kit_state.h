@@ -84,11 +84,13 @@ struct GridTemplate {
   std::string kind;  // "integer", "real", "double", "text", "check"
   std::string format;
   int width_du = 60;  // width of the columns the resource builds from this control
-  // Editable grid fields: "double" columns take typed numbers checked against this range when read;
-  // "drop_list" columns choose one of their items.
+  // Editable grid fields: columns marked "editable" in the resource take typed numbers ("double",
+  // checked against this range when read) or choose one of their items ("drop_list"). Other columns,
+  // and every column of a grid without such a mark, show what the program puts.
   std::optional<double> min;
   std::optional<double> max;
-  bool editable() const { return kind == "double" || kind == "drop_list"; }
+  bool user_edits = false;
+  bool editable() const { return user_edits && (kind == "double" || kind == "drop_list"); }
 };
 
 struct GridColumnState {
@@ -107,7 +109,7 @@ struct GridData {
   std::map<int, std::pair<std::optional<Rgb>, std::optional<Rgb>>> row_colours;  // row -> text, background
   // (column, row) -> text, background; a cell's own colour overrides its row's and column's.
   std::map<std::pair<int, int>, std::pair<std::optional<Rgb>, std::optional<Rgb>>> cell_colours;
-  bool editable_cells = false;  // a grid field with number or drop-list columns
+  bool editable_cells = false;  // a grid field with columns a user edits
   std::unique_ptr<GridModel> model;  // the cells; the view falls back to no cells if this goes first
   QPointer<QTableView> table;
 };

@@ -13,11 +13,12 @@ const GridRef kGrid = GridRef::field(kDialog, 50);
 
 void define_grid(int rows) {
   ASSERT_TRUE(testing::define_dialog(kDialog, R"json({"id": 902, "caption": "Grid", "layout": "rows", "rows": [[
-      {"id": 50, "kind": "grid", "rows": )json" + std::to_string(rows) + R"json(, "columns": 4, "row_template": [
-        {"caption": "Node", "kind": "drop_list"},
-        {"caption": "Depth (m)", "kind": "double", "format": "(F7.2)", "range": [0, 200]},
-        {"caption": "Shear (kN)", "kind": "double", "format": "(F10.2)"},
-        {"caption": "No", "kind": "integer"}]}]]})json"));
+      {"id": 50, "kind": "grid", "rows": )json" + std::to_string(rows) + R"json(, "columns": 5, "row_template": [
+        {"caption": "Node", "kind": "drop_list", "editable": true},
+        {"caption": "Depth (m)", "kind": "double", "format": "(F7.2)", "range": [0, 200], "editable": true},
+        {"caption": "Shear (kN)", "kind": "double", "format": "(F10.2)", "editable": true},
+        {"caption": "No", "kind": "integer"},
+        {"caption": "Level (m)", "kind": "double", "format": "(F7.2)"}]}]]})json"));
   ASSERT_TRUE(dialog_show(kDialog));
 }
 
@@ -31,6 +32,10 @@ TEST_F(KitGridEditTest, NumberCellsReadAsFieldsDo) {
   EXPECT_EQ(grid_get_double(kGrid, 2, 1).value, 12.5);
   ASSERT_TRUE(testing::edit_cell(kGrid, 2, 1, "1d1"));
   EXPECT_EQ(grid_get_double(kGrid, 2, 1).value, 10.0);
+  // A number column the resource does not mark editable shows what the program puts.
+  grid_put_double(kGrid, 5, 1, 2.5);
+  EXPECT_FALSE(testing::edit_cell(kGrid, 5, 1, "7"));
+  EXPECT_EQ(grid_get_double(kGrid, 5, 1).value, 2.5);
   struct Case {
     const char* typed;
     ReadStatus status;
