@@ -110,7 +110,7 @@ TEST_F(KitGridModelTest, CellsStayInTheRowsAndColumnsKeptAndNoneComeBackWithNewO
 TEST_F(KitGridModelTest, AWindowKeepsTheCellsOwnColoursAndLeavesTheFieldAlone) {
   ASSERT_TRUE(testing::define_dialog(902, R"json({"id": 902, "caption": "Grid", "layout": "rows", "rows": [[
       {"id": 50, "kind": "grid", "rows": 2, "columns": 2, "row_template": [
-        {"caption": "Depth (m)", "kind": "double", "format": "(F7.2)"},
+        {"caption": "Depth (m)", "kind": "double", "format": "(F7.2)", "editable": true},
         {"caption": "No", "kind": "integer"}]}]]})json"));
   ASSERT_TRUE(dialog_show(902));
   const GridRef g = GridRef::field(902, 50);
@@ -124,7 +124,7 @@ TEST_F(KitGridModelTest, AWindowKeepsTheCellsOwnColoursAndLeavesTheFieldAlone) {
   EXPECT_EQ(testing::grid_cell_background(t, 1, 2), (Rgb{255, 0, 0}));
   EXPECT_EQ(testing::grid_cell_text_colour(t, 1, 2), (Rgb{9, 9, 9}));
   EXPECT_EQ(testing::grid_row_label(t, 2), "2");  // row labels stay with the field
-  // The field's number cells are the user's to type into; the window's copy is not, and writing to
+  // The field's editable number cells are the user's to type into; the window's copy is not, and writing to
   // the window leaves the field as it was.
   QAbstractItemView* view = window_view(w);
   ASSERT_NE(view, nullptr);
