@@ -29,12 +29,15 @@ constexpr int kCompleted = 400;
 
 }  // namespace
 
-void run_axial_analysis_load_transfer(gui::Services& services) {
+void run_axial_analysis_load_transfer(gui::Services& services, const engine::LoadStepProgress& observe) {
   if (!services.project_is_current()) return;
   for (int id : kGreyedWhileRunning) kit::enable_command(id, false);
   model::ProgramState& state = services.state;
-  const engine::RunOutcome outcome = compute_load_transfer_analysis(
-      services.project, *services.results, [&state](int step) { results::show_load_step_progress(state, step); });
+  const engine::RunOutcome outcome =
+      compute_load_transfer_analysis(services.project, *services.results, [&state, &observe](int step) {
+        results::show_load_step_progress(state, step);
+        if (observe) observe(step);
+      });
   if (outcome.capacity_computed)
     kit::log_double("MaxEndBearingC =", services.results->summary.toe_unit_end_bearing);
   results::show_axial_result_message(state, outcome.check_code, outcome.run_status);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "axialfe/drivers/lateral_end_forces.h"
+#include "engine/settlement.h"
 #include "gui/services.h"
 #include "kit/kit.h"
 #include "model/lateral_node_results.h"
@@ -25,8 +26,9 @@ inline constexpr int kLateralRunProgress = 1071;
 // the end message, enables the result commands of this run's status (the thirteen capacity items and
 // three pane buttons always; the settlement and distribution commands on 400), sets ResultsState (1
 // for 400, else 0) only then, and saves the project to its full path, reporting a failed save. The
-// profile pane is not redrawn.
-void run_axial_analysis_load_transfer(gui::Services& services);
+// profile pane is not redrawn. observe, when set, is called after each load step is shown (what the
+// program's state is while the run goes on).
+void run_axial_analysis_load_transfer(gui::Services& services, const engine::LoadStepProgress& observe = {});
 
 // The fields and commands the two drivers and the head-curve plot use, for the resource check.
 const std::vector<kit::FieldUse>& axialfe_driver_field_uses();

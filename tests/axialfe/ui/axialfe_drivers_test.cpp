@@ -44,7 +44,13 @@ TEST_F(LoadTransferDriver, ACompletedRunEnablesTheResultCommandsSetsTheStateAndS
   // The new project uses Fleming's method: the driver runs the load-transfer method all the same.
   ASSERT_EQ(shell_->project.options.socket_method, 1);
   for (int id : gui::kResultMenuItems) kit::enable_command(id, false);
-  axialfe::ui::run_axial_analysis_load_transfer(*shell_);
+  // ResultsState changes only when the run has ended: every load step still sees the state before it.
+  shell_->state.results_state = -1;
+  std::vector<std::int32_t> states_seen;
+  axialfe::ui::run_axial_analysis_load_transfer(
+      *shell_, [this, &states_seen](int) { states_seen.push_back(shell_->state.results_state); });
+  ASSERT_FALSE(states_seen.empty());
+  for (std::int32_t seen : states_seen) EXPECT_EQ(seen, -1);
   for (int id : kAnyRun) EXPECT_TRUE(kt::command_enabled(id)) << id;
   for (int id : kCompletedRun) EXPECT_TRUE(kt::command_enabled(id)) << id;
   EXPECT_EQ(shell_->state.results_state, 1);
