@@ -145,6 +145,13 @@ bool read_shown_inputs(int iset, SocketToolInputs& in) {
   return reader.accept();
 }
 
+// No result shown: the result text cleared and the case's sketch drawn. A method change shows it, and so
+// does a refused input, so that no earlier result stands beside what the fields now hold.
+void show_case_sketch(int iset) {
+  kit::put_string(kDialog, kResultText, "");
+  draw_sketch(iset);
+}
+
 model::DebugSink kit_trace() {
   model::DebugSink sink;
   if (!kit::log_enabled()) return sink;
@@ -211,15 +218,17 @@ void handle_socket_tool_option() {
   kit::log_integer("ISET = ", iset);
   if (iset == 0) return;
   lay_out_case(iset);
-  kit::put_string(kDialog, kResultText, "");
-  draw_sketch(iset);
+  show_case_sketch(iset);
 }
 
 void run_socket_tool_analysis() {
   const int iset = current_case();
   if (iset == 0) return;
   SocketToolInputs in;
-  if (!read_shown_inputs(iset, in)) return;
+  if (!read_shown_inputs(iset, in)) {
+    show_case_sketch(iset);
+    return;
+  }
   analyse(iset, in);
 }
 
@@ -227,7 +236,10 @@ void apply_socket_tool_inputs() {
   const int iset = current_case();
   if (iset == 0) return;
   SocketToolInputs in;
-  if (!read_shown_inputs(iset, in)) return;
+  if (!read_shown_inputs(iset, in)) {
+    show_case_sketch(iset);
+    return;
+  }
   // Each field then holds exactly the number it shows, so the analysis runs on what the user sees.
   for (const InputField& f : kInputs) {
     in.*f.member = shown_value(in.*f.member, f.apply_format);

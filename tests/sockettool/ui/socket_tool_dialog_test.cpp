@@ -198,8 +198,7 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
   EXPECT_TRUE(picture_has("Results Summary:"));
   // Typing that is no number in range: the message names the field by its caption and the range in
   // force (the tool's ranges: D 0.1 to 5 m, qu 0.001 to 9e7, Beta 0 to 60 degrees), the field gets the
-  // focus, and the text and picture stay.
-  const std::string before = result();
+  // focus and keeps what was typed, and no earlier result stays beside it: no result text, the sketch.
   struct Refused {
     int field;
     const char* typed;
@@ -221,11 +220,14 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
     EXPECT_EQ(kt::questions()[0].title, "Skarvel - Lateral Capacity Analysis for Rock Socket");
     EXPECT_EQ(kt::questions()[0].text, r.message);
     EXPECT_EQ(kit::testing::focused_field(), (kit::testing::FieldRef{kTool, r.field}));
-    EXPECT_EQ(result(), before);
-    EXPECT_TRUE(picture_has("Results Summary:"));
+    EXPECT_EQ(result(), "");
+    EXPECT_TRUE(picture_has("Input Properties:"));
+    EXPECT_FALSE(picture_has("Results Summary:"));
     EXPECT_EQ(shown(r.field), r.typed);
     EXPECT_EQ(shown(r.field == 1362 ? 1205 : 1362), kept);
     type(r.field, r.field == 1362 ? "1.00" : r.field == 1205 ? "1000.00" : "0.00");
+    click(kTool, 1351);
+    ASSERT_TRUE(picture_has("Results Summary:"));
   }
   // A field the case hides is not read: Beta's bad text does not stop the lateral case.
   type(1365, "61");
@@ -235,6 +237,34 @@ TEST_F(SocketToolDialog, FailuresShowTheReasonAndTheSketchAndBadTypingIsRefused)
   EXPECT_TRUE(kt::questions().empty());
   EXPECT_FALSE(result().empty());
   EXPECT_EQ(result().find("No valid"), std::string::npos);
+}
+
+// After a good analysis, D typed as "abc": Analyze and Apply refuse it with the field's message, and the
+// result text and the result figure go; the case's sketch shows as after a method change. The defaults
+// give p = RF qu D = 0.5 x 1000 x 1 = 500 kN/m, H / p = 0.3 m and L = 0.3 + sqrt(2 x 0.3^2 + 4 x 250 / 500)
+// = 1.7765 m.
+TEST_F(SocketToolDialog, RefusedInputClearsTheEarlierResult) {
+  open_tool();
+  for (int button : {1351, 1352}) {
+    SCOPED_TRACE(button);
+    type(1362, "1.00");
+    click(kTool, 1351);
+    ASSERT_EQ(result(),
+              "Analysis for Lateral Bearing Failure for Socket Top above Point of Zero Shear\r\n"
+              "Required Rock Socket Length = 1.78 m");
+    ASSERT_TRUE(picture_has("Calculated Pile Length, L = 1.78 m"));
+    kt::clear_questions();
+    kt::answer_message_box(kit::Answer::ok);
+    type(1362, "abc");
+    click(kTool, button);
+    ASSERT_EQ(kt::questions().size(), 1u);
+    EXPECT_EQ(kt::questions()[0].text, "\"Pile Diamter / Width, D\" needs a number from 0.1 to 5.");
+    EXPECT_EQ(result(), "");
+    EXPECT_TRUE(picture_has("Pile Length, L"));
+    for (const char* figure : {"Calculated Pile Length", "Qu x D", "Hong Kong Geoguide"})
+      EXPECT_FALSE(picture_has(figure)) << figure;
+    EXPECT_EQ(shown(1362), "abc");
+  }
 }
 
 // The debug lines of a planar analysis, by the iteration's order: "Option = ", then per Newton step three
