@@ -32,11 +32,15 @@ void run_axial_analysis(Shell& shell) {
   engine::RunOutcome outcome{0, model::RunStatus::kFlemingFailed, false};
   if (shell.services.run_core) outcome = shell.services.run_core(shell.project, *shell.results, progress);
 
-  if (outcome.capacity_computed) state.result_commands_enabled = 1;
+  // A run that computed no capacity (a failed profile check, input it cannot compute with) has left
+  // no results: every result command goes grey and the profile is drawn without curves. A failed
+  // settlement method keeps its capacities and their commands.
+  state.result_commands_enabled = outcome.capacity_computed ? 1 : 0;
   results::show_axial_result_message(state, outcome.check_code, outcome.run_status);
 
   kit::select_window(kMainWindow);
-  shell.result_commands.apply(run_result_command_states(outcome.run_status));
+  shell.result_commands.apply(outcome.capacity_computed ? run_result_command_states(outcome.run_status)
+                                                        : all_result_commands_grey());
   refresh_command_states(shell);
   state.results_state = model::RunStatus::is_success(outcome.run_status) ? 1 : 0;
 

@@ -59,17 +59,18 @@ TEST_F(RunAnalysis, StatusesAndCheckCodes) {
     EXPECT_EQ(shell_->state.results_state, c.success ? 1 : 0);
     EXPECT_EQ(shell_->state.result_commands_enabled, c.computed ? 1 : 0);
 
-    // Command states.
+    // Command states. A run that computed no capacity (a failed check) leaves every result command
+    // grey; a failed method keeps its capacity views.
     for (int id : kResultMenuItems) {
-      bool on = true;
+      bool on = c.computed;
       if (id == 40062) on = c.success;
       if (id == 40046) on = c.status == 400;
       if ((id == 40030 || id == 40036) && (c.status == 100 || c.status == 200)) on = false;
       EXPECT_EQ(kt::command_enabled(id), on) << id;
     }
-    EXPECT_TRUE(kt::command_enabled(40103));
-    EXPECT_EQ(kt::command_enabled(40102), c.status != 100 && c.status != 200);
-    EXPECT_EQ(kt::command_enabled(40114), c.status != 100 && c.status != 200);
+    EXPECT_EQ(kt::command_enabled(40103), c.computed);
+    EXPECT_EQ(kt::command_enabled(40102), c.computed && c.status != 100 && c.status != 200);
+    EXPECT_EQ(kt::command_enabled(40114), c.computed && c.status != 100 && c.status != 200);
     EXPECT_EQ(kt::command_enabled(40110), c.success);
     EXPECT_EQ(kt::command_enabled(40109), c.status == 400);
 
@@ -239,6 +240,37 @@ TEST_F(RunWithRealCore, PileLongerThanItsLayersShowsTheCheckMessage) {
   EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageRed);
   EXPECT_EQ(shell_->state.results_state, 0);
   EXPECT_EQ(read_file(new_file()).size(), 1570u);
+}
+
+// A refused run computed nothing: after a correct run had enabled every result command, a pile longer
+// than its layers greys all of them (menu items and pane buttons), clears ResultCommandsEnabled and
+// draws the profile plain; a correct run afterwards enables them again.
+TEST_F(RunWithRealCore, AFailedProfileCheckGreysEveryResultCommand) {
+  shell_->project.options.socket_method = model::SocketMethod::kLoadTransfer;
+  const auto all_result_commands = [] {
+    std::vector<int> ids(kResultMenuItems.begin(), kResultMenuItems.end());
+    ids.insert(ids.end(), kResultToolbarButtons.begin(), kResultToolbarButtons.end());
+    return ids;
+  }();
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  for (int id : all_result_commands) ASSERT_TRUE(kt::command_enabled(id)) << id;
+
+  shell_->project.pile.length = 25.0;  // the two default layers are 15 m thick together
+  draws_.clear();
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225).rfind("Warning:\tPile length is greater than", 0), 0u);
+  for (int id : all_result_commands) EXPECT_FALSE(kt::command_enabled(id)) << id;
+  EXPECT_EQ(shell_->state.result_commands_enabled, 0);
+  EXPECT_EQ(draws_.curves, 0);
+  EXPECT_GE(draws_.plain, 1);
+  click(dlg::kAnalyze, 1032);
+
+  shell_->project.pile.length = 10.0;
+  trigger(cmd::kRunAnalysis);
+  for (int id : all_result_commands) EXPECT_TRUE(kt::command_enabled(id)) << id;
+  EXPECT_EQ(shell_->state.result_commands_enabled, 1);
+  EXPECT_TRUE(draws_.last_with_curves);
 }
 
 TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
