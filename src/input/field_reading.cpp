@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "kit/field_access.h"
 #include "kit/kit.h"
@@ -22,8 +23,9 @@ std::string number_text(double v) {
 
 }  // namespace
 
-std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max) {
-  std::string text = "\"" + caption + "\" needs a number";
+std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max,
+                         bool whole) {
+  std::string text = "\"" + caption + (whole ? "\" needs a whole number" : "\" needs a number");
   if (min && max) text += " from " + number_text(*min) + " to " + number_text(*max);
   else if (min) text += " of at least " + number_text(*min);
   else if (max) text += " of at most " + number_text(*max);
@@ -36,7 +38,10 @@ FieldReader::FieldReader(int dialog, std::string caption, StoreMode mode)
 template <class T>
 std::optional<T> FieldReader::take(int field, T value, bool ok) {
   if (ok) return value;
-  if (first_refused_ == 0) first_refused_ = field;
+  if (first_refused_ == 0) {
+    first_refused_ = field;
+    first_refused_whole_ = std::is_integral_v<T>;
+  }
   return std::nullopt;
 }
 
@@ -55,7 +60,8 @@ std::optional<int> FieldReader::read_integer(int field) {
 bool FieldReader::accept() {
   if (first_refused_ == 0) return true;
   const kit::FieldRange range = kit::field_range(dialog_, first_refused_);
-  std::string text = refusal_text(kit::field_caption(dialog_, first_refused_), range.min, range.max);
+  std::string text =
+      refusal_text(kit::field_caption(dialog_, first_refused_), range.min, range.max, first_refused_whole_);
   if (mode_ == StoreMode::keep) text += " The previous value is kept.";
   kit::focus_field(dialog_, first_refused_);
   kit::message_box(text, caption_, kit::Buttons::ok, kit::Icon::stop);

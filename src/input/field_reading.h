@@ -46,6 +46,7 @@ class FieldReader {
   std::string caption_;
   StoreMode mode_;
   int first_refused_ = 0;
+  bool first_refused_whole_ = false;  // read as a whole number
 };
 
 // Stores a value that was read; leaves the target as it is for a field refused or skipped.
@@ -55,7 +56,9 @@ void store(const std::optional<T>& value, U& target) {
 }
 
 // The refusal text for a field: "\"<caption>\" needs a number from <min> to <max>." (or "of at least
-// <min>.", "of at most <max>.", or just "a number."), by the range given.
-std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max);
+// <min>.", "of at most <max>.", or just "a number."), by the range given; "a whole number" for a field
+// that takes whole numbers only.
+std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max,
+                         bool whole = false);
 
 }  // namespace borvane::input

@@ -137,7 +137,8 @@ TEST_F(OptionsDialog, LayoutRangesPersistAndElementCountIsRefusedOutsideItsRange
   // Kulhawy and Carter's 0 to 100 stays on 1326 under Fleming, which sets none for it.
   EXPECT_EQ(kit::field_range(kOptions, 1326), (kit::FieldRange{0.0, 100.0}));
   EXPECT_EQ(kit::field_range(kOptions, 1311), (kit::FieldRange{0.0, 10000.0}));
-  for (const char* typed : {"29", "201", "abc"}) {
+  // A whole-number field says so: 50.5 lies inside 30 to 200 but is no number of elements.
+  for (const char* typed : {"50.5", "29", "201", "abc"}) {
     SCOPED_TRACE(typed);
     kt::clear_questions();
     kt::answer_message_box(kit::Answer::ok);
@@ -145,7 +146,7 @@ TEST_F(OptionsDialog, LayoutRangesPersistAndElementCountIsRefusedOutsideItsRange
     press(kOptions, "OK");
     const auto q = only_message();
     EXPECT_EQ(q.title, "Analysis Option");
-    EXPECT_EQ(q.text, "\"Number of pile elements\" needs a number from 30 to 200.");
+    EXPECT_EQ(q.text, "\"Number of pile elements\" needs a whole number from 30 to 200.");
     EXPECT_TRUE(kit::dialog_is_shown(kOptions));
     EXPECT_EQ(kt::focused_field(), (kt::FieldRef{kOptions, 1029}));
     EXPECT_EQ(shell_->project.options.element_count, 100);
@@ -157,7 +158,7 @@ TEST_F(OptionsDialog, LayoutRangesPersistAndElementCountIsRefusedOutsideItsRange
   ASSERT_TRUE(kt::close_box(kOptions));
   pump();
   EXPECT_EQ(only_message().text,
-            "\"Number of pile elements\" needs a number from 30 to 200. The previous value is kept.");
+            "\"Number of pile elements\" needs a whole number from 30 to 200. The previous value is kept.");
   EXPECT_EQ(shell_->project.options.element_count, 100);
   EXPECT_EQ(shell_->project.options.base_factor_compression, 0.6);
 }

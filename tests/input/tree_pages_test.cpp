@@ -183,6 +183,23 @@ TEST_F(TreePages, CyclicPageLayoutsAndTheLoadsCloseBox) {
   EXPECT_EQ(project().lateral.cycle_count, 0);
 }
 
+// The cycle count is a whole number of at least 2: a fraction or a count below 2 is refused with a
+// message that says a whole number is needed, and the model keeps its count.
+TEST_F(TreePages, TheCycleCountIsRefusedAsAWholeNumber) {
+  project().lateral.static_load = 0;
+  project().lateral.cycle_count = 5;
+  for (const char* typed : {"2.5", "1", "x"}) {
+    SCOPED_TRACE(typed);
+    choose(40033);
+    kt::clear_questions();
+    kt::answer_message_box(kit::Answer::ok);
+    type(125, "Cycle numbers", typed);
+    close(kLoads);
+    EXPECT_EQ(only_message().text, "\"Cycle numbers\" needs a whole number of at least 2. The previous value is kept.");
+    EXPECT_EQ(project().lateral.cycle_count, 5);
+  }
+}
+
 TEST_F(TreePages, DistributedAndGroupOptionPages) {
   project().lateral.no_distributed_loads = 0;
   project().lateral.distributed_load_rows = 2;
