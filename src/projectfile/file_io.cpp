@@ -4,9 +4,14 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,12 +23,14 @@ namespace {
 Failure g_failure = Failure::kNone;
 int g_nth = 0;     // kNthWrite: the write that fails
 int g_writes = 0;  // content writes since the seam was set
+std::function<void(const char*)> g_after_call;
 }  // namespace
 void set_failure(Failure failure, int n) {
   g_failure = failure;
   g_nth = n;
   g_writes = 0;
 }
+void set_after_call(std::function<void(const char* call)> hook) { g_after_call = std::move(hook); }
 }  // namespace write_seam
 
 namespace {
@@ -34,6 +41,17 @@ constexpr std::size_t kChunk = 64 * 1024;  // bytes per write call
 constexpr int kMaxLinkHops = 40;           // as the kernel's own limit on symbolic links in a path
 
 std::string reason(int error) { return std::strerror(error); }
+
+// Passes a file call's result on after the test seam has seen the call (errno kept).
+template <typename Result>
+Result after(const char* call, Result result) {
+  if (write_seam::g_after_call) {
+    const int error = errno;
+    write_seam::g_after_call(call);
+    errno = error;
+  }
+  return result;
+}
 
 std::string folder_of(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -59,7 +77,7 @@ bool write_all(int fd, const char* data, std::size_t size) {
       errno = ENOSPC;
       return false;
     }
-    const ssize_t n = ::write(fd, data, std::min(size, kChunk));
+    const ssize_t n = after("write", ::write(fd, data, std::min(size, kChunk)));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -70,15 +88,68 @@ bool write_all(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Creates a new file in folder under a fresh short name (whatever the target's length), unique for
-// this process and checked against existing files by O_EXCL.
-int create_temporary(const std::string& folder_path, std::string& temp_path) {
+// The program's own files beside a target, its temporaries and kept copies, are named
+// ".borvane-<h>-<pid>-<n>.tmp": h the 16 hex digits of a hash of the target's name (64-bit FNV-1a),
+// so that the leftovers of one file are told from those of another and from the user's files whatever
+// the length of its name; pid the process that made it, so that a save leaves alone the files of a
+// save still running; n a counter of that process.
+std::string own_prefix(const std::string& target_name) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (const unsigned char c : target_name) h = (h ^ c) * 0x100000001b3ULL;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  return ".borvane-" + std::string(hex) + "-";
+}
+
+std::string temporary_name(const std::string& folder_path, const std::string& target_name) {
   static unsigned counter = 0;
   std::string folder = folder_path;
   if (folder.back() != '/') folder += '/';
+  return folder + own_prefix(target_name) + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
+}
+
+// The process that made a file of the program's own for target_name, or 0 for any other name.
+pid_t leftover_owner(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+  std::size_t at = prefix.size();
+  auto digits = [&](int most) {
+    const std::size_t start = at;
+    while (at < name.size() && at - start < static_cast<std::size_t>(most) && name[at] >= '0' && name[at] <= '9') ++at;
+    return at > start ? name.substr(start, at - start) : std::string();
+  };
+  const std::string pid = digits(9);  // pids are below 2^22 on Linux
+  if (pid.empty() || at >= name.size() || name[at++] != '-') return 0;
+  if (digits(10).empty() || name.compare(at, std::string::npos, ".tmp") != 0) return 0;
+  return static_cast<pid_t>(std::stol(pid));
+}
+
+// Calls visit(path, owner, info) for every regular file of the program's own for the target at
+// resolved (in its folder).
+template <typename Visit>
+void for_each_leftover(const std::string& resolved, Visit visit) {
+  const std::string folder = folder_of(resolved);
+  const std::string prefix = own_prefix(name_of(resolved));
+  std::vector<std::pair<std::string, pid_t>> found;  // listed first: visit may remove files
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir))
+    if (const pid_t owner = leftover_owner(entry->d_name, prefix); owner > 0)
+      found.emplace_back(folder + "/" + entry->d_name, owner);
+  ::closedir(dir);
+  for (const auto& [path, owner] : found) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) visit(path, owner, info);
+  }
+}
+
+bool process_is_gone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Creates a new file in folder under a fresh short name of the program's own for target_name,
+// checked against existing files by O_EXCL.
+int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp_path = folder + ".borvane-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-    const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temp_path = temporary_name(folder, target_name);
+    const int fd = after("open", ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -158,9 +229,16 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.resolved.c_str(), W_OK) != 0)
     return write_failure(path, "the file is read-only");
   // Replacing the file would cut it from its other names; writing it in place could leave it half
-  // written. The user saves under another name instead.
-  if (info.st_nlink > 1)
-    return write_failure(path, "the file has other hard links; save it under another name");
+  // written. The user saves under another name instead. A name of the program's own (the kept copy of
+  // a save that was cut short) is not one of them: the file then simply loses that name.
+  if (info.st_nlink > 1) {
+    nlink_t own = 0;
+    for_each_leftover(target.resolved, [&](const std::string&, pid_t, const struct stat& leftover) {
+      if (leftover.st_dev == info.st_dev && leftover.st_ino == info.st_ino) ++own;
+    });
+    if (info.st_nlink - own > 1)
+      return write_failure(path, "the file has other hard links; save it under another name");
+  }
   target.exists = true;
   target.mode = info.st_mode & 07777;
   return FileStatus::success();
@@ -171,15 +249,15 @@ FileStatus inspect_target(const std::string& path, Target& target) {
 FileStatus write_temporary(const std::string& shown, const Target& target, std::string_view bytes,
                            bool second_of_pair, std::string& temp_path) {
   const Failure seam = write_seam::g_failure;
-  const int fd = create_temporary(folder_of(target.resolved), temp_path);
+  const int fd = create_temporary(folder_of(target.resolved), name_of(target.resolved), temp_path);
   if (fd < 0) return write_failure(shown, reason(errno));
   auto fail = [&](int error) {
-    ::close(fd);
-    ::unlink(temp_path.c_str());
+    after("close", ::close(fd));
+    after("unlink", ::unlink(temp_path.c_str()));
     temp_path.clear();
     return write_failure(shown, reason(error));
   };
-  if (target.exists && ::fchmod(fd, target.mode) != 0) return fail(errno);
+  if (target.exists && after("fchmod", ::fchmod(fd, target.mode)) != 0) return fail(errno);
   if (seam == Failure::kMidway) {
     if (!write_all(fd, bytes.data(), bytes.size() / 2)) return fail(errno);
     return fail(ENOSPC);
@@ -187,10 +265,10 @@ FileStatus write_temporary(const std::string& shown, const Target& target, std::
   if (seam == Failure::kSecondFile && second_of_pair) return fail(EIO);
   if (!write_all(fd, bytes.data(), bytes.size())) return fail(errno);
   if (seam == Failure::kSync) return fail(EIO);
-  if (::fsync(fd) != 0) return fail(errno);
-  if (::close(fd) != 0) {
+  if (after("fsync", ::fsync(fd)) != 0) return fail(errno);
+  if (after("close", ::close(fd)) != 0) {
     const int error = errno;
-    ::unlink(temp_path.c_str());
+    after("unlink", ::unlink(temp_path.c_str()));
     temp_path.clear();
     return write_failure(shown, reason(error));
   }
@@ -199,26 +277,37 @@ FileStatus write_temporary(const std::string& shown, const Target& target, std::
 
 // Makes renames in folder durable; a failure leaves complete files in place, so it is not reported.
 void sync_folder(const std::string& folder) {
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = after("open", ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+    after("fsync", ::fsync(dir));
+    after("close", ::close(dir));
   }
 }
 
 void remove_file(std::string& path) {
-  if (!path.empty()) ::unlink(path.c_str());
+  if (!path.empty()) after("unlink", ::unlink(path.c_str()));
   path.clear();
+}
+
+// Removes the program's own files left beside the target of path by saves that were cut short (their
+// process is gone); the files of a save still running and every other name stay.
+void remove_leftovers(const std::string& path) {
+  std::string resolved;
+  int error = 0;
+  if (!resolve_links(path, resolved, error)) return;
+  for_each_leftover(resolved, [](const std::string& leftover, pid_t owner, const struct stat&) {
+    if (process_is_gone(owner)) after("unlink", ::unlink(leftover.c_str()));
+  });
 }
 
 // A second name for the file at path (a hard link, or a copy where links are not possible), so
 // that its content can be put back after path has been replaced.
 FileStatus keep_copy(const std::string& shown, const Target& target, std::string& copy_path) {
-  const int fd = create_temporary(folder_of(target.resolved), copy_path);
-  if (fd < 0) return write_failure(shown, reason(errno));
-  ::close(fd);
-  ::unlink(copy_path.c_str());
-  if (::link(target.resolved.c_str(), copy_path.c_str()) == 0) return FileStatus::success();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    copy_path = temporary_name(folder_of(target.resolved), name_of(target.resolved));
+    if (after("link", ::link(target.resolved.c_str(), copy_path.c_str())) == 0) return FileStatus::success();
+    if (errno != EEXIST) break;
+  }
   copy_path.clear();
   std::string old;
   FileStatus status = read_file_bytes(target.resolved, std::size_t{1} << 31, old);
@@ -241,7 +330,7 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
   status = write_temporary(path, target, bytes, false, temp_path);
   if (!status.ok()) return status;
   const bool seam = write_seam::g_failure == Failure::kRename;
-  if (seam || ::rename(temp_path.c_str(), target.resolved.c_str()) != 0) {
+  if (seam || after("rename", ::rename(temp_path.c_str(), target.resolved.c_str())) != 0) {
     const int error = seam ? EIO : errno;
     remove_file(temp_path);
     return write_failure(path, reason(error));
@@ -252,6 +341,8 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
   const Failure seam = write_seam::g_failure;
+  remove_leftovers(first.path);
+  remove_leftovers(second.path);
   Target a;
   Target b;
   failed_path = first.path;
@@ -288,7 +379,7 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
       return status;
     }
   }
-  if (seam == Failure::kRename || ::rename(temp_a.c_str(), a.resolved.c_str()) != 0) {
+  if (seam == Failure::kRename || after("rename", ::rename(temp_a.c_str(), a.resolved.c_str())) != 0) {
     const int error = seam == Failure::kRename ? EIO : errno;
     clean_up();
     return write_failure(first.path, reason(error));
@@ -297,13 +388,14 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
 
   failed_path = second.path;
   const bool second_fails = seam == Failure::kSecondRename || seam == Failure::kRollback;
-  if (second_fails || ::rename(temp_b.c_str(), b.resolved.c_str()) != 0) {
+  if (second_fails || after("rename", ::rename(temp_b.c_str(), b.resolved.c_str())) != 0) {
     const int error = second_fails ? EIO : errno;
     remove_file(temp_b);
     // Put the first file back: its old content under its name, or no file where there was none.
     const bool restored =
         seam != Failure::kRollback &&
-        (a.exists ? ::rename(kept.c_str(), a.resolved.c_str()) == 0 : ::unlink(a.resolved.c_str()) == 0);
+        (a.exists ? after("rename", ::rename(kept.c_str(), a.resolved.c_str())) == 0
+                  : after("unlink", ::unlink(a.resolved.c_str())) == 0);
     status = write_failure(second.path, reason(error));
     if (restored) {
       kept.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace borvane::projectfile {
 // Checks, before a byte is written, that path can take a new file: the name fits the file system,
 // its folder exists, and an existing target is a regular file (a symbolic link is followed to one)
 // that the user may write by its mode bits (checked for root as well, as editors do) and that has
-// no other hard links. A kWrite status names the path and the problem; nothing is touched.
+// no other hard links (a hidden kept copy left by a save that was cut short does not count). A kWrite
+// status names the path and the problem; nothing is touched.
 FileStatus check_write_target(const std::string& path);
 
 // Writes bytes to path so that the old file survives any failure: the target is checked as above,
@@ -34,6 +36,10 @@ struct PairedFile {
 // removed). Either both files hold the new bytes or both hold what they held, with no temporary
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
 // file back fails, the message says which file holds what.
+// A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
+// its temporaries and kept copy stay beside the files under hidden names of the program's own, and
+// the next pair save of these files removes those of processes that are gone before it looks at the
+// targets (it never touches another name, nor the files of a save still running).
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
 
 // Reads at most max_bytes from the start of the file at path (read-only; bytes beyond are never
@@ -59,6 +65,10 @@ enum class Failure {
   kRollback,      // as kSecondRename, and putting the first file back fails too
 };
 void set_failure(Failure failure, int n = 0);
+// Calls hook right after each file call that a write makes ("open", "write", "fchmod", "fsync",
+// "close", "link", "rename", "unlink"), with that name, until it is set back to an empty function: a
+// test stops the save there (a forked child that ends itself) to see what any instant leaves behind.
+void set_after_call(std::function<void(const char* call)> hook);
 }  // namespace write_seam
 
 }  // namespace borvane::projectfile
