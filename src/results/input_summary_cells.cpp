@@ -51,10 +51,12 @@ int direct_strength_row(model::SummaryMaterial material) {
   return material == M::kClay ? 10 : material == M::kSand ? 11 : 12;
 }
 
-const char* layer_type_name(int type) {
+// LayerType 2 is cohesive soil for a driven pile and rock for a rock socket (any other installation
+// type, as the layer dialog's soil-type list has it).
+const char* layer_type_name(int type, std::int32_t installation_type) {
   switch (type) {
     case 1: return "Null Material";
-    case 2: return "Cohesive Soil";
+    case 2: return installation_type == model::PileInstallationType::kDriven ? "Cohesive Soil" : "Rock";
     case 3: return "Cohesionless Soil";
     default: return "Rock";
   }
@@ -160,7 +162,7 @@ void fill_layer_summary_column(const model::Project& project, LayerSummaryTexts&
   const auto set = [&](int row, std::string text) { values[static_cast<std::size_t>(row - 1)] = std::move(text); };
 
   set(1, layer_integer(t.layer_type[i], "(I2)"_ed));
-  set(2, layer_type_name(t.layer_type[i]));
+  set(2, layer_type_name(t.layer_type[i], project.pile.installation_type));
   set(3, layer_integer(t.colour[i], "(I10)"_ed));
   set(4, layer_text(t.name[i]));
   set(5, layer_real(t.thickness[i], "(F5.1)"_ed));

@@ -32,7 +32,7 @@ void fill_pile_summary_values(const model::Project& project, PileSummaryTexts& v
 // Captions of the value rows (column 2) of the layer summary.
 void fill_layer_summary_captions(LayerSummaryTexts& captions);
 // The 31 values of layer `layer` (1-based); 31 "-" for a layer outside 1..min(layer_count, 50).
-// Reads project.layers only.
+// Reads project.layers and the pile's installation type (which names LayerType 2).
 void fill_layer_summary_column(const model::Project& project, LayerSummaryTexts& values, int layer);
 // The same, with the buffer and the layer number the other way round.
 void fill_layer_summary_column(const model::Project& project, int layer, LayerSummaryTexts& values);

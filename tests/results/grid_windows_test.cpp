@@ -207,6 +207,18 @@ TEST_F(GridWindows, LayerSummaryHasAColumnPerLayerInItsColour) {
   EXPECT_EQ(kt::grid_caption(grid(last_window()), 2), "Layer Parameters");
 }
 
+// A new project is a rock socket of rock layers: row 2 of every layer column reads "Rock".
+TEST_F(GridWindows, LayerSummaryOfANewProjectNamesItsLayersRock) {
+  show_layer_input_summary(project_);
+  const auto g = grid(last_window());
+  ASSERT_EQ(kit::grid_columns(g), project_.layers.layer_count + 2);
+  EXPECT_EQ(kit::grid_cell_text(g, 2, 2), "Layer Type Name");
+  for (int col = 3; col <= project_.layers.layer_count + 2; ++col) {
+    EXPECT_EQ(kit::grid_cell_text(g, col, 1), " 2") << col;
+    EXPECT_EQ(kit::grid_cell_text(g, col, 2), "Rock") << col;
+  }
+}
+
 class CapacityTable : public GridWindows {
  protected:
   kit::GridRef table() const { return kit::GridRef::field(gui::dlg::kCapacityResults, gui::fld::kCapacityGrid); }

@@ -119,7 +119,7 @@ LayerSummaryTexts column(const model::Project& p, int layer = 1) {
 
 TEST(LayerSummaryCells, GeneralRockColumnKeepsLeadingBlanks) {
   const LayerSummaryTexts expected = {
-      " 2", "Cohesive Soil", "     65535", "Sandstone", "  5.0", " 1", "241", "General Rocks - Bored Pile", " 24.0",
+      " 2", "Rock", "     65535", "Sandstone", "  5.0", " 1", "241", "General Rocks - Bored Pile", " 24.0",
       "-", "-", "   25.0", "-", "-", "   0.10",              // rows 10-15: UCS in row 12, increment F7.2
       "  0.250", "  0.500", "-", "-", "-", "-", "-",         // rows 16-22: Alpha, Beta
       "  2.500", "  1.500E+06", "  0.200", "-", "-",         // rows 23-27: Ncr, Er-m ES11.3, Mu-m
@@ -133,6 +133,26 @@ TEST(LayerSummaryCells, GeneralRockColumnKeepsLeadingBlanks) {
   EXPECT_EQ(captions[30], "Q-W Curve Option");
   EXPECT_EQ(layer_summary_header(3), "Layer No 3");
   EXPECT_EQ(layer_summary_header(50), "Layer No50");
+}
+
+// Row 2 names LayerType by the pile: 2 is cohesive soil for a driven pile and rock for a rock socket.
+TEST(LayerSummaryCells, LayerTypeNameFollowsTheInstallationType) {
+  struct Case {
+    int installation;
+    int type;
+    const char* name;
+  };
+  const Case cases[] = {
+      {2, 2, "Rock"},          {1, 2, "Cohesive Soil"},     {0, 2, "Rock"},
+      {2, 1, "Null Material"}, {1, 1, "Null Material"},     {2, 3, "Cohesionless Soil"},
+      {1, 3, "Cohesionless Soil"}, {2, 7, "Rock"},          {1, 0, "Rock"},
+  };
+  for (const Case& c : cases) {
+    model::Project p = rock_project(241, 1);
+    p.pile.installation_type = c.installation;
+    p.layers.layer_type[0] = c.type;
+    EXPECT_EQ(column(p)[1], c.name) << "installation " << c.installation << " type " << c.type;
+  }
 }
 
 TEST(LayerSummaryCells, StrengthRowByModelAndInputType) {
