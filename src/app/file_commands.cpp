@@ -109,14 +109,12 @@ void recent_file_command(Shell& shell, int k) {
 
 void save_command(Shell& shell) {
   if (!project_is_current(shell)) return;
-  auto& names = shell.state.file_names;
-  const std::string path = names.file_path;
-  names.data_file_path = projectfile::twin_path(path);
+  const std::string path = shell.state.file_names.file_path;
   const int code = run_change_test(shell);
   // Results computed for the stored input are not written with a changed model.
   if (code > 0) shell.state.results_state = 0;
   // Both files or neither: a failure has been reported and leaves title, status and list alone.
-  if (!save_pair_reporting(shell, path, names.data_file_path)) return;
+  if (!save_current_pair_reporting(shell)) return;
   kit::select_window(kMainWindow);
   kit::set_window_title(kMainWindow, project_window_title(path));
   show_status_path(shell, path);

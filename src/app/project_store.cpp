@@ -2,6 +2,7 @@
 
 #include "kit/kit.h"
 #include "projectfile/project_file.h"
+#include "projectfile/project_paths.h"
 
 namespace borvane::app {
 
@@ -27,6 +28,12 @@ bool save_pair_reporting(const Shell& shell, const std::string& path, const std:
       path, twin_path, shell.project, shell.state.results_state, *shell.results, failed);
   if (!status.ok()) show_write_failure(failed, status);
   return status.ok();
+}
+
+bool save_current_pair_reporting(Shell& shell) {
+  auto& names = shell.state.file_names;
+  names.data_file_path = projectfile::twin_path(names.file_path);
+  return save_pair_reporting(shell, names.file_path, names.data_file_path);
 }
 
 bool read_project_reporting(Shell& shell, const std::string& path) {

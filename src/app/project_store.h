@@ -21,6 +21,9 @@ bool write_project_reporting(const Shell& shell, const std::string& path);
 // Saves the project file at path and its text twin at twin_path as a pair (both or neither); on
 // failure shows the write-failure message for the file it concerns. True on success.
 bool save_pair_reporting(const Shell& shell, const std::string& path, const std::string& twin_path);
+// Saves the current project as that pair at its full path, the twin's path (kept in
+// ProjectFileNames.data_file_path) derived from it: what Save and Run Analysis write.
+bool save_current_pair_reporting(Shell& shell);
 
 // Reads the project file at path into the live project, ResultsState and results; nothing changes
 // unless the whole file reads. On failure shows "Error in opening the input file". True on success.

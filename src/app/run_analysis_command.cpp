@@ -44,8 +44,10 @@ void run_axial_analysis(Shell& shell) {
   refresh_command_states(shell);
   state.results_state = model::RunStatus::is_success(outcome.run_status) ? 1 : 0;
 
-  // Saved to the project's full path, whatever folder a file dialog has made current since.
-  write_project_reporting(shell, state.file_names.file_path);
+  // Saved to the project's full path, whatever folder a file dialog has made current since, as Save
+  // saves it: the text twin and the project file as a pair, so that the twin describes the inputs the
+  // project file now holds.
+  (void)save_current_pair_reporting(shell);
   redraw_profile(shell);
 }
 

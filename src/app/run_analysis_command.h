@@ -7,8 +7,9 @@
 namespace borvane::app {
 
 // Runs the analysis core with progress in the "Analyze" dialog, shows the end message, switches the
-// result commands by the outcome, sets ResultsState, saves the project to its full path (with results
-// only after a successful run) and redraws the profile. Does nothing while no project is current.
+// result commands by the outcome, sets ResultsState, saves the project to its full path with its text
+// twin as Save does (with results only after a successful run; a failed write is reported) and redraws
+// the profile. Does nothing while no project is current.
 void run_axial_analysis(Shell& shell);
 
 }  // namespace borvane::app

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "projectfile/project_text_file.h"
 #include "shell_fixture.h"
 
 namespace borvane::app {
@@ -271,6 +272,51 @@ TEST_F(RunWithRealCore, AFailedProfileCheckGreysEveryResultCommand) {
   for (int id : all_result_commands) EXPECT_TRUE(kt::command_enabled(id)) << id;
   EXPECT_EQ(shell_->state.result_commands_enabled, 1);
   EXPECT_TRUE(draws_.last_with_curves);
+}
+
+// The run saves as Save does: the text twin beside the project file describes the inputs the run
+// saved, not the ones of the last Save.
+TEST_F(RunWithRealCore, TheTextTwinDescribesTheProjectTheRunSaved) {
+  const fs::path twin = path("NewFile.DAT");
+  model::Project before;
+  ASSERT_TRUE(projectfile::read_project_text_file(twin.string(), before).ok());
+  // Another settlement method and element count, as the Analysis Option dialog's Apply stores them.
+  shell_->project.options.socket_method = model::SocketMethod::kLoadTransfer;
+  shell_->project.options.element_count = 40;
+  ASSERT_NE(before.options.socket_method, model::SocketMethod::kLoadTransfer);
+  trigger(cmd::kRunAnalysis);
+  ASSERT_EQ(shell_->state.results_state, 1);
+
+  model::Project saved = shell_->project;
+  std::int32_t results_state = 0;
+  auto results = std::make_unique<model::Results>();
+  ASSERT_TRUE(projectfile::read_project_file(new_file(), saved, results_state, *results).ok());
+  std::string expected;
+  ASSERT_TRUE(projectfile::format_project_text(saved, expected).ok());
+  EXPECT_EQ(read_file(twin), expected);
+  model::Project from_twin = before;
+  ASSERT_TRUE(projectfile::read_project_text_file(twin.string(), from_twin).ok());
+  EXPECT_EQ(from_twin.options.socket_method, model::SocketMethod::kLoadTransfer);
+  EXPECT_EQ(from_twin.options.element_count, 40);
+  EXPECT_EQ(shell_->state.file_names.data_file_path, twin.string());
+}
+
+// A twin that cannot be written is reported as Save reports it, and the project file keeps what it
+// held: the pair is written together or not at all.
+TEST_F(RunWithRealCore, AFailedTwinWriteIsReportedAndKeepsTheProjectFile) {
+  const std::string file_before = read_file(new_file());
+  fs::remove(path("NewFile.DAT"));
+  fs::create_directory(path("NewFile.DAT"));
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::ok);
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(questions_titled("Borvane"), 1);
+  const auto qs = kt::questions();
+  ASSERT_FALSE(qs.empty());
+  EXPECT_EQ(qs.back().text.rfind("The file could not be written: " + path("NewFile.DAT").string() + "\n", 0), 0u);
+  EXPECT_EQ(qs.back().buttons, kit::Buttons::ok);
+  EXPECT_EQ(qs.back().icon, kit::Icon::stop);
+  EXPECT_EQ(read_file(new_file()), file_before);
 }
 
 TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
