@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +27,7 @@ Failure g_failure = Failure::kNone;
 int g_nth = 0;     // kNthWrite: the write that fails
 int g_writes = 0;  // content writes since the seam was set
 std::function<void(const char*)> g_after_call;
+std::chrono::milliseconds g_lock_wait = kLockWait;
 }  // namespace
 void set_failure(Failure failure, int n) {
   g_failure = failure;
@@ -31,6 +35,7 @@ void set_failure(Failure failure, int n) {
   g_writes = 0;
 }
 void set_after_call(std::function<void(const char* call)> hook) { g_after_call = std::move(hook); }
+void set_lock_wait(std::chrono::milliseconds wait) { g_lock_wait = wait; }
 }  // namespace write_seam
 
 namespace {
@@ -92,14 +97,17 @@ bool write_all(int fd, const char* data, std::size_t size) {
 // ".borvane-<h>-<pid>-<n>.tmp": h the 16 hex digits of a hash of the target's name (64-bit FNV-1a),
 // so that the leftovers of one file are told from those of another and from the user's files whatever
 // the length of its name; pid the process that made it, so that a save leaves alone the files of a
-// save still running; n a counter of that process.
-std::string own_prefix(const std::string& target_name) {
+// save still running; n a counter of that process. The lock of a pair is ".borvane-<h>.lock", h of
+// the project file's name.
+std::string own_name(const std::string& target_name) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
   for (const unsigned char c : target_name) h = (h ^ c) * 0x100000001b3ULL;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-  return ".borvane-" + std::string(hex) + "-";
+  return ".borvane-" + std::string(hex);
 }
+
+std::string own_prefix(const std::string& target_name) { return own_name(target_name) + "-"; }
 
 std::string temporary_name(const std::string& folder_path, const std::string& target_name) {
   static unsigned counter = 0;
@@ -315,6 +323,64 @@ FileStatus keep_copy(const std::string& shown, const Target& target, std::string
   return write_temporary(shown, target, old, false, copy_path);
 }
 
+// An exclusive advisory lock (flock) on ".borvane-<h>.lock" beside the project file, held by a pair
+// save from before it removes leftovers and looks at the targets until after the last rename, so that
+// two copies of the program never save one pair at the same time. A second save waits for it up to
+// the lock wait (5 s; a save takes a fraction of a second) and is then refused. Reads do not take it.
+// The lock dies with its process, so a lock file left by a killed save is no obstacle; the holder
+// removes the lock file when it is done, and a save that locked a lock file removed meanwhile starts
+// again on the new one. Where no lock file can be made or locked (a read-only folder, a file system
+// without locks, a folder of that name), the save goes ahead unlocked, as it did before locks: the
+// writes then report what stops them, and refusing every save there would gain nothing.
+class PairLock {
+ public:
+  PairLock() = default;
+  PairLock(const PairLock&) = delete;
+  PairLock& operator=(const PairLock&) = delete;
+  ~PairLock() {
+    if (fd_ < 0) return;
+    after("unlink", ::unlink(path_.c_str()));
+    after("close", ::close(fd_));
+  }
+
+  // Takes the lock of the pair whose project file is path; false when another save held it for the
+  // whole wait.
+  bool take(const std::string& project_path) {
+    std::string resolved;
+    int error = 0;
+    if (!resolve_links(project_path, resolved, error)) return true;  // the target check reports it
+    const std::string lock_path = folder_of(resolved) + "/" + own_name(name_of(resolved)) + ".lock";
+    const auto deadline = std::chrono::steady_clock::now() + write_seam::g_lock_wait;
+    while (true) {
+      const int fd = after("open", ::open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0444));
+      if (fd < 0) return true;
+      int locked = 0;
+      while ((locked = after("flock", ::flock(fd, LOCK_EX | LOCK_NB))) != 0 && errno == EWOULDBLOCK &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (locked != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        after("close", ::close(fd));
+        return !busy;
+      }
+      struct stat held {};
+      struct stat named {};
+      if (::fstat(fd, &held) == 0 && ::lstat(lock_path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+          held.st_ino == named.st_ino) {
+        fd_ = fd;
+        path_ = lock_path;
+        return true;
+      }
+      after("close", ::close(fd));  // the file was removed by the save before
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+    }
+  }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
 }  // namespace
 
 FileStatus check_write_target(const std::string& path) {
@@ -341,6 +407,10 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
   const Failure seam = write_seam::g_failure;
+  PairLock lock;
+  failed_path = second.path;
+  if (!lock.take(second.path))
+    return write_failure(second.path, "another program is saving this project; save again in a moment");
   remove_leftovers(first.path);
   remove_leftovers(second.path);
   Target a;

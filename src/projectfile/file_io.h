@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -36,11 +37,17 @@ struct PairedFile {
 // removed). Either both files hold the new bytes or both hold what they held, with no temporary
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
 // file back fails, the message says which file holds what.
+// While it runs the pair save holds the pair's lock (a hidden lock file beside the second file, the
+// project file, removed afterwards): another save of the same pair waits for it up to kLockWait and
+// is otherwise refused with a message saying that another program is saving this project.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
 // its temporaries and kept copy stay beside the files under hidden names of the program's own, and
 // the next pair save of these files removes those of processes that are gone before it looks at the
 // targets (it never touches another name, nor the files of a save still running).
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
+
+// How long a pair save waits for another save of the same pair to end.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
 
 // Reads at most max_bytes from the start of the file at path (read-only; bytes beyond are never
 // read). A missing file, a folder, anything but a regular file (a named pipe, a device) or a file
@@ -69,6 +76,8 @@ void set_failure(Failure failure, int n = 0);
 // "close", "link", "rename", "unlink"), with that name, until it is set back to an empty function: a
 // test stops the save there (a forked child that ends itself) to see what any instant leaves behind.
 void set_after_call(std::function<void(const char* call)> hook);
+// Makes a pair save wait up to wait (kLockWait when set back) for another save of the pair.
+void set_lock_wait(std::chrono::milliseconds wait);
 }  // namespace write_seam
 
 }  // namespace borvane::projectfile

@@ -63,14 +63,7 @@ FileStatus save_project_pair(const std::string& path, const std::string& twin_pa
   std::string twin;
   std::string bytes;
   failed_path = twin_path;
-  FileStatus status = check_write_target(twin_path);
-  if (status.ok()) {
-    failed_path = path;
-    status = check_write_target(path);
-  }
-  if (!status.ok()) return status;
-  failed_path = twin_path;
-  status = format_project_text(project, twin);
+  FileStatus status = format_project_text(project, twin);
   if (status.ok()) {
     failed_path = path;
     status = encode_project_file(project, results_state, results, bytes);

@@ -34,8 +34,8 @@ FileStatus write_project_file(const std::string& path, const model::Project& pro
 
 // Saves the project as a pair: the text twin at twin_path and the project file at path (with the
 // results block when results_state is 1), written together by write_file_pair (twin renamed first,
-// project file last). Both names are checked and both contents encoded before a byte is written; a
-// model either file cannot hold is refused. On failure failed_path names the file the failure
+// project file last). Both contents are encoded, and then both names checked, before a byte is
+// written; a model either file cannot hold is refused. On failure failed_path names the file the failure
 // concerns and both files hold what they held (the message says otherwise where a rollback failed).
 FileStatus save_project_pair(const std::string& path, const std::string& twin_path,
                              const model::Project& project, std::int32_t results_state,

@@ -1,11 +1,14 @@
 // Saves of the pair against other processes: a save killed at any instant, the leftovers it leaves
-// for the next save.
+// for the next save, two processes saving one pair.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -65,6 +68,7 @@ class SavePairProcesses : public ScratchDir {
   }
   void TearDown() override {
     write_seam::set_after_call({});
+    write_seam::set_lock_wait(kLockWait);
     ScratchDir::TearDown();
   }
   FileStatus save(const Project& p, const std::string& name = "job.BVN", const std::string& twin = "job.DAT") {
@@ -93,6 +97,23 @@ class SavePairProcesses : public ScratchDir {
     write_all(path("job.BVN"), old_bvn_);
     write_all(path("job.DAT"), old_dat_);
     return calls;
+  }
+  // The number of the first call named call in one save.
+  int first_call(const std::string& call) {
+    const std::vector<std::string> calls = calls_of_one_save();
+    const auto at = std::find(calls.begin(), calls.end(), call);
+    EXPECT_NE(at, calls.end()) << call;
+    return static_cast<int>(at - calls.begin()) + 1;
+  }
+  // The titles the project file and the twin on disk hold.
+  std::pair<std::string, std::string> titles_on_disk() {
+    Project from_file = new_project();
+    std::int32_t state = 0;
+    auto results = std::make_unique<Results>();
+    EXPECT_TRUE(read_project_file(path("job.BVN"), from_file, state, *results).ok());
+    Project from_twin = new_project();
+    EXPECT_TRUE(parse_project_text(read_all(path("job.DAT")), from_twin).ok());
+    return {from_file.title.project_title, from_twin.title.project_title};
   }
   std::set<std::string> entry_set() const {
     const auto names = entries();
@@ -149,14 +170,14 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   ASSERT_TRUE(save(a_, "other.BVN", "other.DAT").ok());
   ASSERT_TRUE(killed(save_killed_after(last_link, b_, "other.BVN", "other.DAT")));
   const std::set<std::string> other_pair = entry_set();
-  ASSERT_EQ(other_pair.size(), 7u);  // two pairs, two temporaries and a kept copy
+  ASSERT_EQ(other_pair.size(), 8u);  // two pairs, two temporaries, a kept copy and the lock file
 
   pid_t child = 0;
   ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
   std::vector<std::string> this_pair;
   for (const std::string& name : entries())
     if (!other_pair.count(name)) this_pair.push_back(name);
-  ASSERT_EQ(this_pair.size(), 3u);
+  ASSERT_EQ(this_pair.size(), 4u);
 
   // The kept copy (the twin's second name) and one temporary now belong to a live process.
   struct stat twin {};
@@ -167,7 +188,10 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   for (const std::string& name : this_pair) {
     struct stat info {};
     ASSERT_EQ(::stat(path(name).c_str(), &info), 0);
-    (info.st_ino == twin.st_ino ? kept : temporary) = name;
+    if (info.st_ino == twin.st_ino)
+      kept = name;
+    else if (info.st_size > 0)
+      temporary = name;
   }
   ASSERT_FALSE(kept.empty());
   const std::string live = std::to_string(::getppid());
@@ -190,6 +214,127 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   EXPECT_TRUE(read_all(path("job.BVN")) == new_bvn_);
   EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
   for (const std::string& name : users) EXPECT_EQ(read_all(path(name)), "the user's") << name;
+}
+
+// A second save of the pair while the first is stopped between its two renames: refused after the
+// lock wait, touching nothing; when the first goes on within the wait, the second waits for it and then
+// saves over it. Reading the project does not wait.
+TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    bool stopped = false;
+    write_seam::set_after_call([&](const char* call) {
+      if (!stopped && std::strcmp(call, "rename") == 0) {
+        stopped = true;
+        ::raise(SIGSTOP);
+      }
+    });
+    ::_exit(save(b_).ok() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
+  EXPECT_TRUE(read_all(path("job.BVN")) == old_bvn_);
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project B")));
+
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  const std::set<std::string> before = entry_set();
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  std::string failed;
+  FileStatus st = save_project_pair(path("job.BVN"), path("job.DAT"), c, 1, *results_, failed);
+  EXPECT_FALSE(st.ok());
+  EXPECT_NE(st.message.find("\"" + path("job.BVN") + "\": another program is saving this project"), std::string::npos)
+      << st.message;
+  EXPECT_EQ(failed, path("job.BVN"));
+  EXPECT_EQ(entry_set(), before);
+  EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
+  EXPECT_TRUE(read_all(path("job.BVN")) == old_bvn_);
+
+  write_seam::set_lock_wait(kLockWait);
+  std::thread resume([child] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(child, SIGCONT);
+  });
+  st = save(c);
+  resume.join();
+  EXPECT_TRUE(st.ok()) << st.message;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+}
+
+// The lock file of a save killed while it held the lock is no obstacle, and the next save removes
+// it. Where no lock file can be made (a folder holds its name) the save goes ahead unlocked.
+TEST_F(SavePairProcesses, LockFileLeftOrUnmakableIsNoObstacle) {
+  ASSERT_TRUE(killed(save_killed_after(first_call("flock"), b_)));
+  std::vector<std::string> names = entries();
+  ASSERT_EQ(names.size(), 3u);
+  const std::string lock = names.front();
+  EXPECT_EQ(lock.rfind(".borvane-", 0), 0u) << lock;
+
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  FileStatus st = save(b_);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+
+  ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
+  st = save(a_);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(entries(), (std::vector<std::string>{lock, "job.BVN", "job.DAT"}));
+  EXPECT_TRUE(std::filesystem::is_directory(path(lock)));
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
+}
+
+// Two processes save different projects over one pair at nearly the same instant, round after round;
+// one of them pauses between its two renames, so that the other could come between its two files,
+// and the other starts a little later in most rounds. Whenever both report success the two files
+// describe one project, and neither is ever refused with the hard-link message.
+TEST_F(SavePairProcesses, TwoProcessesSavingOnePairKeepItInStep) {
+  for (int round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int k = 0; k < 2; ++k) {
+      children[k] = ::fork();
+      if (children[k] == 0) {
+        ::close(go[1]);
+        char c = 0;
+        (void)!::read(go[0], &c, 1);  // both start when the parent closes the pipe
+        const bool pauses = k == round % 2;
+        if (pauses) {
+          write_seam::set_after_call([renamed = false](const char* call) mutable {
+            if (!renamed && std::strcmp(call, "rename") == 0) {
+              renamed = true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+          });
+        } else {
+          std::this_thread::sleep_for(std::chrono::milliseconds(round % 4 * 3));
+        }
+        const FileStatus st = save(k == 0 ? a_ : b_);
+        ::_exit(st.ok() ? 0 : st.message.find("hard links") != std::string::npos ? 2 : 1);
+      }
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    int codes[2];
+    for (int k = 0; k < 2; ++k) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(children[k], &status, 0), children[k]);
+      ASSERT_TRUE(WIFEXITED(status));
+      codes[k] = WEXITSTATUS(status);
+      EXPECT_NE(codes[k], 2) << "refused with the hard-link message";
+    }
+    if (codes[0] == 0 && codes[1] == 0) {
+      const auto [in_file, in_twin] = titles_on_disk();
+      EXPECT_EQ(in_file, in_twin);
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
 }
 
 }  // namespace
