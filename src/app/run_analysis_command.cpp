@@ -36,7 +36,7 @@ void run_axial_analysis(Shell& shell) {
   // no results: every result command goes grey and the profile is drawn without curves. A failed
   // settlement method keeps its capacities and their commands.
   state.result_commands_enabled = outcome.capacity_computed ? 1 : 0;
-  results::show_axial_result_message(state, outcome.check_code, outcome.run_status);
+  results::show_axial_result_message(state, outcome);
 
   kit::select_window(kMainWindow);
   shell.result_commands.apply(outcome.capacity_computed ? run_result_command_states(outcome.run_status)

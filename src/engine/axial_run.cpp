@@ -308,6 +308,7 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
   in.shared = &shared;
   const SettlementResult settlement = run_settlement_method(project, in, progress, policy);
   outcome.run_status = settlement.run_status;
+  outcome.without_design_load = !(pile.head_load > 0.0);
 
   auto& cap = results.capacity;
   cap.analysed_pile_length = length;

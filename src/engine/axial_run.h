@@ -16,6 +16,8 @@ struct RunOutcome {
   std::int32_t check_code = 0;     // model::ProfileCheckCode; 0 also when the precondition failed
   std::int32_t run_status = 0;     // model::RunStatus
   bool capacity_computed = false;  // the precondition, the check and the capacity stage passed
+  // Capacities computed but no settlement method run, because the design load is not above 0.
+  bool without_design_load = false;
 };
 
 // True when every value the run reads is inside what it can compute with: LayerNo 0..50, N 1..300,
@@ -41,8 +43,9 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 //   bearing arrays cleared first; other entries beyond N+1 keep their values), the summary, the 50
 //   head-curve points, the load distribution and the T-Z and Q-W tables. The settlement method
 //   named by SocketMethod runs when the design load is above 0; else (or for an unknown method) the
-//   status is 101, 201 or 401 by method (101 for an unknown one) and its outputs are zero. A method
-//   result that is not finite is treated the same way.
+//   status is 101, 201 or 401 by method (101 for an unknown one) and its outputs are zero, and a
+//   design load not above 0 sets without_design_load. A method result that is not finite is
+//   treated the same way.
 // progress is called synchronously with each load step of the method; it may be empty.
 RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
                                   const LoadStepProgress& progress);

@@ -96,6 +96,22 @@ RunMessage axial_result_message(int check_code, int run_status) {
   return m;
 }
 
+RunMessage axial_result_message(const engine::RunOutcome& outcome) {
+  RunMessage m = axial_result_message(outcome.check_code, outcome.run_status);
+  if (outcome.capacity_computed && outcome.without_design_load &&
+      !model::RunStatus::is_success(outcome.run_status)) {
+    // Not a load the pile could not carry: no settlement was asked for.
+    m.line1 = labelled("Warning:",
+                       "The settlement analysis needs a design load above zero; only the capacities are "
+                       "computed.");
+    m.line2 = labelled("Solution:",
+                       "Enter the design load at the pile head (Axial Force) above zero; its direction is "
+                       "chosen by Loading Type.");
+    m.colour = kMessageRed;
+  }
+  return m;
+}
+
 RunMessage lateral_result_message(int code, int status) {
   RunMessage m;
   switch (code) {
@@ -148,6 +164,11 @@ void show_load_step_progress(model::ProgramState& state, int step) {
 void show_axial_result_message(model::ProgramState& state, int check_code, int run_status) {
   show_analyze_dialog(state);
   put_message(axial_result_message(check_code, run_status), state.run_message_lines);
+}
+
+void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome) {
+  show_analyze_dialog(state);
+  put_message(axial_result_message(outcome), state.run_message_lines);
 }
 
 void show_lateral_result_message(const model::ProgramState& state, int code, int status) {

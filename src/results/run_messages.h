@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/axial_run.h"
 #include "kit/kit.h"
 #include "model/program_state.h"
 
@@ -38,6 +39,9 @@ std::string load_step_progress_text(int step);
 
 // The message for a layer-profile check code (ProfileCheckCode) and a run status (RunStatus).
 RunMessage axial_result_message(int check_code, int run_status);
+// The message of a run by its outcome: as above, except that a run that computed the capacities but
+// no settlement for want of a design load above 0 says so.
+RunMessage axial_result_message(const engine::RunOutcome& outcome);
 
 // The same message for a lateral analysis' code and status.
 RunMessage lateral_result_message(int code, int status);
@@ -52,6 +56,7 @@ void show_load_step_progress(model::ProgramState& state, int step);
 
 // Shows dialog 105 with the end-of-analysis message; DialogState := 50.
 void show_axial_result_message(model::ProgramState& state, int check_code, int run_status);
+void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome);
 
 // The message of a lateral analysis in dialog 105; DialogState is left as it was. No command of the
 // program calls it.

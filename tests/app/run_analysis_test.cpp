@@ -319,6 +319,32 @@ TEST_F(RunWithRealCore, AFailedTwinWriteIsReportedAndKeepsTheProjectFile) {
   EXPECT_EQ(read_file(new_file()), file_before);
 }
 
+// Without a design load above zero the run computes the capacities and says that the settlement needs
+// a design load, not that the pile was overloaded; a stored negative load says the same.
+TEST_F(RunWithRealCore, ADesignLoadNotAboveZeroGivesCapacitiesAndNamesTheLoad) {
+  for (const double load : {0.0, -250.0}) {
+    SCOPED_TRACE(load);
+    shell_->project.pile.head_load = load;
+    trigger(cmd::kRunAnalysis);
+    EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225),
+              "Warning:\tThe settlement analysis needs a design load above zero; only the capacities are "
+              "computed.\r\n"
+              "Solution:\tEnter the design load at the pile head (Axial Force) above zero; its direction is "
+              "chosen by Loading Type.");
+    EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageRed);
+    EXPECT_EQ(shell_->state.results_state, 0);
+    EXPECT_EQ(shell_->state.result_commands_enabled, 1);
+    EXPECT_TRUE(kt::command_enabled(40054));  // "Ultimate Total Pile Capacity"
+    EXPECT_FALSE(kt::command_enabled(40062));  // no load-settlement curve
+    // The capacities of the default rock socket: shaft and toe resistance at the full length.
+    const auto& cap = shell_->results->capacity;
+    const int toe = shell_->project.options.element_count;
+    EXPECT_GT(cap.total_shaft_resistance[static_cast<std::size_t>(toe)], 0.0);
+    EXPECT_GT(cap.end_bearing_resistance[static_cast<std::size_t>(toe)], 0.0);
+    click(dlg::kAnalyze, 1032);
+  }
+}
+
 TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
   shell_->project.layers.layer_count = 0;
   trigger(cmd::kRunAnalysis);

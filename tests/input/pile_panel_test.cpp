@@ -117,6 +117,27 @@ TEST_F(PilePanel, ApplyRefusesTypingThatIsNoNumberInRange) {
   EXPECT_EQ(shell_->project, before);
 }
 
+// The design load's direction is chosen by Loading Type: Apply refuses a negative load by the reading
+// rule and takes 0 (capacities only).
+TEST_F(PilePanel, ApplyRefusesANegativeDesignLoadAndTakesZero) {
+  const model::Project before = shell_->project;
+  for (const char* typed : {"-100", "-0.01"}) {
+    SCOPED_TRACE(typed);
+    kt::clear_questions();
+    kt::answer_message_box(kit::Answer::ok);
+    type(kPanel, "Axial Force, (kN)", typed);
+    press(kPanel, "Apply");
+    EXPECT_EQ(only_message().text, "\"Axial Force, (kN)\" needs a number of at least 0.");
+    EXPECT_EQ(kt::focused_field(), (kt::FieldRef{kPanel, 1083}));
+    EXPECT_EQ(shell_->project, before);
+  }
+  kt::clear_questions();
+  type(kPanel, "Axial Force, (kN)", "0");
+  press(kPanel, "Apply");
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_EQ(shell_->project.pile.head_load, 0.0);
+}
+
 TEST_F(PilePanel, KeepModeStoresWhatReadsAndKeepsTheRest) {
   // The close box of the input tree's panel page stores what it can.
   kt::answer_message_box(kit::Answer::ok);

@@ -70,6 +70,35 @@ TEST(RunMessages, AxialMessageByStatusAndCheckCode) {
   EXPECT_EQ(kMessageRed.packed(), 255);
 }
 
+// A run that computed the capacities but ran no settlement method for want of a design load says so;
+// every other outcome keeps the message of its codes.
+TEST(RunMessages, AxialMessageOfARunWithoutDesignLoad) {
+  const std::string load1 =
+      "Warning:\tThe settlement analysis needs a design load above zero; only the capacities are computed.";
+  const std::string load2 =
+      "Solution:\tEnter the design load at the pile head (Axial Force) above zero; its direction is chosen by "
+      "Loading Type.";
+  struct Case {
+    engine::RunOutcome outcome;
+    bool names_the_load;
+  };
+  const Case cases[] = {
+      {{0, 101, true, true}, true},   {{0, 201, true, true}, true},  {{0, 401, true, true}, true},
+      {{0, 101, true, false}, false}, {{0, 401, true, false}, false}, {{24, 101, false, true}, false},
+      {{0, 101, false, true}, false}, {{0, 400, true, true}, false},
+  };
+  for (const Case& c : cases) {
+    const auto& o = c.outcome;
+    SCOPED_TRACE(std::to_string(o.check_code) + "/" + std::to_string(o.run_status) + "/" +
+                 std::to_string(o.capacity_computed) + "/" + std::to_string(o.without_design_load));
+    const RunMessage m = axial_result_message(o);
+    const RunMessage by_codes = axial_result_message(o.check_code, o.run_status);
+    EXPECT_EQ(m.line1, c.names_the_load ? load1 : by_codes.line1);
+    EXPECT_EQ(m.line2, c.names_the_load ? load2 : by_codes.line2);
+    EXPECT_EQ(m.colour, c.names_the_load ? kMessageRed : by_codes.colour);
+  }
+}
+
 TEST(RunMessages, FieldTextJoinsTheLinesWithCrLf) {
   model::RunMessageLines none;
   RunMessage m{"Warning:\tA.   ", "Solution:\tB.  ", kMessageRed};
