@@ -51,6 +51,8 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
 
   auto& state = shell.state;
   state.current_layer = 1;
+  // The method panel stays loaded from the last project: what it shows is laid out for none of this one.
+  state.method_panel = {};
 
   kit::select_window(kMainWindow);
   kit::SplitSpec split;

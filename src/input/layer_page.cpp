@@ -14,6 +14,7 @@
 #include "model/codes.h"
 #include "model/layer_edit.h"
 #include "model/layer_methods.h"
+#include "model/layer_models.h"
 #include "model/limits.h"
 
 namespace borvane::input {
@@ -253,11 +254,16 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   const auto thickness = basic.read_double(fld::kLayerThickness);
   const bool water = kit::get_check(kBasic, fld::kBelowWaterTable);
   const bool laid_out = type != 0;  // an unselected soil type: a page without a layout for this layer
+  // A layer that keeps its type and whose model has no method panel (a code only a file names, e.g.
+  // 234) keeps its model and its method values: whatever the panel shows was laid out for another layer.
+  const bool keeps_method = laid_out && type != model::LayerType::kNull && type == t.layer_type[i] &&
+                            model::layer_model(t.model_code[i]).panel == nullptr;
   std::optional<std::int32_t> code;
-  if (laid_out && type != model::LayerType::kNull && kit::dialog_is_loaded(kPanel))
+  if (laid_out && type != model::LayerType::kNull && !keeps_method && kit::dialog_is_loaded(kPanel))
     code = model::model_code_for_method(installation, type, kit::get_drop_list(kPanel, fld::kMethodList));
+  const bool stores_strength = code || keeps_method;
   std::optional<double> unit_weight, strength, increment;
-  if (code) {
+  if (stores_strength) {
     unit_weight = basic.read_double(fld::kUnitWeight);
     strength = basic.read_double(fld::kLayerStrength);
     increment = basic.read_double(fld::kStrengthIncrement);
@@ -289,7 +295,7 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
     model::store_null_layer(t, layer);
     return true;
   }
-  if (!code) return true;  // no model for this type and method: code and parameters stay
+  if (!stores_strength) return true;  // no model for this type and method: code and parameters stay
 
   auto& p = t.params[i];
   store(unit_weight, p[0]);
@@ -297,6 +303,7 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   store(strength, p[1]);
   store(increment, p[7]);
   if (const int kind = kit::get_radio(kBasic, fld::kStrengthKind); kind != 0) t.strength_input_type[i] = kind;
+  if (!code) return true;  // the layer's own model, without a panel: code and method values stay
   t.model_code[i] = *code;
 
   if (panel_current) {

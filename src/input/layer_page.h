@@ -27,7 +27,9 @@ void show_layer_on_page(model::Project& project, model::ProgramState& state, int
 // Stores the dialog into layer `layer` and makes it the current layer. Name, thickness and water state
 // always; a null layer becomes air (dry, model 100) or water (model 150); a layer whose type and method
 // name a model stores its strength fields, the model code and the method panel's fields (the panel's
-// default values instead when state.method_panel shows it was laid out for another layer or model).
+// default values instead when state.method_panel shows it was laid out for another layer or model); a
+// layer that keeps its type and whose model has no panel stores its strength fields and keeps its model,
+// method values, limits, curve options and method switches.
 // Under StoreMode::refuse a field that does not read stores nothing; under keep the rest is stored.
 // Returns whether it stored.
 [[nodiscard]] bool read_layer_page(model::Project& project, model::ProgramState& state, int layer, StoreMode mode);

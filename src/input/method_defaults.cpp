@@ -98,7 +98,11 @@ void fill_method_panel(model::Project& project, model::ProgramState& state) {
   LayerTable& layers = project.layers;
   const std::int32_t code = layers.model_code[i];
   const model::MethodPanel* panel = model::layer_model(code).panel;
-  if (panel == nullptr) return;  // null or unknown model: the panel keeps what it shows
+  if (panel == nullptr) {
+    // Null or unknown model: the panel keeps what it shows, which was laid out for no model of this layer.
+    state.method_panel = {};
+    return;
+  }
   const PageStrength page = page_strength(layers, i);
   // FHWA clay keeps the strength its adhesion factor comes from.
   if (code == c::kFhwaClay) layers.params[i][1] = page.value;

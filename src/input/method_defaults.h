@@ -15,7 +15,7 @@ namespace borvane::input {
 
 // Lays the panel out for the layer's stored model code with that model's defaults and the layer's own
 // flags, limits, options and values. Writes only slot 2 of an FHWA clay layer (the page's strength). A
-// code without a panel (null, unknown) leaves the panel as it shows.
+// code without a panel (null, unknown) leaves the panel as it shows and clears state.method_panel.
 void fill_method_panel(model::Project& project, model::ProgramState& state);
 
 // Answers a new choice in the method list 1102: stores the model code that the installation type, the

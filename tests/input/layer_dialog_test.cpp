@@ -2,6 +2,9 @@
 // list, the buttons, the close box.
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <map>
 #include <set>
 
@@ -11,6 +14,7 @@
 #include "input/layer_page.h"
 #include "input_shell_fixture.h"
 #include "model/codes.h"
+#include "projectfile/project_file.h"
 
 namespace borvane::input {
 namespace {
@@ -535,6 +539,192 @@ TEST_F(LayerDialog, TheSameSoilTypeDoesNothingAnotherResetsTheLayer) {
   kit::select_drop_list(kFrame, fld::kSoilType, 1);
   inject(kit::kFieldChanged, kFrame, 0, fld::kSoilType);
   EXPECT_TRUE(stub_reached("reset_layer_on_type_change") || layers().layer_type[0] == 1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Layers whose model has no method panel
+
+// What the project file stores of one layer: its soil record and its display record.
+struct StoredLayer {
+  std::string name;
+  std::int32_t water_state, layer_type, model_code, strength_input_type, tz_option, qw_option;
+  double thickness, fs_max, fb_max;
+  std::array<double, model::kLayerParams> params;
+  std::int32_t colour, default_stiffness, default_strength, default_py_para, max_resistance_default;
+  friend bool operator==(const StoredLayer&, const StoredLayer&) = default;
+  friend std::ostream& operator<<(std::ostream& os, const StoredLayer& l) {
+    os << l.name << " type " << l.layer_type << " code " << l.model_code << " params";
+    for (double v : l.params) os << ' ' << v;
+    return os << " fs-max " << l.fs_max << " fb-max " << l.fb_max << " options " << l.tz_option << '/'
+              << l.qw_option << " switches " << l.default_stiffness << l.default_strength << l.default_py_para
+              << l.max_resistance_default;
+  }
+};
+
+// The layer named `name` as the project file at `path` stores it.
+StoredLayer stored_layer(const std::string& path, const std::string& name) {
+  model::Project p;
+  std::int32_t results_state = 0;
+  auto results = std::make_unique<model::Results>();
+  EXPECT_TRUE(projectfile::read_project_file(path, p, results_state, *results).ok()) << path;
+  const model::LayerTable& t = p.layers;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(t.layer_count); ++i) {
+    if (t.name[i] != name) continue;
+    return {t.name[i],         t.water_state[i],         t.layer_type[i],       t.model_code[i],
+            t.strength_input_type[i], t.tz_option[i],   t.qw_option[i],        t.thickness[i],
+            t.fs_max[i],       t.fb_max[i],              t.params[i],           t.colour[i],
+            t.default_stiffness[i], t.default_strength[i], t.default_py_para[i], t.max_resistance_default[i]};
+  }
+  ADD_FAILURE() << "no layer " << name << " in " << path;
+  return {};
+}
+
+// A rock layer whose model code has no panel (a code only a file names), every stored value its own.
+void set_layer_without_panel(model::LayerTable& t, std::size_t i, std::int32_t code) {
+  t.name[i] = "Mudstone";
+  t.layer_type[i] = model::LayerType::kCohesiveOrRock;
+  t.model_code[i] = code;
+  t.water_state[i] = 1;
+  t.thickness[i] = 7.5;
+  t.strength_input_type[i] = model::StrengthInputType::kDirect;
+  t.params[i] = {21.5, 7.25, 0.35, 0.6, 3.1, 250000.0, 0.3, 0.05};
+  t.fs_max[i] = 1500.0;
+  t.fb_max[i] = 50000.0;
+  t.tz_option[i] = 2;
+  t.qw_option[i] = 2;
+  t.default_strength[i] = 0;
+  t.default_py_para[i] = 0;
+  t.default_stiffness[i] = 1;
+  t.max_resistance_default[i] = 0;
+}
+
+// Delete of the layer above a layer whose model has no panel shows that layer in the deleted layer's
+// place, the panel still laid out with the deleted layer's values; whatever path then stores the page,
+// the layer's stored bytes stay as they were.
+TEST_F(LayerDialog, DeleteBesideALayerWithoutAPanelLeavesItsStoredBytes) {
+  struct Path {
+    const char* name;
+    std::int32_t code;  // codes only a file names
+    std::function<void()> store;
+  };
+  const Path paths[] = {
+      {"Apply", 234, [&] { press(kFrame, "Apply"); }},
+      {"OK", 135, [&] { press(kFrame, "OK"); }},
+      {"close box", 136, [&] { ASSERT_TRUE(kt::close_box(kFrame)); pump(); }},
+      {"tab Advanced, then Basic", 999,
+       [&] {
+         ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+         pump();
+         ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
+         pump();
+       }},
+      {"switch to layer 1 and back", 234, [&] { choose_layer(1); choose_layer(2); choose_layer(1); }},
+      {"Add", 234, [&] { press(kFrame, "Add"); }},
+  };
+  const model::LayerTable fresh = layers();
+  for (const Path& path : paths) {
+    SCOPED_TRACE(std::string(path.name) + ", code " + std::to_string(path.code));
+    if (kit::dialog_is_shown(kFrame)) {
+      ASSERT_TRUE(kt::close_box(kFrame));
+      pump();
+    }
+    layers() = fresh;
+    make_layers(3);
+    set_layer_without_panel(layers(), 2, path.code);
+    state().current_layer = 2;
+    trigger(cmd::kSave);
+    const StoredLayer before = stored_layer(new_file(), "Mudstone");
+    ASSERT_EQ(before.model_code, path.code);
+
+    open();
+    ASSERT_EQ(text_of(kFrame, "Layer Name"), "R2");
+    // Layer 2's panel made its own: Alpha 0.9 and fs-max 2222 typed.
+    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+    pump();
+    press(kPanel, "Resistance Parameters (Default)");
+    type(kPanel, "Empirical Factor for Shaft Resistance, Alpha", "0.9");
+    press(kPanel, "Maximum Resistance (Default)");
+    type(kPanel, "Max Ultimate Shaft Resistance, fs-max", "2222");
+    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
+    pump();
+    press(kFrame, "Delete");
+    ASSERT_EQ(text_of(kFrame, "Layer Name"), "Mudstone");
+    path.store();
+    trigger(cmd::kSave);
+    EXPECT_EQ(stored_layer(new_file(), "Mudstone"), before);
+  }
+}
+
+// A layer without a panel (here null water) shown in place of a deleted layer leaves no record of the
+// deleted layer's panel: made "Cohesive Soils" on a driven pile, it takes the fresh defaults of the model
+// the method list names, not the values typed into the deleted layer's panel.
+TEST_F(LayerDialog, ANullLayerMadeSoilAfterADeleteTakesFreshDefaults) {
+  shell_->project.pile.installation_type = model::PileInstallationType::kDriven;
+  make_layers(3);
+  layers().model_code[0] = c::kApiClay;
+  layers().params[0] = {18.0, 40.0, 0.5, 0, 0, 0, 0, 0};
+  layers().default_py_para[0] = 1;
+  layers().max_resistance_default[0] = 1;
+  layers().layer_type[1] = model::LayerType::kNull;
+  layers().model_code[1] = c::kNullWater;
+  layers().params[1] = {10.0, 0, 0, 0, 0, 0, 0, 0};
+  state().current_layer = 1;
+  open();
+  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+  pump();
+  ASSERT_EQ(kt::field_text(kPanel, field(kPanel, "Method Name")), "API Method");
+  press(kPanel, "Resistance Parameters (Default)");
+  type(kPanel, "Alpha", "0.9");
+  press(kPanel, "Maximum Resistance (Default)");
+  type(kPanel, "Max Ultimate Shaft Resistance, fs-max", "2222");
+  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
+  pump();
+  press(kFrame, "Delete");
+  ASSERT_EQ(text_of(kFrame, "Layer Name"), "R2");
+  EXPECT_EQ(state().method_panel, model::MethodPanelShown{});
+
+  ASSERT_TRUE(kt::choose(kFrame, fld::kSoilType, 2));  // "Cohesive Soils"
+  pump();
+  EXPECT_EQ(layers().layer_type[0], model::LayerType::kCohesiveOrRock);
+  EXPECT_EQ(layers().model_code[0], c::kApiClay);
+  EXPECT_EQ(layers().default_py_para[0], 1);
+  EXPECT_NE(layers().params[0][2], 0.9);
+  EXPECT_EQ(layers().fs_max[0], 1000.0);
+  EXPECT_EQ(layers().fb_max[0], 90000.0);
+}
+
+// Another project opened after an edit of the first one's layer: its layer without a panel is stored as
+// it came, whatever the dialog's panel still shows of the first project.
+TEST_F(LayerDialog, ASecondProjectKeepsItsLayerWithoutAPanel) {
+  open();
+  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+  pump();
+  press(kPanel, "Resistance Parameters (Default)");
+  type(kPanel, "Elastic Rock Mass Modulus, Er-m", "123456");
+  press(kFrame, "OK");
+  ASSERT_EQ(layers().params[0][5], 123456.0);
+
+  model::Project second = shell_->project;
+  set_layer_without_panel(second.layers, 0, 234);
+  const std::string second_path = path("Second.BVN").string();
+  auto no_results = std::make_unique<model::Results>();
+  ASSERT_TRUE(projectfile::write_project_file(second_path, second, 0, *no_results).ok());
+  const StoredLayer before = stored_layer(second_path, "Mudstone");
+
+  kt::answer_message_box(kit::Answer::no);  // the first project's edit is not saved
+  kt::answer_open_file(second_path);
+  trigger(cmd::kOpen);
+  ASSERT_EQ(shell_->state.file_names.file_name, second_path);
+  EXPECT_EQ(state().method_panel, model::MethodPanelShown{});
+
+  open();
+  ASSERT_EQ(text_of(kFrame, "Layer Name"), "Mudstone");
+  press(kFrame, "Apply");
+  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+  pump();
+  press(kFrame, "OK");
+  trigger(cmd::kSave);
+  EXPECT_EQ(stored_layer(second_path, "Mudstone"), before);
 }
 
 }  // namespace

@@ -229,10 +229,11 @@ TEST_F(MethodDefaults, FillingShowsTheStoredModelWithTheLayersFlagsLimitsAndOpti
   layers().default_py_para[1] = 1;
   fill_method_panel(project(), state());
   EXPECT_EQ(row(4), "2.150E+05");
-  // A code without a panel leaves the panel as it shows.
+  // A code without a panel leaves the panel as it shows, recorded as laid out for no layer.
   layers().model_code[1] = 150;
   fill_method_panel(project(), state());
-  EXPECT_EQ(state().method_panel, (model::MethodPanelShown{2, 241}));
+  EXPECT_EQ(row(4), "2.150E+05");
+  EXPECT_EQ(state().method_panel, model::MethodPanelShown{});
 }
 
 TEST_F(MethodDefaults, WithoutASelectionTheCurrentLayerAndOutsideTheTableNothing) {
