@@ -167,13 +167,24 @@ void user_manual_command(Shell&) {
   // the current folder (wherever the user last opened a file) would find it only by chance.
   const auto install_dir = kit::settings_get(kit::SettingsScope::system, "InstallDir");
   const std::string path = user_manual_path(install_dir, kit::program_folder());
-  if (file_exists(path) && kit::open_document(path)) return;
-  // A manual that is missing, or that no viewer could open, is said, with the path that was tried.
-  kit::message_box("The user manual could not be opened.\n\nIt was looked for at:\n" + path, "User Manual",
-                   kit::Buttons::ok, kit::Icon::information, 1);
+  // A missing manual and one that no viewer takes ask different things of the user: say which, with the path.
+  if (!file_exists(path)) {
+    kit::message_box("The user manual was not found.\n\nIt was looked for at:\n" + path, "User Manual",
+                     kit::Buttons::ok, kit::Icon::information, 1);
+    return;
+  }
+  if (kit::open_document(path)) return;
+  kit::message_box("The user manual is there, but no program to show PDF files is set up on this computer.\n\n"
+                   "Open it with a PDF viewer:\n" + path,
+                   "User Manual", kit::Buttons::ok, kit::Icon::information, 1);
 }
 
-void online_resources_command(Shell&) { kit::open_url(kOnlineResourcesUrl); }
+void online_resources_command(Shell&) {
+  // No web address of the maker is known to the program, so there is no page to open.
+  kit::message_box("The maker's web address is not known here, so Borvane has no web page to open.\n\n"
+                   "Help > User Manual describes the program, its methods and their sources.",
+                   "Online Resources", kit::Buttons::ok, kit::Icon::information, 1);
+}
 
 void exit_command(Shell& shell) {
   if (!confirm_leaving_project(shell)) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The File and Help commands and the start dialog's buttons: New, Open, Save, Save As, the recent
-// files, Print, Copy Graph, Exit, the user manual and the web page.
+// files, Print, Copy Graph, Exit, the user manual and Online Resources (a message: no web address is known).
 
 #include <string>
 
@@ -10,7 +10,6 @@
 namespace borvane::app {
 
 inline constexpr const char* kProjectFilter = "Borvane File|*.BVN|";
-inline constexpr const char* kOnlineResourcesUrl = "https://www.brindmoor.example/borvane";
 
 void start_new_project(Shell& shell);   // button 1148
 void start_open_project(Shell& shell);  // button 1149

@@ -173,6 +173,7 @@ bool init(Mode mode, int argc, char** argv) {
   s.unscripted = 0;
   s.unscripted_handler = nullptr;
   s.documents.clear();
+  s.document_viewer = true;
   s.urls.clear();
   s.debug_lines.clear();
   s.faults.clear();
@@ -535,7 +536,7 @@ bool open_document(const std::string& path) {
   State& s = state();
   if (s.mode == Mode::test) {
     s.documents.push_back(path);
-    return QFileInfo(QString::fromStdString(path)).exists();
+    return s.document_viewer && QFileInfo(QString::fromStdString(path)).exists();
   }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
@@ -631,6 +632,7 @@ void clear_records() {
   s.debug_lines.clear();
   s.faults.clear();
 }
+void set_document_viewer(bool available) { state().document_viewer = available; }
 void set_debug_output(bool on) { state().debug_override = on; }
 void set_screen_size(std::optional<Size> size) { state().screen_override = size; }
 std::string settings_folder() { return state().temp_root; }

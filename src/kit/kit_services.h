@@ -26,7 +26,9 @@ bool settings_put(const std::string& name, const std::string& value);  // user s
 // temporary folder in test mode), created on first use. "" when it cannot be had.
 std::string generated_files_folder();
 
-bool open_document(const std::string& path);  // with the system's viewer
+// With the system's viewer; false when the file is missing or no viewer takes it (where the system
+// lets that be seen: a launcher that starts and then finds no viewer counts as opened).
+bool open_document(const std::string& path);
 bool open_url(const std::string& url);
 // The folder that holds the running program's executable ("" before the kit is initialised).
 std::string program_folder();

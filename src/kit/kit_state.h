@@ -257,6 +257,7 @@ struct State {
   std::function<void(const testing::Question&)> unscripted_handler;
   int unscripted = 0;
   std::vector<std::string> documents;
+  bool document_viewer = true;  // test mode: whether a viewer would take a document that exists
   std::vector<std::string> urls;
   std::vector<std::string> debug_lines;
   std::vector<std::string> faults;

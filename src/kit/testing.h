@@ -160,6 +160,9 @@ std::vector<std::string> opened_urls();
 std::vector<std::string> debug_lines();   // lines written to the debug output while it was on
 std::vector<std::string> kit_faults();    // the "kit:" lines (unknown ids, wrong kinds, bad resources)
 void clear_records();                     // documents, URLs, debug lines, faults
+// Whether open_document finds a viewer for a document that exists (as if none were set up when false);
+// true after init. A missing document never opens.
+void set_document_viewer(bool available);
 
 // Debug output on/off for tests (as if Qt's logging rules had switched "borvane.debug" on).
 void set_debug_output(bool on);

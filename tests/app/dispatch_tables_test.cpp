@@ -166,7 +166,7 @@ constexpr CommandExpectation kCommandExpectations[] = {
     {40046, 40109, "plot_axial_load_transfer", 56, Script::none, false},
     {40056, 0, nullptr, 71, Script::none, false},  // effects: SocketToolEntriesShowTheDialogAndResults
     {40009, 40107, nullptr, 0, Script::acknowledge, false},  // no manual beside the test program
-    {40018, 0, nullptr, 0, Script::none, false},
+    {40018, 0, nullptr, 0, Script::acknowledge, false},  // no web address: a message
     {40063, 0, nullptr, 61, Script::none, false},
     {40112, 0, "show_display_options", model::DialogState::kDisplayOptions, Script::none, false},
 };
@@ -262,40 +262,69 @@ TEST_F(DispatchSweep, EveryCommandReachesItsHandler) {
   }
   EXPECT_EQ(covered.size(), std::size(kCommandExpectations));
 
-  // Help: the manual beside the program while no installation folder is stored (none lies beside the
-  // test program, so the message names the path tried and nothing is opened), then the installation
-  // folder's; a manual removed from there is a message again. Then the web page and the About dialog.
-  const std::string beside = (fs::path(kit::program_folder()) / "User Manual for Borvane.pdf").string();
-  ASSERT_FALSE(fs::exists(beside));
-  kt::clear_records();
-  kt::clear_questions();
-  kt::answer_message_box(kit::Answer::ok);
-  inject(kit::kCommand, 0, cmd::kUserManual);
-  EXPECT_TRUE(kt::opened_documents().empty());
-  ASSERT_EQ(kt::questions().size(), 1u);
-  EXPECT_EQ(kt::questions()[0].title, "User Manual");
-  EXPECT_EQ(kt::questions()[0].text, "The user manual could not be opened.\n\nIt was looked for at:\n" + beside);
-  const fs::path installed = dir_ / "install" / "User Manual for Borvane.pdf";
-  fs::create_directories(installed.parent_path());
-  std::ofstream(installed) << "%PDF-1.4\n";
-  kt::put_system_setting("InstallDir", (dir_ / "install").string());
-  kt::clear_records();
-  kt::clear_questions();
-  inject(kit::kCommand, 0, cmd::kTbUserManual);
-  EXPECT_EQ(kt::opened_documents(), std::vector<std::string>{installed.string()});
-  EXPECT_TRUE(kt::questions().empty());
-  fs::remove(installed);
-  kt::clear_records();
-  kt::clear_questions();
-  kt::answer_message_box(kit::Answer::ok);
-  inject(kit::kCommand, 0, cmd::kUserManual);
-  EXPECT_TRUE(kt::opened_documents().empty());
-  ASSERT_EQ(kt::questions().size(), 1u);
-  EXPECT_NE(kt::questions()[0].text.find(installed.string()), std::string::npos);
-  inject(kit::kCommand, 0, cmd::kOnlineResources);
-  EXPECT_EQ(kt::opened_urls(), std::vector<std::string>{"https://www.brindmoor.example/borvane"});
   inject(kit::kCommand, 0, cmd::kAbout);
   EXPECT_TRUE(kit::dialog_is_shown(dlg::kAbout));
+}
+
+TEST_F(DispatchSweep, HelpSaysWhyTheManualDidNotOpenAndThatNoWebAddressIsKnown) {
+  // Help: the manual beside the program while no installation folder is stored (none lies beside the
+  // test program), then the installation folder's, opened; the same file with no viewer set up, and
+  // removed again. A missing file and a missing viewer are two different messages, each with the path.
+  const std::string beside = (fs::path(kit::program_folder()) / "User Manual for Borvane.pdf").string();
+  ASSERT_FALSE(fs::exists(beside));
+  const fs::path installed = dir_ / "install" / "User Manual for Borvane.pdf";
+  const std::string not_found = "The user manual was not found.\n\nIt was looked for at:\n";
+  const std::string no_viewer =
+      "The user manual is there, but no program to show PDF files is set up on this computer.\n\n"
+      "Open it with a PDF viewer:\n";
+  enum class Step { none, install, no_viewer, remove };
+  const struct {
+    Step before;
+    int command;
+    std::vector<std::string> opened;  // what was handed to the viewer
+    std::string message;              // "" for none
+  } manual_cases[] = {
+      {Step::none, cmd::kUserManual, {}, not_found + beside},
+      {Step::install, cmd::kTbUserManual, {installed.string()}, ""},
+      {Step::no_viewer, cmd::kUserManual, {installed.string()}, no_viewer + installed.string()},
+      {Step::remove, cmd::kUserManual, {}, not_found + installed.string()},
+  };
+  for (const auto& c : manual_cases) {
+    SCOPED_TRACE(c.message);
+    if (c.before == Step::install) {
+      fs::create_directories(installed.parent_path());
+      std::ofstream(installed) << "%PDF-1.4\n";
+      kt::put_system_setting("InstallDir", (dir_ / "install").string());
+    } else if (c.before == Step::no_viewer) {
+      kt::set_document_viewer(false);
+    } else if (c.before == Step::remove) {
+      kt::set_document_viewer(true);
+      fs::remove(installed);
+    }
+    kt::clear_records();
+    kt::clear_questions();
+    if (!c.message.empty()) kt::answer_message_box(kit::Answer::ok);
+    inject(kit::kCommand, 0, c.command);
+    EXPECT_EQ(kt::opened_documents(), c.opened);
+    if (c.message.empty()) {
+      EXPECT_TRUE(kt::questions().empty());
+      continue;
+    }
+    ASSERT_EQ(kt::questions().size(), 1u);
+    EXPECT_EQ(kt::questions()[0].title, "User Manual");
+    EXPECT_EQ(kt::questions()[0].text, c.message);
+  }
+  // Online Resources: no web address is known, so a message says so and points to the manual.
+  kt::clear_records();
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::ok);
+  inject(kit::kCommand, 0, cmd::kOnlineResources);
+  EXPECT_TRUE(kt::opened_urls().empty());
+  ASSERT_EQ(kt::questions().size(), 1u);
+  EXPECT_EQ(kt::questions()[0].title, "Online Resources");
+  EXPECT_EQ(kt::questions()[0].text,
+            "The maker's web address is not known here, so Borvane has no web page to open.\n\n"
+            "Help > User Manual describes the program, its methods and their sources.");
 }
 
 // What pressing one push button shows: the routine it reaches, the question it asks, whether it runs.

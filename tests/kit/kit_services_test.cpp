@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fstream>
+
 #include "kit/qsettings_store.h"
 #include "kit_fixture.h"
 
@@ -128,6 +130,16 @@ TEST_F(KitServicesTest, DocumentsAndUrlsAreRecordedNotOpened) {
   EXPECT_FALSE(open_document("/no/such/manual.pdf"));
   EXPECT_EQ(testing::opened_urls(), (std::vector<std::string>{"https://example.com/borvane"}));
   EXPECT_EQ(testing::opened_documents(), (std::vector<std::string>{"/no/such/manual.pdf"}));
+  // A document that exists opens while a viewer is set up, and not while none is.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string manual = (dir.path() + "/manual.pdf").toStdString();
+  std::ofstream(manual) << "%PDF-1.4\n";
+  EXPECT_TRUE(open_document(manual));
+  testing::set_document_viewer(false);
+  EXPECT_FALSE(open_document(manual));
+  testing::set_document_viewer(true);
+  EXPECT_TRUE(open_document(manual));
 }
 
 }  // namespace
