@@ -199,6 +199,8 @@ struct Target {
   std::string resolved;  // the path after following symbolic links
   bool exists = false;
   mode_t mode = 0;       // permission bits of the file it replaces
+  uid_t owner = 0;       // its owner and group
+  gid_t group = 0;
 };
 
 // The name fits the file system and its folder exists.
@@ -249,11 +251,25 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   }
   target.exists = true;
   target.mode = info.st_mode & 07777;
+  target.owner = info.st_uid;
+  target.group = info.st_gid;
   return FileStatus::success();
 }
 
+// Owner and group of a replaced file: the new file takes the old one's owner and group where the
+// system allows it (a saver with the right to change owners, or one who owns the file and belongs to
+// its group). Where the owner cannot be kept, the group is kept where the saver belongs to it, so that
+// a project in a shared group folder, saved by another member of the group, stays readable for its
+// owner and the group. Where neither can be kept the file gets the saver's own, as a new file does.
+// The permission bits are kept in every case (set afterwards: a change of owner clears the set-ID bits).
+void keep_owner(int fd, const Target& target) {
+  if (target.owner == ::geteuid() && target.group == ::getegid()) return;  // a new file has them already
+  if (after("fchown", ::fchown(fd, target.owner, target.group)) == 0) return;
+  after("fchown", ::fchown(fd, static_cast<uid_t>(-1), target.group));
+}
+
 // Writes bytes completely to a new temporary file beside the target, with the old file's
-// permission bits, synced and closed. On failure nothing is left behind.
+// owner, group (as above) and permission bits, synced and closed. On failure nothing is left behind.
 FileStatus write_temporary(const std::string& shown, const Target& target, std::string_view bytes,
                            bool second_of_pair, std::string& temp_path) {
   const Failure seam = write_seam::g_failure;
@@ -265,7 +281,10 @@ FileStatus write_temporary(const std::string& shown, const Target& target, std::
     temp_path.clear();
     return write_failure(shown, reason(error));
   };
-  if (target.exists && after("fchmod", ::fchmod(fd, target.mode)) != 0) return fail(errno);
+  if (target.exists) {
+    keep_owner(fd, target);
+    if (after("fchmod", ::fchmod(fd, target.mode)) != 0) return fail(errno);
+  }
   if (seam == Failure::kMidway) {
     if (!write_all(fd, bytes.data(), bytes.size() / 2)) return fail(errno);
     return fail(ENOSPC);

@@ -21,7 +21,7 @@ FileStatus check_write_target(const std::string& path);
 // the bytes go to a new temporary file beside it (beside the link's target for a symbolic link,
 // which stays a link), which is flushed and synced to disk and then renamed over the target. A new
 // file gets the permissions of a newly created file (0666 less the umask), a replaced one keeps
-// its permission bits. On any failure the temporary file is removed, the target is left as it was,
+// its permission bits and, as far as the system allows, its owner and group (else its group alone). On any failure the temporary file is removed, the target is left as it was,
 // and the status carries the system's reason.
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
 

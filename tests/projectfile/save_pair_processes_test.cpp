@@ -1,5 +1,5 @@
-// Saves of the pair against other processes: a save killed at any instant, the leftovers it leaves
-// for the next save, two processes saving one pair.
+// Saves of the pair against other processes and users: a save killed at any instant, the leftovers
+// it leaves for the next save, two processes saving one pair, another user's files.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +40,20 @@ int in_child(Body body, pid_t* child = nullptr) {
   ::waitpid(pid, &status, 0);
   if (child) *child = pid;
   return status;
+}
+
+// Runs check in a forked child as user uid with primary group gid and the supplementary groups;
+// gives its exit status: 0 when check held, 1 when not, kCannotChangeUser when the machine does not
+// let the test change user.
+constexpr int kCannotChangeUser = 77;
+template <typename Check>
+int as_user(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Check check) {
+  const int status = in_child([&] {
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+      ::_exit(kCannotChangeUser);
+    ::_exit(check() ? 0 : 1);
+  });
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
@@ -334,6 +349,86 @@ TEST_F(SavePairProcesses, TwoProcessesSavingOnePairKeepItInStep) {
       EXPECT_EQ(in_file, in_twin);
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+}
+
+// Saved by root, another user's project keeps its owner, group and permission bits.
+TEST_F(SavePairProcesses, RootKeepsTheOwnerAndGroupOfAnotherUsersFiles) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to another user";
+  for (const auto& [name, mode] : {std::pair{"job.BVN", 0640}, std::pair{"job.DAT", 0604}}) {
+    ASSERT_EQ(::chown(path(name).c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(path(name).c_str(), mode), 0);
+  }
+  const FileStatus st = save(b_);
+  ASSERT_TRUE(st.ok()) << st.message;
+  for (const auto& [name, mode] : {std::pair{"job.BVN", 0640u}, std::pair{"job.DAT", 0604u}}) {
+    SCOPED_TRACE(name);
+    struct stat info {};
+    ASSERT_EQ(::stat(path(name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_gid, 23456u);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+  EXPECT_TRUE(read_all(path("job.BVN")) == new_bvn_);
+}
+
+// Users without the right to change owners. A project of user 4001 in a folder of group 4100, mode
+// 0660, saved by user 4002, a member of the group: the files are 4002's but keep the group and the
+// bits, so their owner still opens the project. Saved by user 4003, who is not a member, from a
+// folder open to all with files of mode 0666: the save goes ahead, the files are 4003's own and keep
+// their bits.
+TEST_F(SavePairProcesses, AnotherUserKeepsTheGroupWhereHeBelongsToIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of other users";
+  constexpr uid_t kOwner = 4001, kMember = 4002, kOutsider = 4003;
+  constexpr gid_t kShared = 4100;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  struct Case {
+    const char* folder;
+    mode_t folder_mode;
+    mode_t file_mode;
+    uid_t saver;
+    std::vector<gid_t> saver_groups;
+    uid_t owner_after;
+    gid_t group_after;
+  };
+  const Case cases[] = {
+      {"group", 0770, 0660, kMember, {kShared}, kMember, kShared},
+      {"open", 0777, 0666, kOutsider, {}, kOutsider, kOutsider},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = path(c.folder);
+    ASSERT_EQ(::mkdir(folder.c_str(), c.folder_mode), 0);
+    ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
+    const std::string bvn = folder + "/job.BVN";
+    const std::string dat = folder + "/job.DAT";
+    for (const std::string& file : {bvn, dat}) {
+      write_all(file, read_all(path(file == bvn ? "job.BVN" : "job.DAT")));
+      ASSERT_EQ(::chown(file.c_str(), kOwner, kShared), 0);
+      ASSERT_EQ(::chmod(file.c_str(), c.file_mode), 0);
+    }
+    const int saved = as_user(c.saver, c.saver, c.saver_groups, [&] {
+      std::string failed;
+      return save_project_pair(bvn, dat, b_, 1, *results_, failed).ok();
+    });
+    if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(saved, 0);
+    for (const std::string& file : {bvn, dat}) {
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, c.owner_after) << file;
+      EXPECT_EQ(info.st_gid, c.group_after) << file;
+      EXPECT_EQ(info.st_mode & 07777, c.file_mode) << file;
+    }
+    EXPECT_TRUE(read_all(bvn) == new_bvn_);
+    EXPECT_EQ(as_user(kOwner, kOwner, {kShared}, [&] {
+                Project p = new_project();
+                std::int32_t state = 0;
+                auto results = std::make_unique<Results>();
+                return read_project_file(bvn, p, state, *results).ok() && p.title.project_title == "Project B";
+              }),
+              0);
   }
 }
 
