@@ -54,6 +54,18 @@ class LayerDialog : public InputShellTest {
     kit::put_drop_list(kPanel, fld::kMethodList, {"First Method", "User Defined"}, position);
     state().method_panel = {n, code};
   }
+  // The panel of the layer shown made the layer's own on the "Advanced" tab: both default boxes cleared,
+  // the parameter of row 1 (captioned `row1`) typed as 0.9 and fs-max as 2222; then back to "Basic".
+  void type_own_panel_values(const std::string& row1) {
+    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
+    pump();
+    press(kPanel, "Resistance Parameters (Default)");
+    type(kPanel, row1, "0.9");
+    press(kPanel, "Maximum Resistance (Default)");
+    type(kPanel, "Max Ultimate Shaft Resistance, fs-max", "2222");
+    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
+    pump();
+  }
   // A table of `count` general rock layers named "R<n>" of thickness n.
   void make_layers(int count) {
     const model::LayerTable first = layers();
@@ -638,15 +650,7 @@ TEST_F(LayerDialog, DeleteBesideALayerWithoutAPanelLeavesItsStoredBytes) {
 
     open();
     ASSERT_EQ(text_of(kFrame, "Layer Name"), "R2");
-    // Layer 2's panel made its own: Alpha 0.9 and fs-max 2222 typed.
-    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
-    pump();
-    press(kPanel, "Resistance Parameters (Default)");
-    type(kPanel, "Empirical Factor for Shaft Resistance, Alpha", "0.9");
-    press(kPanel, "Maximum Resistance (Default)");
-    type(kPanel, "Max Ultimate Shaft Resistance, fs-max", "2222");
-    ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
-    pump();
+    type_own_panel_values("Empirical Factor for Shaft Resistance, Alpha");
     press(kFrame, "Delete");
     ASSERT_EQ(text_of(kFrame, "Layer Name"), "Mudstone");
     path.store();
@@ -670,15 +674,8 @@ TEST_F(LayerDialog, ANullLayerMadeSoilAfterADeleteTakesFreshDefaults) {
   layers().params[1] = {10.0, 0, 0, 0, 0, 0, 0, 0};
   state().current_layer = 1;
   open();
-  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kPanel));
-  pump();
   ASSERT_EQ(kt::field_text(kPanel, field(kPanel, "Method Name")), "API Method");
-  press(kPanel, "Resistance Parameters (Default)");
-  type(kPanel, "Alpha", "0.9");
-  press(kPanel, "Maximum Resistance (Default)");
-  type(kPanel, "Max Ultimate Shaft Resistance, fs-max", "2222");
-  ASSERT_TRUE(kt::choose_tab(kFrame, fld::kLayerTabs, kBasic));
-  pump();
+  type_own_panel_values("Alpha");
   press(kFrame, "Delete");
   ASSERT_EQ(text_of(kFrame, "Layer Name"), "R2");
   EXPECT_EQ(state().method_panel, model::MethodPanelShown{});
