@@ -341,16 +341,49 @@ QFont make_font(int pixels) {
   return f;
 }
 
+// Where one line of text lies about its point: the offset of its left end and its baseline, and its box
+// corners in pixels (left-top, right-top, right-bottom, left-bottom before rotation), for h justification
+// and an angle anticlockwise.
+// The ink box: the corners of the glyphs' own outline instead of the advance and the font's line height.
+struct TextPlace {
+  double x0 = 0.0;
+  double baseline = 0.0;
+  std::array<PixelPoint, 4> box;
+  std::array<PixelPoint, 4> ink;
+};
+
+TextPlace place_text(const QFontMetricsF& fm, PointD p, const QString& text, int justify, double angle) {
+  TextPlace t;
+  const double w = fm.horizontalAdvance(text);
+  const double a = fm.ascent(), de = fm.descent();
+  t.x0 = justify == 1 ? -w / 2.0 : justify == 2 ? -w : 0.0;
+  t.baseline = (a - de) / 2.0;
+  const double rad = angle * std::numbers::pi / 180.0;
+  const double cs = std::cos(rad), sn = std::sin(rad);
+  const auto corners = [&](double left, double top, double right, double bottom) {
+    std::array<PixelPoint, 4> out;
+    std::size_t k = 0;
+    for (auto [lx, ly] : {std::pair{left, top}, {right, top}, {right, bottom}, {left, bottom}}) {
+      // Rotation anticlockwise on the screen (y downwards).
+      out[k++] = {p.x + lx * cs + ly * sn, p.y - lx * sn + ly * cs};
+    }
+    return out;
+  };
+  t.box = corners(t.x0, -(a + de) / 2.0, t.x0 + w, (a + de) / 2.0);
+  const QRectF ink = fm.tightBoundingRect(text);
+  t.ink = corners(t.x0 + ink.left(), t.baseline + ink.top(), t.x0 + ink.right(), t.baseline + ink.bottom());
+  return t;
+}
+
 // Draws one line of text with its point at pixel position p; h justification, angle anticlockwise.
 void text_px(const Context& c, PointD p, const QString& text, int justify, double angle, PlotPoint plot,
              const std::string& latin1) {
   const int px = font_pixels(c);
   const QFont font = make_font(px);
   const QFontMetricsF fm(font);
-  const double w = fm.horizontalAdvance(text);
-  const double a = fm.ascent(), de = fm.descent();
-  const double x0 = justify == 1 ? -w / 2.0 : justify == 2 ? -w : 0.0;
-  const double baseline = (a - de) / 2.0;
+  const TextPlace place = place_text(fm, p, text, justify, angle);
+  const double x0 = place.x0;
+  const double baseline = place.baseline;
   const Rgb colour = resolve(gs().draw.colour);
   if (std::abs(p.x) < 1e7 && std::abs(p.y) < 1e7) {
     QPainter painter(c.image);
@@ -371,13 +404,7 @@ void text_px(const Context& c, PointD p, const QString& text, int justify, doubl
     r.justify = justify;
     r.angle = static_cast<float>(angle);
     r.font_px = px;
-    const double top = -(a + de) / 2.0, bottom = (a + de) / 2.0;
-    const double rad = angle * std::numbers::pi / 180.0;
-    const double cs = std::cos(rad), sn = std::sin(rad);
-    for (auto [lx, ly] : {std::pair{x0, top}, {x0 + w, top}, {x0 + w, bottom}, {x0, bottom}}) {
-      // Rotation anticlockwise on the screen (y downwards).
-      r.box.push_back({p.x + lx * cs + ly * sn, p.y - lx * sn + ly * cs});
-    }
+    r.box.assign(place.box.begin(), place.box.end());
     c.info->list.push_back(std::move(r));
   }
 }
@@ -797,10 +824,56 @@ void draw_text(float x, float y, std::string_view text) {
   notify_changed(c->target);
 }
 
-void draw_real(float x, float y, double value, std::string_view descriptor) {
+std::string real_text(double value, std::string_view descriptor) {
   const auto d = format::parse_edit_descriptor(descriptor);
-  std::string text = d ? format::double_to_string(value, *d) : std::string(format::kKitOverflowText);
-  draw_text(x, y, trim_blanks(text));
+  return trim_blanks(d ? format::double_to_string(value, *d) : std::string(format::kKitOverflowText));
+}
+
+void draw_real(float x, float y, double value, std::string_view descriptor) {
+  draw_text(x, y, real_text(value, descriptor));
+}
+
+std::optional<PixelBox> text_box_px(float x, float y, std::string_view text, TextExtent extent) {
+  auto c = context_of(gs().current, true);
+  if (!c || !finite(x) || !finite(y)) return std::nullopt;
+  const QFontMetricsF fm(make_font(font_pixels(*c)));
+  const QString q = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const TextPlace place = place_text(fm, c->map(x, y), q, gs().draw.justify, gs().draw.angle);
+  const std::array<PixelPoint, 4>& corners = extent == TextExtent::ink ? place.ink : place.box;
+  PixelBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const PixelPoint& q : corners) {
+    b.left = std::min(b.left, q.x);
+    b.right = std::max(b.right, q.x);
+    b.top = std::min(b.top, q.y);
+    b.bottom = std::max(b.bottom, q.y);
+  }
+  return b;
+}
+
+std::vector<bool> legible_texts(std::span<const PlacedText> texts, LabelLayout layout,
+                                std::span<const PixelBox> taken) {
+  std::vector<PixelBox> boxes;
+  boxes.reserve(texts.size());
+  // A point that is not finite gets a box outside every area.
+  const PixelBox nowhere{-1e300, -1e300, -1e300, -1e300};
+  for (const PlacedText& t : texts) boxes.push_back(text_box_px(t.x, t.y, t.text).value_or(nowhere));
+  return legible_labels(boxes, area_box_px(), text_width_px(" "), layout, taken);
+}
+
+std::vector<PixelBox> text_boxes(std::span<const PlacedText> texts, const std::vector<bool>& drawn) {
+  std::vector<PixelBox> out;
+  for (std::size_t i = 0; i < texts.size() && i < drawn.size(); ++i) {
+    if (!drawn[i]) continue;
+    if (const auto b = text_box_px(texts[i].x, texts[i].y, texts[i].text)) out.push_back(*b);
+  }
+  return out;
+}
+
+PixelBox area_box_px() {
+  auto c = context_of(gs().current, true);
+  if (!c) return {};
+  return {static_cast<double>(c->area.left), static_cast<double>(c->area.top), static_cast<double>(c->area.right),
+          static_cast<double>(c->area.bottom)};
 }
 
 void draw_text_in_box(float x1, float y1, float x2, float y2, std::string_view text, std::optional<float>,

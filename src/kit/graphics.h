@@ -169,6 +169,32 @@ void draw_text(float x, float y, std::string_view text);
 // The value with the kit's number conversion ("**********" when it does not fit), without leading and
 // trailing blanks.
 void draw_real(float x, float y, double value, std::string_view descriptor);
+// The text draw_real draws for the value.
+std::string real_text(double value, std::string_view descriptor);
+// The box in pixels the text would take on the current target if drawn now at (x, y) with the font,
+// justification and angle in force (for a turned text, the box round it): by its advance and the font's
+// line height (the box draw_text records), or round the ink of its glyphs. None without a usable target or
+// for a point that is not finite.
+enum class TextExtent { advance, ink };
+std::optional<PixelBox> text_box_px(float x, float y, std::string_view text,
+                                    TextExtent extent = TextExtent::advance);
+// The current target's graphics area in pixels (right and bottom exclusive); empty without a target.
+PixelBox area_box_px();
+
+// A text and the point it is to be drawn at (plot units).
+struct PlacedText {
+  float x = 0.0f;
+  float y = 0.0f;
+  std::string text;
+};
+// Which of the texts (in drawing order), each to be drawn at its point in the font, justification and
+// angle in force, to draw so that each is whole and none runs into another or into the `taken` boxes:
+// legible_labels of their boxes in the current graphics area, with the width of a blank in that font as
+// the least gap. A text at a point that is not finite is not drawn.
+std::vector<bool> legible_texts(std::span<const PlacedText> texts, LabelLayout layout = LabelLayout::row,
+                                std::span<const PixelBox> taken = {});
+// The boxes of the texts that `drawn` marks, as text_box_px gives them now (for the `taken` of another row).
+std::vector<PixelBox> text_boxes(std::span<const PlacedText> texts, const std::vector<bool>& drawn);
 // Box: left, bottom, right, top. Lines split at CR and wrapped at blanks where wider than the box (a longer
 // word stands alone), left-aligned at x1, the first line's top at the box top, each next line one line
 // spacing lower, never clipped to the box. Option 8 sets the lines one character height (the font's pixel

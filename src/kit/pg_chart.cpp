@@ -27,12 +27,26 @@ float x_at(const Frame& f, float fx) { return f.ux1 + fx * (f.ux2 - f.ux1); }
 float y_at(const Frame& f, float fy) { return f.uyb + fy * (f.uyt - f.uyb); }
 
 // An axis number: whole numbers without a point, the others with their decimals.
-void draw_number(float x, float y, double value, int decimals) {
-  if (decimals <= 0 && std::abs(value) < 1e15) {
-    draw_text(x, y, std::to_string(std::llround(value)));
-    return;
+std::string number_text(double value, int decimals) {
+  if (decimals <= 0 && std::abs(value) < 1e15) return std::to_string(std::llround(value));
+  return real_text(value, "(F24." + std::to_string(std::clamp(decimals, 0, 9)) + ")");
+}
+
+// The numbers of an axis's ticks, at their points, and which of them to draw (each whole, none running
+// into another) in the font and justification in force.
+struct AxisNumbers {
+  std::vector<PlacedText> texts;
+  std::vector<bool> drawn;
+};
+AxisNumbers axis_numbers(const std::vector<double>& values, int decimals, bool along_x, float at,
+                         std::span<const PixelBox> taken = {}) {
+  AxisNumbers a;
+  for (double v : values) {
+    const auto p = static_cast<float>(v);
+    a.texts.push_back({along_x ? p : at, along_x ? at : p, number_text(v, decimals)});
   }
-  draw_real(x, y, value, "(F24." + std::to_string(std::clamp(decimals, 0, 9)) + ")");
+  a.drawn = legible_texts(a.texts, LabelLayout::row, taken);
+  return a;
 }
 
 // Tick values k S inside [lo, hi] (either order), at most 1000 of them.
@@ -98,18 +112,39 @@ void draw_frame(const Chart& c) {
   line_to(c.x_left, c.y_bottom);
 }
 
+namespace {
+
+// The x axis's tick values and its numbers (justification set for them).
+struct XAxis {
+  std::vector<double> values;
+  AxisNumbers numbers;
+};
+XAxis x_axis(const Chart& c) {
+  const Frame f = frame_of(c);
+  const double step = nice_step(std::max(std::abs(c.x_left), std::abs(c.x_right)));
+  const int decimals = c.x_decimals >= 0 ? c.x_decimals : step_decimals(step);
+  const float number_y = y_at(f, c.area_y1 - 0.25f * c.area_y1);
+  XAxis x;
+  x.values = tick_values(c.x_left, c.x_right, step);
+  set_text_justify(1, 0.0f);
+  x.numbers = axis_numbers(x.values, decimals, true, number_y);
+  return x;
+}
+
+}  // namespace
+
 void draw_x_axis(const Chart& c) {
   const Frame f = frame_of(c);
   draw_line(c.x_left, c.y_bottom, c.x_right, c.y_bottom);
-  const double step = nice_step(std::max(std::abs(c.x_left), std::abs(c.x_right)));
-  const int decimals = c.x_decimals >= 0 ? c.x_decimals : step_decimals(step);
   const float tick_end = y_at(f, c.area_y1 - 0.01f);
-  const float number_y = y_at(f, c.area_y1 - 0.25f * c.area_y1);
-  for (double v : tick_values(c.x_left, c.x_right, step)) {
-    const auto x = static_cast<float>(v);
+  const XAxis x = x_axis(c);
+  const std::vector<double>& values = x.values;
+  const AxisNumbers& numbers = x.numbers;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const auto x = static_cast<float>(values[k]);
     draw_line(x, c.y_bottom, x, tick_end);
     set_text_justify(1, 0.0f);
-    draw_number(x, number_y, v, decimals);
+    if (numbers.drawn[k]) draw_text(numbers.texts[k].x, numbers.texts[k].y, numbers.texts[k].text);
   }
 }
 
@@ -124,11 +159,17 @@ void draw_y_axis(const Chart& c) {
                                       : 0.01f;
   const float tick_end = x_at(f, c.area_x1 - length);
   const float number_x = x_at(f, c.area_x1 - 0.25f * c.area_x1);
-  for (double v : tick_values(c.y_bottom, c.y_top, step)) {
-    const auto y = static_cast<float>(v);
+  const std::vector<double> values = tick_values(c.y_bottom, c.y_top, step);
+  // Clear of the x axis's numbers too, where the two axes meet.
+  const XAxis x = x_axis(c);
+  const std::vector<PixelBox> taken = text_boxes(x.numbers.texts, x.numbers.drawn);
+  set_text_justify(1, 90.0f);
+  const AxisNumbers numbers = axis_numbers(values, decimals, false, number_x, taken);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    const auto y = static_cast<float>(values[k]);
     draw_line(c.x_left, y, tick_end, y);
     set_text_justify(1, 90.0f);
-    draw_number(number_x, y, v, decimals);
+    if (numbers.drawn[k]) draw_text(numbers.texts[k].x, numbers.texts[k].y, numbers.texts[k].text);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace borvane::results {
 
@@ -33,17 +34,28 @@ void finite_points(const ChartCurve& c, std::vector<float>& xs, std::vector<floa
   }
 }
 
+// Which of the numbers to draw (each whole, none running into another), in the font and justification in
+// force.
+std::vector<bool> legible_numbers(const std::vector<ChartNumber>& numbers) {
+  std::vector<kit::PlacedText> texts;
+  for (const ChartNumber& n : numbers) texts.push_back({n.x, n.y, kit::real_text(n.value, n.descriptor)});
+  return kit::legible_texts(texts);
+}
+
 void x_ticks(const CurveChartLayout& g) {
   for (const TickFamily* f : {&g.x_minor, &g.x_medium}) {
     for (float x : f->at) kit::draw_line(x, g.ymin, x, g.ymin + f->length);
   }
+  number_font();
+  kit::set_text_justify(1, 0.0f);
+  const std::vector<bool> drawn = legible_numbers(g.x_numbers);
   for (std::size_t i = 0; i < g.x_major.at.size(); ++i) {
     const float x = g.x_major.at[i];
     kit::draw_line(x, g.ymin, x, g.ymin + g.x_major.length);
     number_font();
     kit::set_text_justify(1, 0.0f);
     const ChartNumber& n = g.x_numbers[i];
-    kit::draw_real(n.x, n.y, n.value, n.descriptor);
+    if (drawn[i]) kit::draw_real(n.x, n.y, n.value, n.descriptor);
     kit::set_line_type(1);
     kit::draw_line(x, g.ymin, x, g.ymax);
     kit::set_line_type(0);
@@ -55,13 +67,16 @@ void y_ticks(const CurveChartLayout& g) {
   for (const TickFamily* f : {&g.y_minor, &g.y_medium}) {
     for (float y : f->at) kit::draw_line(g.xmin, y, g.xmin - f->length, y);
   }
+  number_font();
+  kit::set_text_justify(1, 90.0f, 1);
+  const std::vector<bool> drawn = legible_numbers(g.y_numbers);
   for (std::size_t i = 0; i < g.y_major.at.size(); ++i) {
     const float y = g.y_major.at[i];
     kit::draw_line(g.xmin, y, g.xmin - g.y_major.length, y);
     number_font();
     kit::set_text_justify(1, 90.0f, 1);
     const ChartNumber& n = g.y_numbers[i];
-    kit::draw_real(n.x, n.y, n.value, n.descriptor);
+    if (drawn[i]) kit::draw_real(n.x, n.y, n.value, n.descriptor);
     kit::set_line_type(1);
     kit::draw_line(g.xmin, y, g.xmax, y);
     kit::set_line_type(0);
@@ -151,6 +166,24 @@ void draw_chart_curves(const CurveChartLayout& g, const std::vector<ChartCurve>&
     kit::set_colour(style_of(i).colour);
     kit::draw_polyline(xs, ys);
   }
+  // Each curve's label at its end; where curves end together only the labels that stay clear of one
+  // another are written.
+  const auto label_font = [] {
+    kit::set_char_option(3, 3);
+    kit::set_font(100, 1, 0.01496f, 0.024937f, "Arial");
+    kit::set_text_justify(0, 0.0f);
+  };
+  // A curve without a label, or without points, has none to place.
+  const float nowhere = std::numeric_limits<float>::quiet_NaN();
+  std::vector<kit::PlacedText> labels(curves.size(), kit::PlacedText{nowhere, nowhere, ""});
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const ChartCurve& c = curves[i];
+    const std::size_t n = std::min(c.x.size(), c.y.size());
+    if (n == 0 || style_of(i).label.empty()) continue;
+    labels[i] = {c.x[n - 1] + 0.15f * g.right, c.y[n - 1], style_of(i).label};
+  }
+  label_font();
+  const std::vector<bool> labelled = kit::legible_texts(labels, kit::LabelLayout::scattered);
   for (std::size_t i = 0; i < curves.size(); ++i) {
     const CurveStyle& s = style_of(i);
     finite_points(curves[i], xs, ys);
@@ -160,10 +193,8 @@ void draw_chart_curves(const CurveChartLayout& g, const std::vector<ChartCurve>&
     const ChartCurve& c = curves[i];
     const std::size_t n = std::min(c.x.size(), c.y.size());
     if (s.label.empty() || n == 0 || !std::isfinite(c.x[n - 1]) || !std::isfinite(c.y[n - 1])) continue;
-    kit::set_char_option(3, 3);
-    kit::set_font(100, 1, 0.01496f, 0.024937f, "Arial");
-    kit::set_text_justify(0, 0.0f);
-    kit::draw_text(c.x[n - 1] + 0.15f * g.right, c.y[n - 1], s.label);
+    label_font();
+    if (labelled[i]) kit::draw_text(labels[i].x, labels[i].y, labels[i].text);
   }
 }
 

@@ -37,16 +37,32 @@ void draw_bands(const LengthChartLayout& c) {
   }
 }
 
+// Which numbers of a major tick family to draw (each whole, none running into another), in the font and
+// justification in force.
+std::vector<bool> legible_numbers(const LengthTickFamily& family, const char* descriptor) {
+  std::vector<kit::PlacedText> texts;
+  for (std::size_t k = 0; k < family.labels.size(); ++k)
+    texts.push_back({family.label_points[k].x, family.label_points[k].y, kit::real_text(family.labels[k], descriptor)});
+  return kit::legible_texts(texts);
+}
+
 void draw_length_axis(const LengthChartLayout& c) {
   const PlotRange& f = c.frame;
   for (const LengthTickFamily& family : c.length_ticks) {
+    std::vector<bool> drawn;
+    if (family.major) {
+      set_text_font(c.length_label_font);
+      kit::set_text_justify(1, 0.0f);
+      drawn = legible_numbers(family, c.length_descriptor);
+    }
     for (std::size_t k = 0; k < family.positions.size(); ++k) {
       const float y = family.positions[k];
       kit::draw_line(f.x_min, y, f.x_min - family.length, y);
       if (!family.major) continue;
       set_text_font(c.length_label_font);
       kit::set_text_justify(1, 0.0f);
-      kit::draw_real(family.label_points[k].x, family.label_points[k].y, family.labels[k], c.length_descriptor);
+      const ChartPoint& at = family.label_points[k];
+      if (drawn[k]) kit::draw_real(at.x, at.y, family.labels[k], c.length_descriptor);
       dotted_line(f.x_min, y, f.x_max, y);
     }
   }
@@ -59,13 +75,20 @@ void draw_length_axis(const LengthChartLayout& c) {
 void draw_value_axis(const LengthChartLayout& c) {
   const PlotRange& f = c.frame;
   for (const LengthTickFamily& family : c.value_ticks) {
+    std::vector<bool> drawn;
+    if (family.major) {
+      set_text_font(c.value_label_font);
+      kit::set_text_justify(1, 0.0f);
+      drawn = legible_numbers(family, c.value_descriptor);
+    }
     for (std::size_t k = 0; k < family.positions.size(); ++k) {
       const float x = family.positions[k];
       kit::draw_line(x, f.y_max, x, f.y_max + family.length);
       if (!family.major) continue;
       set_text_font(c.value_label_font);
       kit::set_text_justify(1, 0.0f);
-      kit::draw_real(family.label_points[k].x, family.label_points[k].y, family.labels[k], c.value_descriptor);
+      const ChartPoint& at = family.label_points[k];
+      if (drawn[k]) kit::draw_real(at.x, at.y, family.labels[k], c.value_descriptor);
       dotted_line(x, f.y_max, x, f.y_min);
     }
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "format/field_output.h"
@@ -53,6 +55,82 @@ float axis_end(float factor, float largest_value) {
 }
 
 void font(int family, int style, float w, float h) { kit::set_font(family, style, w, h, "Arial"); }
+
+// A label of the design point: its text, its point (plot units) and its justification.
+struct MarkLabel {
+  std::string text;
+  float x = 0.0f;
+  float y = 0.0f;
+  int justify = 0;
+};
+
+// Pixels from the plot area's border line to the first a label's ink may take (the line's own pixel), and
+// the part of a pixel the ink may reach over it without touching the line.
+constexpr double kBorderClearance = 1.0;
+constexpr double kHalfPixel = 0.5;
+
+// The box of a label where it stands now (font in force): round its ink, or by its advance and line height.
+std::optional<kit::PixelBox> box_of(const MarkLabel& m, kit::TextExtent extent) {
+  kit::set_text_justify(m.justify, 0.0f);
+  return kit::text_box_px(m.x, m.y, m.text, extent);
+}
+
+// Moves a label by the least that puts its ink inside `room` (pixels; the left and top edges win where
+// the label is larger than the room), `per_px` plot units per pixel across and down.
+void keep_inside(MarkLabel& m, const kit::PixelBox& room, float per_px_x, float per_px_y) {
+  const std::optional<kit::PixelBox> b = box_of(m, kit::TextExtent::ink);
+  if (!b) return;
+  double dx = 0.0, dy = 0.0;
+  if (b->right > room.right + kHalfPixel) dx = room.right - b->right;
+  if (b->left + dx < room.left - kHalfPixel) dx = room.left - b->left;
+  if (b->bottom > room.bottom + kHalfPixel) dy = room.bottom - b->bottom;
+  if (b->top + dy < room.top - kHalfPixel) dy = room.top - b->top;
+  m.x += static_cast<float>(dx) * per_px_x;
+  m.y += static_cast<float>(dy) * per_px_y;
+}
+
+bool inside(const kit::PixelBox& b, const kit::PixelBox& room) {
+  return b.left >= room.left - kHalfPixel && b.right <= room.right + kHalfPixel && b.top >= room.top - kHalfPixel &&
+         b.bottom <= room.bottom + kHalfPixel;
+}
+
+// The design load's label A (below the horizontal marker line) and the design settlement's label B
+// (beside the vertical one) where both are legible: each inside the plot area, clear of its border, which
+// carries the axes and has their numbers beyond it (their ink off the border's line), and A clear of B by a
+// blank, as numbers along an axis are: moved below B, else above, right or left of it, whichever first has
+// room; with room nowhere A is left out (the subtitle states the design load). A label that stands clear
+// already stays where it is. False when A is left out.
+bool place_mark_labels(MarkLabel& load, MarkLabel& settlement, float xmax, float ymax) {
+  const kit::PixelPoint top_left = kit::to_pixels(0.0f, 0.0f);
+  const kit::PixelPoint bottom_right = kit::to_pixels(xmax, ymax);
+  const double span_x = bottom_right.x - top_left.x, span_y = bottom_right.y - top_left.y;
+  if (!(span_x > 0.0) || !(span_y > 0.0)) return true;
+  const auto per_px_x = static_cast<float>(xmax / span_x);
+  const auto per_px_y = static_cast<float>(ymax / span_y);
+  const kit::PixelBox room{top_left.x + kBorderClearance, top_left.y + kBorderClearance,
+                           bottom_right.x - kBorderClearance, bottom_right.y - kBorderClearance};
+  keep_inside(settlement, room, per_px_x, per_px_y);
+  keep_inside(load, room, per_px_x, per_px_y);
+  const std::optional<kit::PixelBox> b = box_of(settlement, kit::TextExtent::advance);
+  const std::optional<kit::PixelBox> a = box_of(load, kit::TextExtent::advance);
+  const std::optional<kit::PixelBox> a_ink = box_of(load, kit::TextExtent::ink);
+  const double gap = kit::text_width_px(" ");
+  if (!a || !b || !a_ink || kit::boxes_clear(*a, *b, gap)) return true;
+  // Pixel moves of A that put it below, above, right and left of B.
+  const std::pair<double, double> moves[] = {{0.0, b->bottom + gap - a->top},
+                                             {0.0, b->top - gap - a->bottom},
+                                             {b->right + gap - a->left, 0.0},
+                                             {b->left - gap - a->right, 0.0}};
+  for (const auto& [dx, dy] : moves) {
+    const kit::PixelBox moved{a->left + dx, a->top + dy, a->right + dx, a->bottom + dy};
+    const kit::PixelBox ink{a_ink->left + dx, a_ink->top + dy, a_ink->right + dx, a_ink->bottom + dy};
+    if (!inside(ink, room) || !kit::boxes_clear(moved, *b, gap)) continue;
+    load.x += static_cast<float>(dx) * per_px_x;
+    load.y += static_cast<float>(dy) * per_px_y;
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -168,10 +246,13 @@ void plot_load_settlement_curve(std::span<const double> loads, std::span<const d
     kit::draw_line(p, s, p, 0.0f);
     kit::set_colour(kit::Palette{150});
     font(100, 8, 0.01496f, 0.024937f);
+    MarkLabel settlement{t.design_settlement, 1.05f * p, 0.5f * s, 0};
+    MarkLabel load{t.design_load, 0.5f * p, 1.2f * s, 1};
+    const bool load_labelled = place_mark_labels(load, settlement, xmax, ymax);
     kit::set_text_justify(0, 0.0f);
-    kit::draw_text(1.05f * p, 0.5f * s, t.design_settlement);
+    kit::draw_text(settlement.x, settlement.y, settlement.text);
     kit::set_text_justify(1, 0.0f, 1);
-    kit::draw_text(0.5f * p, 1.2f * s, t.design_load);
+    if (load_labelled) kit::draw_text(load.x, load.y, load.text);
   }
 }
 

@@ -459,13 +459,22 @@ void draw_profile_with_capacity(const model::Project& project, const model::Resu
 
   // 8. Ticks and their numbers, only on a usable scale.
   if (scale_ok) {
+    // The numbers that stay whole and clear of one another (a tiny Fmax puts the upper ticks beyond every
+    // coordinate: those have none).
+    std::vector<kit::PlacedText> numbers;
     for (int k = 0; k <= 10; k += 2) {
       const float xk = 25.0f * static_cast<float>(k) * s / fmax;
-      if (!std::isfinite(xk)) continue;  // a tiny Fmax puts the upper ticks beyond every coordinate
-      kit::move_to(xk, toe);
+      numbers.push_back({xk, toe - 0.075f * gap, kit::real_text(static_cast<float>(k) * s, "(F11.1)")});
+    }
+    kit::set_text_justify(1, 0.0f, 0);
+    const std::vector<bool> drawn = kit::legible_texts(numbers);
+    for (int k = 0; k <= 10; k += 2) {
+      const kit::PlacedText& number = numbers[static_cast<std::size_t>(k / 2)];
+      if (!std::isfinite(number.x)) continue;
+      kit::move_to(number.x, toe);
       kit::line_to_relative(0.0f, 0.05f * gap);
       kit::set_text_justify(1, 0.0f, 0);
-      kit::draw_real(xk, toe - 0.075f * gap, static_cast<float>(k) * s, "(F11.1)");
+      if (drawn[static_cast<std::size_t>(k / 2)]) kit::draw_text(number.x, number.y, number.text);
     }
   }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -257,8 +258,18 @@ TEST_F(LoadSettlementChart, TableAndNarrowFormOnEveryOpening) {
   EXPECT_NE(find_text(texts(), "0.02"), nullptr);  // y: |s| unscaled, 0..0.024, numbers with two decimals
 }
 
-// Settlement 0 at the design load: both guide lines on the top edge, the load label on it. A design load
-// beyond the curve draws its vertical line outside the axes. Tension: capacity = shaft + weight.
+// Blue ink (the design point's labels and the summary) on or beyond the plot area's left or top border.
+int label_ink_outside(const Target& t, const Mapping& m, kit::Size size) {
+  int n = 0;
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      n += (x <= m.col(0.0) || y <= m.row(0.0)) && at(t, x, y) == kSummaryBlue;
+  return n;
+}
+
+// Settlement 0 at the design load: both guide lines on the top edge; the labels below it, the load's still
+// centred on half the design load. A design load beyond the curve draws its vertical line outside the
+// axes. Tension: capacity = shaft + weight.
 TEST_F(LoadSettlementChart, TheEdgeCasesOfTheDesignPoint) {
   results_->summary = summary_of(0.0);
   show_load_settlement_curve(project_, *results_);
@@ -267,7 +278,10 @@ TEST_F(LoadSettlementChart, TheEdgeCasesOfTheDesignPoint) {
   const auto ts = texts();
   const Primitive* a = find_text(ts, "1500.0");
   ASSERT_NE(a, nullptr);
-  EXPECT_FLOAT_EQ(a->points[0].y, 0.0f);
+  EXPECT_FLOAT_EQ(a->points[0].x, 750.0f);
+  EXPECT_GT(a->points[0].y, 0.0f);
+  EXPECT_NE(find_text(ts, "0.0"), nullptr);
+  EXPECT_EQ(label_ink_outside(target(), m, size()), 0);
   EXPECT_NE(find_text(texts(), "Axial Load (kN) = 1500.0     Settlement (mm) = 0.0"), nullptr);
 
   project_ = project_of(1, 1, 2, 2200.0);
@@ -276,6 +290,31 @@ TEST_F(LoadSettlementChart, TheEdgeCasesOfTheDesignPoint) {
   EXPECT_EQ(at(target(), m.col(2200.0), m.row(6.0)), kGuide);  // beyond xmax = 2100, right of the plot area
   EXPECT_NE(find_text(texts(), "Ultimate Axial Pile Capacity (kN)           =     3650.0"), nullptr);
   EXPECT_TRUE(all_coordinates_finite(rec()));
+}
+
+// A design point near the origin of a chart of large loads (a small design load on a strong socket): 40 kN
+// of 2100 and 0.1 mm of 24. Drawn where the rule puts them, the load's label (centred on 20 kN) would
+// reach over the left border into the settlement numbers, the settlement's (centred on 0.05 mm) over the
+// top border, and the two would run into each other. They stand inside the plot area and clear of each
+// other.
+TEST_F(LoadSettlementChart, DesignLabelsNearTheOriginStandClearOfTheAxesAndOfEachOther) {
+  project_ = project_of(1, 1, 1, 40.0);
+  results_->summary = summary_of(0.0001);
+  show_load_settlement_curve(project_, *results_);
+  const auto ts = texts();
+  const Primitive* load = find_text(ts, "40.0");
+  const Primitive* settlement = find_text(ts, "0.1");
+  ASSERT_NE(load, nullptr);
+  ASSERT_NE(settlement, nullptr);
+  const Box a = bounds(*load), b = bounds(*settlement);
+  EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top);
+  EXPECT_EQ(label_ink_outside(target(), mapping(), size()), 0);
+  // Numbers of the settlement axis and the labels keep apart.
+  for (const Primitive& t : ts) {
+    if (t.angle != 90.0f) continue;  // the settlement numbers, turned
+    const Box n = bounds(t);
+    EXPECT_TRUE(n.right <= a.left && n.right <= b.left) << t.text;
+  }
 }
 
 TEST_F(LoadSettlementChart, DamagedCurvesDrawWithoutNonFiniteCoordinates) {
@@ -296,12 +335,19 @@ TEST_F(LoadSettlementChart, DamagedCurvesDrawWithoutNonFiniteCoordinates) {
   show_load_settlement_curve(project_, *results_);
   EXPECT_EQ(of_kind(rec(), Kind::marker).size(), 48u);
   EXPECT_TRUE(all_coordinates_finite(rec()));
-  // All settlements zero: the y axis ends at 1.
+  // All settlements zero: the y axis ends at 1, with a tick there; its number "1.0", turned on the bottom
+  // edge, would touch the load axis's "0" in the corner and is left out.
   for (auto& v : results_->head_curve.settlement) v = 0.0;
   results_->summary.design_load_settlement = 0.0;
   show_load_settlement_curve(project_, *results_);
-  EXPECT_TRUE(all_coordinates_finite(rec()));
-  EXPECT_NE(find_text(texts(), "1.0"), nullptr);
+  const auto all = rec();
+  EXPECT_TRUE(all_coordinates_finite(all));
+  EXPECT_NE(find_text(texts(), "0.9"), nullptr);
+  EXPECT_EQ(find_text(texts(), "1.0"), nullptr);
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Primitive& p) {
+    return p.kind == Kind::line && p.points[0].x == 0.0f && p.points[0].y == 1.0f && p.points[1].y == 1.0f &&
+           p.points[1].x < 0.0f;
+  }));
 }
 
 TEST_F(LoadSettlementChart, LargerPicture) {

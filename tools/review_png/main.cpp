@@ -22,7 +22,9 @@
 // - for the user manual: the soil-layer dialog on both pages (a general-rock, a user-defined-rock and a
 //   null layer), the Analyze dialog during a run and with each kind of message it ends with, the
 //   Axial Load Transfer Plot dialog and the Copying window; and, in the subfolder "run", the result
-//   windows and charts above for the new project's example analysed by the load transfer method.
+//   windows and charts above for the new project's example analysed by the load transfer method;
+// - the same in the subfolder "strong_rock" for the example with a pile of 1.2 m on a lower layer of
+//   50 MPa, whose capacities of about 168 000 kN give the widest numbers the results show.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -57,6 +59,7 @@
 #include "model/new_project.h"
 #include "model/profile_normalisation.h"
 #include "model/program_state.h"
+#include "model/section_geometry.h"
 #include "model/settlement_methods.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
@@ -589,18 +592,18 @@ bool write_transfer_and_copying(model::Project project, const model::Results& re
   return ok;
 }
 
-// The result windows of the new project's example analysed by the load transfer method (the method
-// whose results every result window shows), into the subfolder "run": the user manual shows the
-// program's own numbers, not the fixture's.
-bool write_example_run(model::Project project, const model::DisplayFlags& flags, const std::string& folder) {
+// The result windows of a project analysed by the load transfer method (the method whose results every
+// result window shows), into the subfolder `sub`.
+bool write_analysed_project(model::Project project, const model::DisplayFlags& flags, const std::string& folder,
+                            const std::string& sub) {
   project.options.socket_method = model::SocketMethod::kLoadTransfer;
   auto results = std::make_unique<model::Results>();
   const engine::RunOutcome outcome = engine::compute_axial_analysis(project, *results, {});
   if (!model::RunStatus::is_success(outcome.run_status)) {
-    std::fprintf(stderr, "the example project's run ended with status %d\n", outcome.run_status);
+    std::fprintf(stderr, "the %s project's run ended with status %d\n", sub.c_str(), outcome.run_status);
     return false;
   }
-  const std::string run = folder + "/run";
+  const std::string run = folder + "/" + sub;
   std::error_code ec;
   std::filesystem::create_directories(run, ec);
   if (ec) {
@@ -615,6 +618,30 @@ bool write_example_run(model::Project project, const model::DisplayFlags& flags,
   ok = write_length_charts(project, *results, run, ".png") && ok;
   ok = write_transfer_and_copying(project, *results, run) && ok;
   return write_charts(project, *results, run) && ok;
+}
+
+// The new project's example analysed, into the subfolder "run": the user manual shows the program's own
+// numbers, not the fixture's.
+bool write_example_run(const model::Project& project, const model::DisplayFlags& flags, const std::string& folder) {
+  return write_analysed_project(project, flags, folder, "run");
+}
+
+// A strong rock under a large pile, into the subfolder "strong_rock": the example with a pile of 1.2 m and a
+// lower layer of 50 MPa, whose capacities of tens of thousands of kN are the widest numbers the charts and
+// tables show in practice.
+bool write_strong_rock_run(model::Project project, const model::DisplayFlags& flags, const std::string& folder) {
+  project.pile.section_dim[0] = 1.2;
+  project.pile.diameter = 1.2;
+  model::SectionProperties props{};
+  if (model::compute_section_properties(project.pile.section_type, project.pile.section_dim, props)) {
+    project.pile.perimeter = props.perimeter;
+    project.pile.gross_area = props.gross_area;
+    project.pile.net_area = props.net_area;
+    project.pile.inertia = props.inertia;
+  }
+  project.layers.params[1][1] = 50.0;  // UCS, MPa
+  project.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
+  return write_analysed_project(project, flags, folder, "strong_rock");
 }
 
 }  // namespace
@@ -670,5 +697,6 @@ int main(int argc, char** argv) {
   ok = write_analyze_dialog(folder) && ok;
   ok = write_transfer_and_copying(project, *results, folder) && ok;
   ok = write_example_run(project, flags, folder) && ok;
+  ok = write_strong_rock_run(project, flags, folder) && ok;
   return ok ? 0 : 1;
 }

@@ -200,12 +200,15 @@ TEST_F(HeadCurvePlot, DataBoxTicksGridAndNumbers) {
 }
 
 TEST_F(HeadCurvePlot, SettlementNumbersSwitchToExponentFrom9999) {
-  // Settlements up to 25 m: dx = 25000, r = 500 -> sx = 500; majors at 5000 k, k = 1..5.
+  // Settlements up to 25 m: dx = 25000, r = 500 -> sx = 500; majors at 5000 k, k = 1..5. The last, on the
+  // data box's right edge 0.05 / 0.875 of the span from the picture's, is wider than twice that margin: it
+  // would be cut, so it is not written.
   for (int k = 1; k <= 50; ++k) settlements_[static_cast<std::size_t>(k - 1)] = 25.0 * (k - 1) / 49.0;
   draw();
   const auto ts = texts();
   EXPECT_NE(find_text(ts, "5000.0"), nullptr);
-  for (const char* s : {"1.000E+04", "1.500E+04", "2.000E+04", "2.500E+04"}) EXPECT_NE(find_text(ts, s), nullptr) << s;
+  for (const char* s : {"1.000E+04", "1.500E+04", "2.000E+04"}) EXPECT_NE(find_text(ts, s), nullptr) << s;
+  EXPECT_EQ(find_text(ts, "2.500E+04"), nullptr);
   EXPECT_EQ(find_text(ts, "10000.0"), nullptr);
 }
 
@@ -422,13 +425,15 @@ TEST_F(HeadCurvePlot, DegenerateCurvesDrawOnlyFiniteCoordinates) {
   EXPECT_NE(find_text(texts(), "0.0"), nullptr);
   EXPECT_NE(find_text(texts(), "25.0"), nullptr);
   EXPECT_EQ(find_text(texts(), "50.0"), nullptr);
-  // A settlement of 10^6 mm: sx = trunc(10^6 / 50) = 20000, majors 2 x 10^5 .. 10^6 in "(ES11.3)".
+  // A settlement of 10^6 mm: sx = trunc(10^6 / 50) = 20000, majors 2 x 10^5 .. 10^6 in "(ES11.3)"; the
+  // last, on the right edge, would be cut and is not written.
   loads_.assign(50, 100.0);
   settlements_.assign(50, 0.0);
   settlements_[49] = 1000.0;
   draw();
-  for (const char* s : {"2.000E+05", "4.000E+05", "6.000E+05", "8.000E+05", "1.000E+06"})
+  for (const char* s : {"2.000E+05", "4.000E+05", "6.000E+05", "8.000E+05"})
     EXPECT_NE(find_text(texts(), s), nullptr) << s;
+  EXPECT_EQ(find_text(texts(), "1.000E+06"), nullptr);
 }
 
 TEST_F(HeadCurvePlot, CountZeroClearsTheBitmapAndPutsItOnly) {
