@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
-#include <map>
 #include <set>
 
 #include "gui/command_ids.h"
