@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -156,10 +159,127 @@ QString toc_html(const std::vector<Heading>& headings, int first_body_page) {
   return html + QStringLiteral("</table>");
 }
 
+// A paint engine that hands everything painted with it on to a painter of the real device, except text
+// whose baseline lies outside `band` (device coordinates). QTextDocument, asked to paint the part of
+// itself that lies in a clip, also paints the line of a paragraph just above the clip: a clip hides it,
+// but a PDF keeps it as text, so that text search and copy met each line split from its paragraph by a
+// page break twice. With this engine a page receives only the text of its own lines.
+class TextBandEngine final : public QPaintEngine {
+ public:
+  TextBandEngine(QPainter& target, const QRectF& band) : QPaintEngine(AllFeatures), target_(target), band_(band) {}
+
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return User; }
+
+  void updateState(const QPaintEngineState& s) override {
+    const DirtyFlags f = s.state();
+    // The transform first: a clip set with it is given in the coordinates it maps.
+    if (f & DirtyTransform) {
+      transform_ = s.transform();
+      target_.setTransform(transform_);
+    }
+    if (f & DirtyPen) target_.setPen(s.pen());
+    if (f & DirtyBrush) target_.setBrush(s.brush());
+    if (f & DirtyBrushOrigin) target_.setBrushOrigin(s.brushOrigin());
+    if (f & DirtyFont) target_.setFont(s.font());
+    if (f & DirtyBackground) target_.setBackground(s.backgroundBrush());
+    if (f & DirtyBackgroundMode) target_.setBackgroundMode(s.backgroundMode());
+    if (f & DirtyHints) target_.setRenderHints(s.renderHints());
+    if (f & DirtyCompositionMode) target_.setCompositionMode(s.compositionMode());
+    if (f & DirtyOpacity) target_.setOpacity(s.opacity());
+    if (f & DirtyClipRegion) target_.setClipRegion(s.clipRegion(), s.clipOperation());
+    if (f & DirtyClipPath) target_.setClipPath(s.clipPath(), s.clipOperation());
+    if (f & DirtyClipEnabled) target_.setClipping(s.isClipEnabled());
+  }
+
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
+    const double baseline = transform_.map(at).y();
+    if (baseline > band_.top() && baseline <= band_.bottom()) target_.drawTextItem(at, item);
+  }
+
+  void drawRects(const QRect* r, int n) override { target_.drawRects(r, n); }
+  void drawRects(const QRectF* r, int n) override { target_.drawRects(r, n); }
+  void drawLines(const QLine* l, int n) override { target_.drawLines(l, n); }
+  void drawLines(const QLineF* l, int n) override { target_.drawLines(l, n); }
+  void drawEllipse(const QRect& r) override { target_.drawEllipse(r); }
+  void drawEllipse(const QRectF& r) override { target_.drawEllipse(r); }
+  void drawPath(const QPainterPath& path) override { target_.drawPath(path); }
+  void drawPoints(const QPoint* p, int n) override { target_.drawPoints(p, n); }
+  void drawPoints(const QPointF* p, int n) override { target_.drawPoints(p, n); }
+  void drawPolygon(const QPoint* p, int n, PolygonDrawMode mode) override {
+    QPolygonF points;
+    for (int i = 0; i < n; ++i) points << QPointF(p[i]);
+    drawPolygon(points.constData(), n, mode);
+  }
+  void drawPolygon(const QPointF* p, int n, PolygonDrawMode mode) override {
+    switch (mode) {
+      case PolylineMode: target_.drawPolyline(p, n); break;
+      case ConvexMode: target_.drawConvexPolygon(p, n); break;
+      case WindingMode: target_.drawPolygon(p, n, Qt::WindingFill); break;
+      case OddEvenMode: target_.drawPolygon(p, n, Qt::OddEvenFill); break;
+    }
+  }
+  void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override { target_.drawPixmap(r, pm, sr); }
+  void drawTiledPixmap(const QRectF& r, const QPixmap& pm, const QPointF& s) override {
+    target_.drawTiledPixmap(r, pm, s);
+  }
+  void drawImage(const QRectF& r, const QImage& img, const QRectF& sr, Qt::ImageConversionFlags flags) override {
+    target_.drawImage(r, img, sr, flags);
+  }
+
+ private:
+  QPainter& target_;
+  QRectF band_;
+  QTransform transform_;
+};
+
+// The device of TextBandEngine: it measures as the real device does.
+class TextBandDevice final : public QPaintDevice {
+ public:
+  TextBandDevice(QPainter& target, const QRectF& band) : engine_(target, band), real_(*target.device()) {}
+  ~TextBandDevice() override = default;
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return real_.width();
+      case PdmHeight: return real_.height();
+      case PdmWidthMM: return real_.widthMM();
+      case PdmHeightMM: return real_.heightMM();
+      case PdmNumColors: return real_.colorCount();
+      case PdmDepth: return real_.depth();
+      case PdmDpiX: return real_.logicalDpiX();
+      case PdmDpiY: return real_.logicalDpiY();
+      case PdmPhysicalDpiX: return real_.physicalDpiX();
+      case PdmPhysicalDpiY: return real_.physicalDpiY();
+      case PdmDevicePixelRatio: return static_cast<int>(real_.devicePixelRatio());
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(real_.devicePixelRatio() * QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+  }
+
+ private:
+  mutable TextBandEngine engine_;
+  const QPaintDevice& real_;
+};
+
+// Paints page `page` (0-based) of a document laid out in pages of `body`: what lies in the page's part of
+// the document, and only the text of the lines that belong to it.
 void draw_page_of(QPainter& p, QTextDocument& doc, int page, const QSizeF& body) {
+  const QRectF area(0, page * body.height(), body.width(), body.height());  // in the document
+  QTransform to_device = p.transform();
+  to_device.translate(0, -page * body.height());
+  TextBandDevice device(p, to_device.mapRect(area));
   p.save();
-  p.translate(0, -page * body.height());
-  doc.drawContents(&p, QRectF(0, page * body.height(), body.width(), body.height()));
+  p.resetTransform();
+  {
+    QPainter band(&device);
+    band.setTransform(to_device);
+    doc.drawContents(&band, area);
+  }
   p.restore();
 }
 

@@ -2,12 +2,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
 
 #include "kit/kit_internal.h"
 #include "kit_fixture.h"
+#include "support/pdf_text.h"
 
 namespace borvane::kit {
 namespace {
@@ -38,6 +42,50 @@ TEST_F(KitBookTest, TitleContentsAndOnePagePerShortChapter) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 4"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+// A paragraph, list item or table cell that a page break splits is painted on each page with only the
+// lines that lie on it, so that text search and copy meet every line once: every word of a book of
+// numbered words is found exactly once by pdftotext.
+TEST_F(KitBookTest, EachLineIsPaintedOnlyOnItsOwnPage) {
+  int count = 0;
+  auto words = [&count](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "w%04d ", ++count);
+      s += buf;
+    }
+    return s;
+  };
+  std::string chapter = "# Words\n\n";
+  for (int p = 0; p < 40; ++p) chapter += words(70) + "\n\n";
+  for (int p = 0; p < 20; ++p) chapter += "- " + words(40) + "\n";
+  chapter += "\n| A | B |\n|---|---|\n";
+  for (int r = 0; r < 40; ++r) chapter += "| " + words(14) + "| " + words(14) + "|\n";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Book book;
+  book.title = "T";
+  book.chapters = {chapter};
+  book.picture_folder = dir.path().toStdString();
+  const std::string path = dir.path().toStdString() + "/book.pdf";
+  std::string why;
+  ASSERT_TRUE(print_book_pdf(book, path, why)) << why;
+
+  const auto pages = test_support::pdf_page_lines(path);
+  ASSERT_TRUE(pages) << "pdfinfo and pdftotext (poppler-utils) are needed";
+  ASSERT_GT(pages->size(), 6u);  // title, contents and several pages of words
+  std::map<std::string, int> seen;
+  static const std::regex word("w[0-9]{4}");
+  for (std::size_t p = 0; p < pages->size(); ++p) {
+    for (const std::string& line : (*pages)[p]) {
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), word); it != std::sregex_iterator(); ++it) {
+        if (++seen[it->str()] > 1) ADD_FAILURE() << it->str() << " again on page " << p + 1 << ": " << line;
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(count));
 }
 
 // The review tool writes the example run's pictures into a subfolder of the picture folder.
