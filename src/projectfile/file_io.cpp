@@ -201,7 +201,20 @@ struct Target {
   mode_t mode = 0;       // permission bits of the file it replaces
   uid_t owner = 0;       // its owner and group
   gid_t group = 0;
+  dev_t device = 0;      // what it replaces, to tell whether two names are one file
+  ino_t inode = 0;
 };
+
+// Whether two targets are one file: the same existing file (a name may be a link to the other), or
+// one name in one folder (a folder may be reached by two paths).
+bool same_file(const Target& a, const Target& b) {
+  if (a.exists || b.exists) return a.exists && b.exists && a.device == b.device && a.inode == b.inode;
+  struct stat folder_a {};
+  struct stat folder_b {};
+  return name_of(a.resolved) == name_of(b.resolved) && ::stat(folder_of(a.resolved).c_str(), &folder_a) == 0 &&
+         ::stat(folder_of(b.resolved).c_str(), &folder_b) == 0 && folder_a.st_dev == folder_b.st_dev &&
+         folder_a.st_ino == folder_b.st_ino;
+}
 
 // The name fits the file system and its folder exists.
 FileStatus check_name(const std::string& shown, const std::string& path) {
@@ -253,6 +266,8 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   target.mode = info.st_mode & 07777;
   target.owner = info.st_uid;
   target.group = info.st_gid;
+  target.device = info.st_dev;
+  target.inode = info.st_ino;
   return FileStatus::success();
 }
 
@@ -440,8 +455,7 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
   failed_path = second.path;
   status = inspect_target(second.path, b);
   if (!status.ok()) return status;
-  if (a.resolved == b.resolved)
-    return write_failure(second.path, "it is the same file as \"" + first.path + "\"");
+  if (same_file(a, b)) return write_failure(second.path, "it is the same file as \"" + first.path + "\"");
 
   std::string temp_a;
   std::string temp_b;

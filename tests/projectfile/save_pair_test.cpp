@@ -115,9 +115,13 @@ TEST_F(SavePair, FailedRollbackSaysWhichFileHoldsWhat) {
   EXPECT_EQ(read_all(st.message.substr(kept, st.message.size() - kept - 1)), kOldTwin);
 }
 
-// Names that cannot be created are refused before anything is written, naming the problem.
+// Names that cannot be created are refused before anything is written, naming the problem. A twin
+// name that is the project file, by a link or by another path, is refused as the same file.
 TEST_F(SavePair, BadNamesAreRefusedBeforeAnyByteIsWritten) {
   fs::create_directory(path("folder.DAT"));
+  fs::create_directory(path("sub"));
+  fs::create_symlink("./job.BVN", path("link.DAT"));
+  fs::create_symlink("./new.BVN", path("new-link.DAT"));  // neither exists yet
   struct Case {
     std::string name;
     std::string twin;
@@ -130,6 +134,9 @@ TEST_F(SavePair, BadNamesAreRefusedBeforeAnyByteIsWritten) {
       {"folder.BVN", "folder.DAT", "folder.DAT", "a folder of that name exists"},
       {"none/x.BVN", "none/x.DAT", "none/x.DAT", "the folder \"" + path("none") + "\" does not exist"},
       {"job.BVN", "job.BVN", "job.BVN", "it is the same file as"},
+      {"job.BVN", "link.DAT", "job.BVN", "it is the same file as \"" + path("link.DAT") + "\""},
+      {"job.BVN", "sub/../job.BVN", "job.BVN", "it is the same file as"},
+      {"new.BVN", "new-link.DAT", "new.BVN", "it is the same file as"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,7 +146,8 @@ TEST_F(SavePair, BadNamesAreRefusedBeforeAnyByteIsWritten) {
     EXPECT_NE(st.message.find(c.reason), std::string::npos) << st.message;
     EXPECT_EQ(read_all(path("job.BVN")), kOldProject);
     EXPECT_EQ(read_all(path("job.DAT")), kOldTwin);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"folder.DAT", "job.BVN", "job.DAT"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"folder.DAT", "job.BVN", "job.DAT", "link.DAT", "new-link.DAT", "sub"}));
   }
 }
 
