@@ -241,6 +241,9 @@ FileStatus inspect_target(const std::string& path, Target& target) {
     status = check_name(path, target.resolved);
     if (!status.ok()) return status;
   }
+  // On a file system mounted read-only nothing can be written, whatever the file's mode says.
+  if (::access(folder_of(target.resolved).c_str(), W_OK) != 0 && errno == EROFS)
+    return write_failure(path, "the file system is read-only");
   struct stat info {};
   if (::stat(target.resolved.c_str(), &info) != 0) {
     if (errno == ENOENT) return FileStatus::success();
@@ -317,13 +320,21 @@ FileStatus write_temporary(const std::string& shown, const Target& target, std::
   return FileStatus::success();
 }
 
-// Makes renames in folder durable; a failure leaves complete files in place, so it is not reported.
-void sync_folder(const std::string& folder) {
+// Makes the renames in folder durable: 0, or the error of a failed sync, which callers report as a
+// failed write (the new files are in place, but a power loss could still take them). A folder that
+// cannot be read (write and search permission only) or that its file system does not sync (EINVAL)
+// has nothing to sync.
+int sync_folder(const std::string& folder) {
   const int dir = after("open", ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir >= 0) {
-    after("fsync", ::fsync(dir));
-    after("close", ::close(dir));
-  }
+  if (dir < 0) return 0;
+  int error = write_seam::g_failure == Failure::kFolderSync ? EIO : 0;
+  if (error == 0 && after("fsync", ::fsync(dir)) != 0 && errno != EINVAL) error = errno;
+  after("close", ::close(dir));
+  return error;
+}
+
+FileStatus sync_failure(const std::string& path, int error) {
+  return write_failure(path, reason(error) + " when the folder was synced to the disk");
 }
 
 void remove_file(std::string& path) {
@@ -435,7 +446,7 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
     remove_file(temp_path);
     return write_failure(path, reason(error));
   }
-  sync_folder(folder_of(target.resolved));
+  if (const int error = sync_folder(folder_of(target.resolved))) return sync_failure(path, error);
   return FileStatus::success();
 }
 
@@ -502,7 +513,7 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
     status = write_failure(second.path, reason(error));
     if (restored) {
       kept.clear();
-      sync_folder(folder_of(a.resolved));
+      (void)sync_folder(folder_of(a.resolved));  // the failure above is what the user must know
       return status;
     }
     status.message += ". \"" + first.path + "\" could not be put back: it holds the new project while \"" +
@@ -511,8 +522,13 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
     return status;
   }
   remove_file(kept);
-  sync_folder(folder_of(a.resolved));
-  if (folder_of(b.resolved) != folder_of(a.resolved)) sync_folder(folder_of(b.resolved));
+  if (const int error = sync_folder(folder_of(a.resolved))) {
+    failed_path = first.path;
+    return sync_failure(first.path, error);
+  }
+  if (folder_of(b.resolved) != folder_of(a.resolved)) {
+    if (const int error = sync_folder(folder_of(b.resolved))) return sync_failure(second.path, error);
+  }
   return FileStatus::success();
 }
 

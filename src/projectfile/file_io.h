@@ -11,18 +11,21 @@
 namespace borvane::projectfile {
 
 // Checks, before a byte is written, that path can take a new file: the name fits the file system,
-// its folder exists, and an existing target is a regular file (a symbolic link is followed to one)
-// that the user may write by its mode bits (checked for root as well, as editors do) and that has
-// no other hard links (a hidden kept copy left by a save that was cut short does not count). A kWrite
-// status names the path and the problem; nothing is touched.
+// its folder exists and is not on a file system mounted read-only, and an existing target is a
+// regular file (a symbolic link is followed to one) that the user may write by its mode bits (checked
+// for root as well, as editors do) and that has no other hard links (a hidden kept copy left by a save
+// that was cut short does not count). A kWrite status names the path and the problem; nothing is
+// touched.
 FileStatus check_write_target(const std::string& path);
 
 // Writes bytes to path so that the old file survives any failure: the target is checked as above,
 // the bytes go to a new temporary file beside it (beside the link's target for a symbolic link,
 // which stays a link), which is flushed and synced to disk and then renamed over the target. A new
 // file gets the permissions of a newly created file (0666 less the umask), a replaced one keeps
-// its permission bits and, as far as the system allows, its owner and group (else its group alone). On any failure the temporary file is removed, the target is left as it was,
-// and the status carries the system's reason.
+// its permission bits and, as far as the system allows, its owner and group (else its group alone).
+// On any failure the temporary file is removed, the target is left as it was, and the status
+// carries the system's reason. A failed sync of the folder after the rename is reported as well,
+// though the new file is then in place.
 FileStatus write_file_atomically(const std::string& path, std::string_view bytes);
 
 // A file of a pair: where it goes and what it holds.
@@ -36,7 +39,8 @@ struct PairedFile {
 // fails, the first target is put back from a kept copy of its old content (a new first file is
 // removed). Either both files hold the new bytes or both hold what they held, with no temporary
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
-// file back fails, the message says which file holds what.
+// file back fails, the message says which file holds what. A failed sync of the folder after the
+// renames is reported too, though both files then hold the new bytes.
 // While it runs the pair save holds the pair's lock (a hidden lock file beside the second file, the
 // project file, removed afterwards): another save of the same pair waits for it up to kLockWait and
 // is otherwise refused with a message saying that another program is saving this project.
@@ -70,6 +74,7 @@ enum class Failure {
   kSecondFile,    // writing the second file of a pair, after the first was written
   kSecondRename,  // renaming the second file of a pair, after the first was renamed
   kRollback,      // as kSecondRename, and putting the first file back fails too
+  kFolderSync,    // syncing the folder after the renames
 };
 void set_failure(Failure failure, int n = 0);
 // Calls hook right after each file call that a write makes ("open", "write", "fchmod", "fsync",

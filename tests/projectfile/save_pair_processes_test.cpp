@@ -11,7 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +57,27 @@ int as_user(uid_t uid, gid_t gid, const std::vector<gid_t>& groups, Check check)
     ::_exit(check() ? 0 : 1);
   });
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Makes the calling process (a forked child) a mount namespace of its own, where it may mount file
+// systems that no other process sees; false where the machine does not allow it.
+bool own_mount_namespace() {
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  if (::unshare(CLONE_NEWNS) != 0) {
+    // Without the right to mount: a user namespace, in which the caller is root.
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    auto put = [](const char* file, const std::string& text) {
+      const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+      const bool done = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+      if (fd >= 0) ::close(fd);
+      return done;
+    };
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  }
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 bool killed(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
@@ -430,6 +454,48 @@ TEST_F(SavePairProcesses, AnotherUserKeepsTheGroupWhereHeBelongsToIt) {
               }),
               0);
   }
+}
+
+// On a file system mounted read-only the message says so, for a project saved over its files and
+// for a new one, and nothing changes. (A forked child mounts a small file system of its own, saves
+// the pair there, makes it read-only and saves again; it hands the messages back through a pipe.)
+TEST_F(SavePairProcesses, ReadOnlyFileSystemIsNamed) {
+  const std::string mount_point = path("mounted");
+  ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  constexpr int kNoMount = 77;
+  const int status = in_child([&] {
+    ::close(pipe_ends[0]);
+    if (!own_mount_namespace() || ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=4m") != 0)
+      ::_exit(kNoMount);
+    std::string failed;
+    const std::string bvn = mount_point + "/job.BVN";
+    const std::string dat = mount_point + "/job.DAT";
+    if (!save_project_pair(bvn, dat, a_, 1, *results_, failed).ok()) ::_exit(2);
+    if (::mount(nullptr, mount_point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(kNoMount);
+    std::string messages;
+    for (const std::string& name : {std::string("job"), std::string("new")}) {
+      const FileStatus st = save_project_pair(mount_point + "/" + name + ".BVN", mount_point + "/" + name + ".DAT", b_,
+                                              1, *results_, failed);
+      messages += (st.ok() ? std::string("saved") : failed + ": " + st.message) + "\n";
+    }
+    (void)!::write(pipe_ends[1], messages.data(), messages.size());
+    const bool unchanged = read_all(bvn) == old_bvn_ && read_all(dat) == old_dat_ &&
+                           !std::filesystem::exists(mount_point + "/new.BVN");
+    ::_exit(unchanged ? 0 : 3);
+  });
+  ::close(pipe_ends[1]);
+  std::string messages;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) messages.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_ends[0]);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string reason = "the file system is read-only";
+  EXPECT_EQ(messages, mount_point + "/job.DAT: Cannot write \"" + mount_point + "/job.DAT\": " + reason + "\n" +
+                          mount_point + "/new.DAT: Cannot write \"" + mount_point + "/new.DAT\": " + reason + "\n");
 }
 
 }  // namespace

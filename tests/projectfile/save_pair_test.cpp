@@ -198,6 +198,23 @@ TEST_F(SavePair, ExistingTargetsAreRespected) {
   expect_old_pair();
 }
 
+// A failed sync of the folder after the renames is reported as a failed write, naming the reason,
+// though the new files are then in place; so is a failed sync after a single file's rename.
+TEST_F(SavePair, FailedFolderSyncIsReported) {
+  write_seam::set_failure(write_seam::Failure::kFolderSync);
+  FileStatus st = save();
+  EXPECT_FALSE(st.ok());
+  EXPECT_EQ(st.code, FileStatus::Code::kWrite);
+  EXPECT_EQ(failed_, path("job.DAT"));
+  EXPECT_NE(st.message.find("\"" + path("job.DAT") + "\": " + std::strerror(EIO)), std::string::npos) << st.message;
+  expect_new_pair();
+  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+
+  st = write_project_file(path("job.BVN"), project_, 1, *results_);
+  EXPECT_FALSE(st.ok());
+  EXPECT_NE(st.message.find("\"" + path("job.BVN") + "\": " + std::strerror(EIO)), std::string::npos) << st.message;
+}
+
 // A file-size limit below the file's size: the write fails with EFBIG instead of ending the
 // program by SIGXFSZ, and both old files stay.
 TEST_F(SavePair, FileSizeLimitIsAReportedFailure) {
