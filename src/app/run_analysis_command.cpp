@@ -3,6 +3,7 @@
 #include "app/command_states.h"
 #include "app/project_store.h"
 #include "app/result_invalidation.h"
+#include "engine/axial_run.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 #include "model/settlement_methods.h"
@@ -30,13 +31,19 @@ void run_axial_analysis(Shell& shell) {
     results::show_load_step_progress(state, step);
   };
   engine::RunOutcome outcome{0, model::RunStatus::kFlemingFailed, false};
-  if (shell.services.run_core) outcome = shell.services.run_core(shell.project, *shell.results, progress);
+  if (const auto refused = engine::refuse_layers_lighter_than_water(shell.project)) {
+    // Refused before anything is computed; the results go as after any failed check.
+    outcome = *refused;
+    engine::clear_result_blocks(shell.project, *shell.results);
+  } else if (shell.services.run_core) {
+    outcome = shell.services.run_core(shell.project, *shell.results, progress);
+  }
 
   // A run that computed no capacity (a failed profile check, input it cannot compute with) has left
   // no results: every result command goes grey and the profile is drawn without curves. A failed
   // settlement method keeps its capacities and their commands.
   state.result_commands_enabled = outcome.capacity_computed ? 1 : 0;
-  results::show_axial_result_message(state, outcome);
+  results::show_axial_result_message(state, outcome, shell.project.layers);
 
   kit::select_window(kMainWindow);
   shell.result_commands.apply(outcome.capacity_computed ? run_result_command_states(outcome.run_status)

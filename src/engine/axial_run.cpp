@@ -14,6 +14,7 @@
 #include "engine/profile_check.h"
 #include "engine/shaft_resistance.h"
 #include "model/codes.h"
+#include "model/layer_weight.h"
 #include "model/limits.h"
 #include "model/section_geometry.h"
 #include "model/settlement_methods.h"
@@ -206,6 +207,19 @@ bool run_inputs_are_valid(const model::Project& project) {
 bool section_and_layers_are_valid(const Section& section, const model::LayerTable& layers) {
   if (layers.layer_count < 0 || layers.layer_count > model::kMaxLayers) return false;
   return section_is_valid(section) && layers_are_valid(layers);
+}
+
+std::optional<RunOutcome> refuse_layers_lighter_than_water(const model::Project& project) {
+  const int layer = model::first_layer_lighter_than_water(project.layers);
+  if (layer == 0 || !run_inputs_are_valid(project) ||
+      validate_layer_profile(project.layers, project.pile.length) != model::ProfileCheckCode::kOk) {
+    return std::nullopt;
+  }
+  RunOutcome outcome;
+  outcome.check_code = model::ProfileCheckCode::kLighterThanWater;
+  outcome.run_status = model::RunStatus::kFlemingFailed;
+  outcome.check_layer = layer;
+  return outcome;
 }
 
 void clear_result_blocks(const model::Project& project, model::Results& results) {

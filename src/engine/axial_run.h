@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/settlement.h"
 #include "model/project.h"
@@ -18,6 +19,7 @@ struct RunOutcome {
   bool capacity_computed = false;  // the precondition, the check and the capacity stage passed
   // Capacities computed but no settlement method run, because the design load is not above 0.
   bool without_design_load = false;
+  int check_layer = 0;  // the layer a failed check names (1-based), else 0
 };
 
 // True when every value the run reads is inside what it can compute with: LayerNo 0..50, N 1..300,
@@ -49,6 +51,14 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 // progress is called synchronously with each load step of the method; it may be empty.
 RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
                                   const LoadStepProgress& progress);
+
+// The check that Run Analysis makes before it calls the run core, after the core's own checks: a
+// layer below the water table that is no heavier than water (model::first_layer_lighter_than_water)
+// would give a negative effective vertical stress. For such a project that passes the precondition
+// and the layer-profile check, the outcome of the refused run: check code 26 with that layer, status
+// 101, nothing computed; otherwise nullopt (the core runs, and reports its own failures first). The
+// core itself computes whatever unit weights it is given.
+std::optional<RunOutcome> refuse_layers_lighter_than_water(const model::Project& project);
 
 // What a caller of the run core may choose; the defaults are the Run Analysis command's.
 struct RunPolicy {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/codes.h"
+#include "model/layer_weight.h"
 
 namespace borvane::engine {
 
@@ -45,10 +46,9 @@ class LayerWalk {
     top_ = 0.0;
     stress_top_ = 0.0;
   }
-  // Effective unit weight: water (10 kN/m3) buoys a layer below the water table.
+  // Effective unit weight: water buoys a layer below the water table.
   double effective_unit_weight(int i) const {
-    const double gamma = layers_.params[i][0];
-    return model::WaterState::is_submerged(layers_.water_state[i]) ? gamma - 10.0 : gamma;
+    return model::effective_unit_weight(layers_.params[i][0], layers_.water_state[i]);
   }
 
   const model::LayerTable& layers_;

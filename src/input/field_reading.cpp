@@ -57,11 +57,19 @@ std::optional<int> FieldReader::read_integer(int field) {
   return take(field, r.value, r.ok());
 }
 
+void FieldReader::refuse(int field, std::string rule) {
+  if (first_refused_ != 0) return;
+  first_refused_ = field;
+  rule_ = std::move(rule);
+}
+
 bool FieldReader::accept() {
   if (first_refused_ == 0) return true;
   const kit::FieldRange range = kit::field_range(dialog_, first_refused_);
   std::string text =
-      refusal_text(kit::field_caption(dialog_, first_refused_), range.min, range.max, first_refused_whole_);
+      !rule_.empty()
+          ? rule_
+          : refusal_text(kit::field_caption(dialog_, first_refused_), range.min, range.max, first_refused_whole_);
   if (mode_ == StoreMode::keep) text += " The previous value is kept.";
   kit::focus_field(dialog_, first_refused_);
   kit::message_box(text, caption_, kit::Buttons::ok, kit::Icon::stop);

@@ -31,6 +31,9 @@ class FieldReader {
 
   std::optional<double> read_double(int field);
   std::optional<int> read_integer(int field);
+  // Refuses a field that read as a number but breaks a rule between fields; `rule` is the message
+  // (the caller keeps the model's values the rule concerns). Only the reader's first refusal is shown.
+  void refuse(int field, std::string rule);
 
   // Called once after every field has been read. Shows the message when a field was refused. Returns
   // whether the reader may store: false only under StoreMode::refuse with a refused field.
@@ -47,6 +50,7 @@ class FieldReader {
   StoreMode mode_;
   int first_refused_ = 0;
   bool first_refused_whole_ = false;  // read as a whole number
+  std::string rule_;                  // the message of a refusal by rule, empty for one by range
 };
 
 // Stores a value that was read; leaves the target as it is for a field refused or skipped.

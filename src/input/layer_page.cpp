@@ -15,6 +15,7 @@
 #include "model/layer_edit.h"
 #include "model/layer_methods.h"
 #include "model/layer_models.h"
+#include "model/layer_weight.h"
 #include "model/limits.h"
 
 namespace borvane::input {
@@ -280,6 +281,17 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
     fs_max = panel.read_double(fld::kFsMax);
     fb_max = panel.read_double(fld::kFbMax);
   }
+  // Below the water table the layer must be heavier than water (a null layer is stored as water or
+  // air whatever the page shows). Under StoreMode::keep the layer keeps its water state and weight.
+  const std::int32_t layer_type = laid_out ? type : t.layer_type[i];
+  const bool weight_suits =
+      layer_type == model::LayerType::kNull ||
+      model::unit_weight_suits_water_table(layer_type, water ? model::WaterState::kSubmerged : model::WaterState::kDry,
+                                           unit_weight.value_or(t.params[i][0]));
+  if (!weight_suits) {
+    basic.refuse(unit_weight ? fld::kUnitWeight : fld::kBelowWaterTable, model::unit_weight_below_water_rule());
+    unit_weight.reset();
+  }
   // One message at most: the page's first refused field, else the panel's.
   const bool basic_ok = basic.accept();
   if (!basic_ok) return false;
@@ -288,7 +300,7 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   state.current_layer = layer;
   model::set_text(t.name[i], name, model::kNameWidth);
   store(thickness, t.thickness[i]);
-  t.water_state[i] = water ? 1 : 0;
+  if (weight_suits) t.water_state[i] = water ? 1 : 0;
   if (!laid_out) return true;
   t.layer_type[i] = type;
   if (type == model::LayerType::kNull) {
@@ -342,7 +354,11 @@ void change_layer_selection(model::Project& project, model::ProgramState& state)
   // The page still holds the layer shown until now: it goes there, or into the chosen layer itself
   // when the same one was chosen again.
   const int shown = is_layer(project, state.current_layer) ? state.current_layer : chosen;
-  (void)read_layer_page(project, state, shown, StoreMode::keep);
+  // A page that is refused keeps its layer shown, with the focus on the refused field.
+  if (!read_layer_page(project, state, shown, StoreMode::refuse)) {
+    kit::select_list(kFrame, fld::kLayerList, shown);
+    return;
+  }
   show_layer_on_page(project, state, chosen);
   refresh_layer_list(project, state, chosen);
 }

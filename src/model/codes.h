@@ -120,6 +120,7 @@ inline constexpr std::int32_t kNullThicknessTooLarge = 22;
 inline constexpr std::int32_t kNullBelowMaterial = 23;
 inline constexpr std::int32_t kPileLongerThanProfile = 24;
 inline constexpr std::int32_t kDryBelowSubmerged = 25;
+inline constexpr std::int32_t kLighterThanWater = 26;  // a layer below the water table not heavier than water
 }  // namespace ProfileCheckCode
 
 // Item codes of the unsaved-changes comparison, in the order the items are tested. 1 is the code

@@ -6,6 +6,7 @@
 #include "model/codes.h"
 #include "model/layer_methods.h"
 #include "model/layer_models.h"
+#include "model/layer_weight.h"
 #include "model/limits.h"
 
 namespace borvane::model {
@@ -105,10 +106,10 @@ MethodSlots method_slots(std::int32_t code) {
 void store_null_layer(LayerTable& layers, int n) {
   if (n < 1 || n > layers.layer_count || n > kMaxLayers) return;
   const std::size_t i = at(n);
-  const bool water = layers.water_state[i] == 1;
+  const bool water = is_below_water_table(layers.water_state[i]);
   layers.model_code[i] = water ? LayerModelCode::kNullWater : LayerModelCode::kNullAir;
   layers.params[i] = {};
-  if (water) layers.params[i][0] = 10.0;  // unit weight of water, kN/m3
+  if (water) layers.params[i][0] = kUnitWeightOfWater;
   layers.strength_input_type[i] = 0;
   layers.default_strength[i] = 0;
   layers.default_stiffness[i] = 0;

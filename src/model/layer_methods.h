@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/layer_weight.h"
 #include "model/limits.h"
 #include "model/project.h"
 
@@ -21,7 +22,7 @@ inline constexpr double kResetRockModulus = 480754.6151624548;
 
 // Slots 1 to 8 of a layer reset to null material and to general rock (unit weight kN/m3, UCS MPa,
 // Alpha, Beta, Ncr, Er-m kPa, Mu-m, UCS increment MPa/m).
-inline constexpr std::array<double, kLayerParams> kNullResetParams{10, 0, 0, 0, 0, 0, 0, 0};
+inline constexpr std::array<double, kLayerParams> kNullResetParams{kUnitWeightOfWater, 0, 0, 0, 0, 0, 0, 0};
 inline constexpr std::array<double, kLayerParams> kRockResetParams{
     20, 5, 0.25, 0.5, 2.5, kResetRockModulus, 0.25, 0};
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/codes.h"
+#include "model/layer_weight.h"
+#include "model/limits.h"
 #include "model/settlement_methods.h"
 
 namespace borvane::results {
@@ -26,6 +28,17 @@ std::string step_digits(int step) {
   std::string digits = std::to_string(step);
   if (static_cast<int>(digits.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
   return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
+// "Layer 3 (Loose Sand)": the layer's number and its name without trailing blanks; the number alone
+// for a layer without a name or outside the table.
+std::string layer_title(const model::LayerTable& layers, int layer) {
+  std::string title = "Layer " + std::to_string(layer);
+  if (layer >= 1 && layer <= std::min(layers.layer_count, model::kMaxLayers)) {
+    const std::string name = trim_trailing_blanks(layers.name[static_cast<std::size_t>(layer - 1)]);
+    if (!name.empty()) title += " (" + name + ")";
+  }
+  return title;
 }
 
 void show_analyze_dialog(model::ProgramState& state) {
@@ -96,8 +109,16 @@ RunMessage axial_result_message(int check_code, int run_status) {
   return m;
 }
 
-RunMessage axial_result_message(const engine::RunOutcome& outcome) {
+RunMessage axial_result_message(const engine::RunOutcome& outcome, const model::LayerTable& layers) {
   RunMessage m = axial_result_message(outcome.check_code, outcome.run_status);
+  if (outcome.check_code == model::ProfileCheckCode::kLighterThanWater) {
+    m.line1 = "Warning:" + std::string(1, kTab) + layer_title(layers, outcome.check_layer) +
+              " lies below the water table and is not heavier than water.";
+    m.line2 = "Solution:" + std::string(1, kTab) + model::unit_weight_below_water_rule() +
+              " Review the soil layer input file data.";
+    m.colour = kMessageRed;
+    return m;
+  }
   if (outcome.capacity_computed && outcome.without_design_load &&
       !model::RunStatus::is_success(outcome.run_status)) {
     // Not a load the pile could not carry: no settlement was asked for.
@@ -166,9 +187,10 @@ void show_axial_result_message(model::ProgramState& state, int check_code, int r
   put_message(axial_result_message(check_code, run_status), state.run_message_lines);
 }
 
-void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome) {
+void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome,
+                               const model::LayerTable& layers) {
   show_analyze_dialog(state);
-  put_message(axial_result_message(outcome), state.run_message_lines);
+  put_message(axial_result_message(outcome, layers), state.run_message_lines);
 }
 
 void show_lateral_result_message(const model::ProgramState& state, int code, int status) {

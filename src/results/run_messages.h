@@ -37,11 +37,13 @@ struct RunMessage {
 // "Calculating.....Load Step " followed by the step in one, two or three digits.
 std::string load_step_progress_text(int step);
 
-// The message for a layer-profile check code (ProfileCheckCode) and a run status (RunStatus).
+// The message for a layer-profile check code (ProfileCheckCode 21 to 25) and a run status (RunStatus).
 RunMessage axial_result_message(int check_code, int run_status);
-// The message of a run by its outcome: as above, except that a run that computed the capacities but
-// no settlement for want of a design load above 0 says so.
-RunMessage axial_result_message(const engine::RunOutcome& outcome);
+// The message of a run of a project with these layers by its outcome: as above, except that a run
+// refused for a layer below the water table no heavier than water (code 26) names the layer and the
+// rule, and a run that computed the capacities but no settlement for want of a design load above 0
+// says so.
+RunMessage axial_result_message(const engine::RunOutcome& outcome, const model::LayerTable& layers);
 
 // The same message for a lateral analysis' code and status.
 RunMessage lateral_result_message(int code, int status);
@@ -56,7 +58,8 @@ void show_load_step_progress(model::ProgramState& state, int step);
 
 // Shows dialog 105 with the end-of-analysis message; DialogState := 50.
 void show_axial_result_message(model::ProgramState& state, int check_code, int run_status);
-void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome);
+void show_axial_result_message(model::ProgramState& state, const engine::RunOutcome& outcome,
+                               const model::LayerTable& layers);
 
 // The message of a lateral analysis in dialog 105; DialogState is left as it was. No command of the
 // program calls it.

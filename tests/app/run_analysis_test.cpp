@@ -345,6 +345,56 @@ TEST_F(RunWithRealCore, ADesignLoadNotAboveZeroGivesCapacitiesAndNamesTheLoad) {
   }
 }
 
+// A project file holding a layer below the water table no heavier than water (written by any means)
+// opens; Run refuses it before anything is computed, in red, naming the layer; no result command is
+// left to open a window and the saved file has no results. The layer-profile rules keep their turn.
+TEST_F(RunWithRealCore, ALayerNoHeavierThanWaterBelowTheWaterTableIsRefused) {
+  struct Case {
+    double pile_length;
+    const char* message;
+  } cases[] = {
+      {10.0,
+       "Warning:\tLayer 2 (Rock Layer - 2) lies below the water table and is not heavier than water.\r\n"
+       "Solution:\tBelow the water table the total unit weight must be greater than 10 kN/m^3 (the unit weight "
+       "of water). Review the soil layer input file data."},
+      {25.0,
+       "Warning:\tPile length is greater than the total thickness of the input soil layers.\r\n"
+       "Solution:\tReview the pile length and soil layer input file data."},
+  };
+  const model::Project good = shell_->project;
+  auto none = std::make_unique<model::Results>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pile_length);
+    // A correct run first: its results and commands must not survive the refused one.
+    ASSERT_TRUE(projectfile::write_project_file(path("Good.BVN").string(), good, 0, *none).ok());
+    kt::answer_open_file(path("Good.BVN").string());
+    trigger(cmd::kOpen);
+    trigger(cmd::kRunAnalysis);
+    click(dlg::kAnalyze, 1032);
+    ASSERT_EQ(shell_->state.results_state, 1);
+
+    model::Project stored = good;
+    stored.layers.params[1][0] = 8.0;  // below the water table, as the new project's layers are
+    stored.pile.length = c.pile_length;
+    ASSERT_TRUE(projectfile::write_project_file(path("Light.BVN").string(), stored, 0, *none).ok());
+    kt::answer_open_file(path("Light.BVN").string());
+    trigger(cmd::kOpen);
+    ASSERT_EQ(shell_->project.layers.params[1][0], 8.0);
+
+    trigger(cmd::kRunAnalysis);
+    EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225), c.message);
+    EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageRed);
+    EXPECT_EQ(shell_->state.results_state, 0);
+    EXPECT_EQ(shell_->state.result_commands_enabled, 0);
+    for (int id : kResultMenuItems) EXPECT_FALSE(kt::command_enabled(id)) << id;
+    for (int id : kResultToolbarButtons) EXPECT_FALSE(kt::command_enabled(id)) << id;
+    // Nothing computed is kept: no effective stress, negative or other.
+    for (double v : shell_->results->capacity.effective_vertical_stress) ASSERT_EQ(v, 0.0);
+    EXPECT_EQ(read_file(path("Light.BVN")).size(), 1570u);
+    click(dlg::kAnalyze, 1032);
+  }
+}
+
 TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
   shell_->project.layers.layer_count = 0;
   trigger(cmd::kRunAnalysis);

@@ -397,6 +397,84 @@ TEST_F(LayerDialog, TypingThatIsNoThicknessIsRefusedByApplyAndKeptByTheCloseBox)
   EXPECT_FALSE(kit::dialog_is_shown(kFrame));
 }
 
+// Below the water table a layer must weigh more than water. Apply, OK and a switch to another layer
+// refuse 10 kN/m^3 or less with the rule, the focus on the unit weight, the typing left on the page
+// and the layer unchanged; above 10 is taken, and a dry layer still takes the range's 5.
+TEST_F(LayerDialog, BelowTheWaterTableTheUnitWeightMustExceedWaters) {
+  const std::string rule =
+      "Below the water table the total unit weight must be greater than 10 kN/m^3 (the unit weight of water).";
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"Apply", [this] { press(kFrame, "Apply"); }},
+      {"OK", [this] { press(kFrame, "OK"); }},
+      {"switch", [this] { choose_layer(2); }},
+  };
+  for (const auto& [way, store] : ways) {
+    for (const char* typed : {"10", "6"}) {
+      SCOPED_TRACE(std::string(way) + " " + typed);
+      open();
+      kt::clear_questions();
+      kt::answer_message_box(kit::Answer::ok);
+      ASSERT_TRUE(kit::get_check(kBasic, fld::kBelowWaterTable));
+      type(kBasic, "Total Unit Weight", typed);
+      type(kFrame, "Layer Name", "Changed");
+      store();
+      const auto q = only_message();
+      EXPECT_EQ(q.title, "Soil Layer");
+      EXPECT_EQ(q.text, rule);
+      EXPECT_EQ(kt::focused_field(), (kt::FieldRef{kBasic, fld::kUnitWeight}));
+      EXPECT_EQ(layers().params[0][0], 24.0);
+      EXPECT_EQ(layers().name[0], "Rock Layer - 1");
+      EXPECT_TRUE(kit::dialog_is_shown(kFrame));
+      EXPECT_EQ(selected_layer(), 1);
+      EXPECT_EQ(state().current_layer, 1);
+      EXPECT_EQ(text_of(kBasic, "Total Unit Weight"), typed);
+    }
+    SCOPED_TRACE(std::string(way) + " 10.01");
+    open();
+    kt::clear_questions();
+    type(kBasic, "Total Unit Weight", "10.01");
+    store();
+    EXPECT_TRUE(kt::questions().empty());
+    EXPECT_EQ(layers().params[0][0], 10.01);
+    layers().params[0][0] = 24.0;
+  }
+
+  // A dry layer takes 5; ticking the water box over that weight is refused.
+  state().current_layer = 1;
+  open();
+  kt::clear_questions();
+  click(kBasic, field(kBasic, "Input Layer below Water Table (if Checked)"));
+  type(kBasic, "Total Unit Weight", "5");
+  press(kFrame, "Apply");
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_EQ(layers().water_state[0], 0);
+  EXPECT_EQ(layers().params[0][0], 5.0);
+  kt::answer_message_box(kit::Answer::ok);
+  click(kBasic, field(kBasic, "Input Layer below Water Table (if Checked)"));
+  press(kFrame, "Apply");
+  EXPECT_EQ(only_message().text, rule);
+  EXPECT_EQ(kt::focused_field(), (kt::FieldRef{kBasic, fld::kUnitWeight}));
+  EXPECT_EQ(layers().water_state[0], 0);
+}
+
+// The close box stores what it can: the rest of the page goes in, the water state and the unit weight
+// stay as the layer had them.
+TEST_F(LayerDialog, TheCloseBoxKeepsTheWaterStateAndWeightOfALayerLighterThanWater) {
+  open();
+  kt::answer_message_box(kit::Answer::ok);
+  type(kBasic, "Total Unit Weight", "8");
+  type(kFrame, "Layer Name", "Changed");
+  ASSERT_TRUE(kt::close_box(kFrame));
+  pump();
+  EXPECT_EQ(only_message().text,
+            "Below the water table the total unit weight must be greater than 10 kN/m^3 (the unit weight of water). "
+            "The previous value is kept.");
+  EXPECT_EQ(layers().name[0], "Changed");
+  EXPECT_EQ(layers().params[0][0], 24.0);
+  EXPECT_EQ(layers().water_state[0], 1);
+  EXPECT_FALSE(kit::dialog_is_shown(kFrame));
+}
+
 TEST_F(LayerDialog, WithoutAListSelectionStoresGoToTheCurrentLayer) {
   open();
   choose_layer(2);
@@ -680,8 +758,15 @@ TEST_F(LayerDialog, ANullLayerMadeSoilAfterADeleteTakesFreshDefaults) {
   ASSERT_EQ(text_of(kFrame, "Layer Name"), "R2");
   EXPECT_EQ(state().method_panel, model::MethodPanelShown{});
 
+  // The water layer's 10 kN/m^3 stays with the clay (a driven pile's reset keeps the slots): below the
+  // water table the store says that the clay must weigh more, and keeps the weight.
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::ok);
   ASSERT_TRUE(kt::choose(kFrame, fld::kSoilType, 2));  // "Cohesive Soils"
   pump();
+  EXPECT_EQ(only_message().text,
+            "Below the water table the total unit weight must be greater than 10 kN/m^3 (the unit weight of water). "
+            "The previous value is kept.");
   EXPECT_EQ(layers().layer_type[0], model::LayerType::kCohesiveOrRock);
   EXPECT_EQ(layers().model_code[0], c::kApiClay);
   EXPECT_EQ(layers().default_py_para[0], 1);

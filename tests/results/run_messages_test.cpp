@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/codes.h"
 #include "results/run_messages.h"
 
 namespace borvane::results {
@@ -91,11 +92,34 @@ TEST(RunMessages, AxialMessageOfARunWithoutDesignLoad) {
     const auto& o = c.outcome;
     SCOPED_TRACE(std::to_string(o.check_code) + "/" + std::to_string(o.run_status) + "/" +
                  std::to_string(o.capacity_computed) + "/" + std::to_string(o.without_design_load));
-    const RunMessage m = axial_result_message(o);
+    const RunMessage m = axial_result_message(o, model::LayerTable{});
     const RunMessage by_codes = axial_result_message(o.check_code, o.run_status);
     EXPECT_EQ(m.line1, c.names_the_load ? load1 : by_codes.line1);
     EXPECT_EQ(m.line2, c.names_the_load ? load2 : by_codes.line2);
     EXPECT_EQ(m.colour, c.names_the_load ? kMessageRed : by_codes.colour);
+  }
+}
+
+// A run refused for a layer below the water table no heavier than water names the layer (its number
+// alone when it has no name) and the rule, in red.
+TEST(RunMessages, AxialMessageNamesTheLayerLighterThanWater) {
+  model::LayerTable layers;
+  layers.layer_count = 3;
+  layers.name[1] = "Loose Sand   ";
+  const std::string solution =
+      "Solution:\tBelow the water table the total unit weight must be greater than 10 kN/m^3 (the unit weight of "
+      "water). Review the soil layer input file data.";
+  const std::pair<int, const char*> cases[] = {
+      {2, "Warning:\tLayer 2 (Loose Sand) lies below the water table and is not heavier than water."},
+      {3, "Warning:\tLayer 3 lies below the water table and is not heavier than water."},
+  };
+  for (const auto& [layer, line1] : cases) {
+    engine::RunOutcome o{model::ProfileCheckCode::kLighterThanWater, 101, false};
+    o.check_layer = layer;
+    const RunMessage m = axial_result_message(o, layers);
+    EXPECT_EQ(m.line1, line1);
+    EXPECT_EQ(m.line2, solution);
+    EXPECT_EQ(m.colour, kMessageRed);
   }
 }
 
