@@ -2,18 +2,13 @@
 
 #include <charconv>
 #include <cmath>
-#include <type_traits>
 
 #include "kit/field_access.h"
 #include "kit/kit.h"
 
 namespace borvane::input {
 
-namespace {
-
-// A range end as the user would type it: plain decimals, no exponent, no trailing zeros (0.00000001,
-// 0.1, 10000).
-std::string number_text(double v) {
+std::string number_as_typed(double v) {
   char buf[400];
   const bool plain = std::fabs(v) < 1e15;
   const auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
@@ -21,15 +16,19 @@ std::string number_text(double v) {
   return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("?");
 }
 
-}  // namespace
-
 std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max,
                          bool whole) {
   std::string text = "\"" + caption + (whole ? "\" needs a whole number" : "\" needs a number");
-  if (min && max) text += " from " + number_text(*min) + " to " + number_text(*max);
-  else if (min) text += " of at least " + number_text(*min);
-  else if (max) text += " of at most " + number_text(*max);
+  if (min && max) text += " from " + number_as_typed(*min) + " to " + number_as_typed(*max);
+  else if (min) text += " of at least " + number_as_typed(*min);
+  else if (max) text += " of at most " + number_as_typed(*max);
   return text + ".";
+}
+
+std::string refusal_text_of(int dialog, int field) {
+  const kit::FieldRange range = kit::field_range(dialog, field);
+  return refusal_text(kit::field_caption(dialog, field), range.min, range.max,
+                      kit::takes_whole_numbers(dialog, field));
 }
 
 FieldReader::FieldReader(int dialog, std::string caption, StoreMode mode)
@@ -38,10 +37,7 @@ FieldReader::FieldReader(int dialog, std::string caption, StoreMode mode)
 template <class T>
 std::optional<T> FieldReader::take(int field, T value, bool ok) {
   if (ok) return value;
-  if (first_refused_ == 0) {
-    first_refused_ = field;
-    first_refused_whole_ = std::is_integral_v<T>;
-  }
+  if (first_refused_ == 0) first_refused_ = field;
   return std::nullopt;
 }
 
@@ -65,11 +61,7 @@ void FieldReader::refuse(int field, std::string rule) {
 
 bool FieldReader::accept() {
   if (first_refused_ == 0) return true;
-  const kit::FieldRange range = kit::field_range(dialog_, first_refused_);
-  std::string text =
-      !rule_.empty()
-          ? rule_
-          : refusal_text(kit::field_caption(dialog_, first_refused_), range.min, range.max, first_refused_whole_);
+  std::string text = !rule_.empty() ? rule_ : refusal_text_of(dialog_, first_refused_);
   if (mode_ == StoreMode::keep) text += " The previous value is kept.";
   kit::focus_field(dialog_, first_refused_);
   kit::message_box(text, caption_, kit::Buttons::ok, kit::Icon::stop);

@@ -49,8 +49,7 @@ class FieldReader {
   std::string caption_;
   StoreMode mode_;
   int first_refused_ = 0;
-  bool first_refused_whole_ = false;  // read as a whole number
-  std::string rule_;                  // the message of a refusal by rule, empty for one by range
+  std::string rule_;  // the message of a refusal by rule, empty for one by range
 };
 
 // Stores a value that was read; leaves the target as it is for a field refused or skipped.
@@ -64,5 +63,11 @@ void store(const std::optional<T>& value, U& target) {
 // that takes whole numbers only.
 std::string refusal_text(const std::string& caption, std::optional<double> min, std::optional<double> max,
                          bool whole = false);
+// The refusal text of a field of a loaded dialog, by its caption, the range in force and its kind.
+std::string refusal_text_of(int dialog, int field);
+
+// A number as the user would type it and the messages state it: plain decimals, no exponent below 10^15,
+// no trailing zeros (0.00000001, 0.1, 10000).
+std::string number_as_typed(double v);
 
 }  // namespace borvane::input

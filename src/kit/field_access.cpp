@@ -91,6 +91,13 @@ std::string field_caption(int dialog, int field) {
   return f ? name_of(*f) : std::string();
 }
 
+bool has_field(int dialog, int field) { return lookup(dialog, field) != nullptr; }
+
+bool takes_whole_numbers(int dialog, int field) {
+  const Field* f = lookup(dialog, field);
+  return f != nullptr && f->kind == FieldKind::integer;
+}
+
 FieldRange field_range(int dialog, int field) {
   Field* f = find_field(dialog, field, "field_range");
   if (!f || !f->range_set) return {};

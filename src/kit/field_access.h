@@ -30,6 +30,11 @@ void focus_field(int dialog, int field);
 // The field's caption (accessible name); "" for an unknown field.
 std::string field_caption(int dialog, int field);
 
+// Whether the loaded dialog has the field (no fault is recorded when it has not).
+bool has_field(int dialog, int field);
+// Whether the field takes whole numbers only (an integer field).
+bool takes_whole_numbers(int dialog, int field);
+
 // The range that checks typed input, each end optional; both absent when the field has none (or a
 // min > max that switches the check off).
 struct FieldRange {

@@ -27,6 +27,23 @@ class KitFieldAccessTest : public KitTest {
   }
 };
 
+// Which fields a dialog has, and which take whole numbers only, asked without a fault for a field that
+// is not there.
+TEST_F(KitFieldAccessTest, FieldsThatExistAndFieldsOfWholeNumbers) {
+  const struct {
+    int dialog;
+    int field;
+    bool exists;
+    bool whole;
+  } cases[] = {{kDialog, 16, true, true},  {kDialog, 11, true, false}, {kDialog, 17, true, false},
+               {kDialog, 14, true, false}, {kDialog, 99, false, false}, {901, 16, false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(has_field(c.dialog, c.field), c.exists) << c.dialog << "/" << c.field;
+    EXPECT_EQ(takes_whole_numbers(c.dialog, c.field), c.whole) << c.dialog << "/" << c.field;
+  }
+  EXPECT_TRUE(kt::kit_faults().empty());
+}
+
 TEST_F(KitFieldAccessTest, ACaptionLabelRenamesItsField) {
   EXPECT_EQ(field_caption(kDialog, 11), "Length");
   EXPECT_EQ(kt::field_named(kDialog, "Length"), 11);

@@ -1,5 +1,7 @@
 #include "manual_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -36,6 +38,63 @@ bool is_number_text(const std::string& s) {
   return digit;
 }
 
+constexpr const char* kFieldKinds[] = {"range", "default", "caption", "message"};
+
+bool valid_view(const std::string& view) { return valid_key(view); }
+
+// The text with every placeholder taken out.
+std::string without_placeholders(const std::string& text) {
+  std::string out;
+  std::size_t at = 0;
+  while (true) {
+    const auto open = text.find("{{", at);
+    const auto close = open == std::string::npos ? std::string::npos : text.find("}}", open);
+    if (close == std::string::npos) break;
+    out += text.substr(at, open - at);
+    at = close + 2;
+  }
+  return out + text.substr(at);
+}
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A table row's cells: the text between its bars, the outer bars dropped.
+std::vector<std::string> table_cells(const std::string& line) {
+  std::string row = trimmed(line);
+  if (!row.empty() && row.front() == '|') row.erase(0, 1);
+  if (!row.empty() && row.back() == '|') row.pop_back();
+  std::vector<std::string> cells;
+  std::size_t at = 0;
+  while (true) {
+    const auto bar = row.find('|', at);
+    cells.push_back(trimmed(row.substr(at, bar == std::string::npos ? std::string::npos : bar - at)));
+    if (bar == std::string::npos) break;
+    at = bar + 1;
+  }
+  return cells;
+}
+
+bool is_table_line(const std::string& line) {
+  const std::string t = trimmed(line);
+  return !t.empty() && t.front() == '|';
+}
+
+// "|---|:--:|" and the like.
+bool is_separator_line(const std::string& line) {
+  const std::string t = trimmed(line);
+  return is_table_line(t) && t.find('-') != std::string::npos &&
+         t.find_first_not_of("|-: \t") == std::string::npos;
+}
+
 }  // namespace
 
 bool parse_values(const std::string& text, std::map<std::string, double>& values, std::string& why) {
@@ -69,8 +128,85 @@ std::string rounded_like(double value, const std::string& shown) {
   return s;
 }
 
-std::string expand_numbers(const std::string& text, const std::map<std::string, double>& values,
-                           const std::string& source, std::vector<std::string>& problems) {
+bool parse_field_reference(const std::string& body, FieldReference& out) {
+  const auto colon = body.find(':');
+  const auto slash = body.rfind('/');
+  if (colon == std::string::npos || slash == std::string::npos || slash < colon) return false;
+  const std::string kind = body.substr(0, colon);
+  if (std::find(std::begin(kFieldKinds), std::end(kFieldKinds), kind) == std::end(kFieldKinds)) return false;
+  const std::string view = body.substr(colon + 1, slash - colon - 1);
+  const std::string field = body.substr(slash + 1);
+  if (!valid_view(view) || field.empty() || field.size() > 6 ||
+      field.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  out = {kind, view, std::stoi(field)};
+  return true;
+}
+
+std::set<std::string> field_references(const std::string& text) {
+  std::set<std::string> out;
+  std::size_t at = 0;
+  while (true) {
+    const auto open = text.find("{{", at);
+    if (open == std::string::npos) break;
+    const auto close = text.find("}}", open);
+    if (close == std::string::npos) break;
+    const std::string body = text.substr(open + 2, close - open - 2);
+    at = close + 2;
+    const auto colon = body.find(':');
+    if (colon != std::string::npos &&
+        std::find(std::begin(kFieldKinds), std::end(kFieldKinds), body.substr(0, colon)) != std::end(kFieldKinds))
+      out.insert(body);
+  }
+  return out;
+}
+
+void find_hand_typed(const std::string& text, const std::string& source, std::vector<std::string>& problems) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  std::vector<std::string> header;  // the columns of the table being read, lower case
+  bool in_table = false;
+  std::string previous;
+  auto problem = [&](const std::string& what) {
+    problems.push_back(source + ": line " + std::to_string(number) + ": " + what);
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!is_table_line(line)) {
+      in_table = false;
+    } else if (is_separator_line(line)) {
+      in_table = true;
+      header = table_cells(previous);
+      for (auto& h : header) h = lower(h);
+    } else if (in_table) {
+      const auto cells = table_cells(line);
+      for (std::size_t c = 0; c < cells.size() && c < header.size(); ++c) {
+        const std::string plain = without_placeholders(cells[c]);
+        if (header[c] == "field" && cells[c].find("{{caption:") == std::string::npos) {
+          problem("the field \"" + cells[c] + "\" is named by hand (use {{caption:VIEW/FIELD}})");
+        } else if ((header[c] == "range" || header[c] == "default" || header[c] == "limit") &&
+                   std::any_of(plain.begin(), plain.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+          problem("a number typed by hand in the " + header[c] + " column: \"" + cells[c] +
+                  "\" (use {{range:}}, {{default:}} or {{value:}})");
+        }
+      }
+    }
+    const std::string plain = without_placeholders(line);
+    for (const char* phrase : {"needs a number", "needs a whole number"}) {
+      if (plain.find(phrase) != std::string::npos) {
+        problem("a refusal message typed by hand (use {{message:VIEW/FIELD}})");
+        break;
+      }
+    }
+    previous = line;
+  }
+}
+
+std::string expand_placeholders(const std::string& text, const std::map<std::string, double>& values,
+                                const std::map<std::string, std::string>& fields, const std::string& source,
+                                std::vector<std::string>& problems) {
   std::string out;
   std::size_t at = 0;
   while (true) {
@@ -115,8 +251,16 @@ std::string expand_numbers(const std::string& text, const std::map<std::string, 
         continue;
       }
       out += program;
+    } else if (FieldReference ref; parse_field_reference(body, ref)) {
+      const auto it = fields.find(body);
+      if (it == fields.end()) {
+        problem("no such field in the program's view");
+        continue;
+      }
+      out += it->second;
     } else {
-      problem("unknown placeholder (use {{value:KEY}} or {{check:KEY=HAND}})");
+      problem("unknown placeholder (use {{value:KEY}}, {{check:KEY=HAND}}, or {{range:VIEW/FIELD}}, "
+              "{{default:VIEW/FIELD}}, {{caption:VIEW/FIELD}}, {{message:VIEW/FIELD}})");
     }
   }
   out += text.substr(at);

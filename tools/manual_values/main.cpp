@@ -1,7 +1,8 @@
-// Writes the program's own results for the sample projects of the user manual's verification
-// chapter: one line "KEY VALUE" per value into the file named by the first argument. The manual's
-// build compares each value with the hand calculation printed beside it. Exit status 1 when a run
-// does not end as the chapter expects or the file cannot be written.
+// Writes the program's own numbers for the user manual: the results for the sample projects of its
+// verification chapter and the limits of the project records (keys "limit.*"), one line "KEY VALUE" per
+// value into the file named by the first argument. The manual's build compares each result with the hand
+// calculation printed beside it. Exit status 1 when a run does not end as the chapter expects or the file
+// cannot be written.
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "engine/axial_run.h"
 #include "model/codes.h"
+#include "model/limits.h"
 #include "model/project.h"
 #include "model/results.h"
 #include "support/sample_projects.h"
@@ -99,6 +101,22 @@ int main(int argc, char** argv) {
   ok = run("lt", rock_socket(code::kGeneralRock, method::kLoadTransfer), status::kLoadTransferDone,
            values) && ok;
   ok = run("userrock", rock_socket(code::kUserRock, method::kFleming), status::kFlemingDone, values) && ok;
+
+  // The fixed capacities of the records that the limits chapter states.
+  const Value limits[] = {
+      {"limit.layers", model::kMaxLayers},
+      {"limit.elements", model::kMaxElements},
+      {"limit.nodes", model::kMaxNodes},
+      {"limit.curve_points", model::kCurvePoints},
+      {"limit.head_curve_points", model::kHeadCurvePoints},
+      {"limit.head_curve_capacity", model::kHeadCurveCapacity},
+      {"limit.load_levels", model::kLoadLevels},
+      {"limit.stiffness_segments", model::kStiffnessSegments},
+      {"limit.recent_files", model::kRecentFiles},
+      {"limit.title_width", static_cast<double>(model::kTitleWidth)},
+      {"limit.name_width", static_cast<double>(model::kNameWidth)},
+  };
+  values.insert(values.end(), std::begin(limits), std::end(limits));
 
   std::FILE* f = std::fopen(argv[1], "w");
   if (f == nullptr) {
