@@ -283,11 +283,11 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   }
   // Below the water table the layer must be heavier than water (a null layer is stored as water or
   // air whatever the page shows). Under StoreMode::keep the layer keeps its water state and weight.
+  const std::int32_t water_state = water ? model::WaterState::kSubmerged : model::WaterState::kDry;
   const std::int32_t layer_type = laid_out ? type : t.layer_type[i];
   const bool weight_suits =
       layer_type == model::LayerType::kNull ||
-      model::unit_weight_suits_water_table(layer_type, water ? model::WaterState::kSubmerged : model::WaterState::kDry,
-                                           unit_weight.value_or(t.params[i][0]));
+      model::unit_weight_suits_water_table(layer_type, water_state, unit_weight.value_or(t.params[i][0]));
   if (!weight_suits) {
     basic.refuse(unit_weight ? fld::kUnitWeight : fld::kBelowWaterTable, model::unit_weight_below_water_rule());
     unit_weight.reset();
@@ -300,7 +300,7 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   state.current_layer = layer;
   model::set_text(t.name[i], name, model::kNameWidth);
   store(thickness, t.thickness[i]);
-  if (weight_suits) t.water_state[i] = water ? 1 : 0;
+  if (weight_suits) t.water_state[i] = water_state;
   if (!laid_out) return true;
   t.layer_type[i] = type;
   if (type == model::LayerType::kNull) {
