@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFrame>
@@ -1362,6 +1364,28 @@ Size dialog_size(int dialog) {
   auto it = ds.find(dialog);
   if (it == ds.end() || !it->second.widget) return {};
   return {it->second.widget->width(), it->second.widget->height()};
+}
+
+std::vector<int> dialog_ids() {
+  std::vector<int> ids;
+  QDirIterator it(QStringLiteral(":/resources/dialogs"));
+  while (it.hasNext()) {
+    bool number = false;
+    const int id = QFileInfo(it.next()).completeBaseName().toInt(&number);
+    if (number) ids.push_back(id);
+  }
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+std::vector<int> field_ids(int dialog, FieldKind kind) {
+  std::vector<int> ids;
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end()) return ids;
+  for (const auto& [id, f] : it->second.fields)
+    if (f.kind == kind) ids.push_back(id);
+  return ids;
 }
 
 std::string field_text(int dialog, int field) {

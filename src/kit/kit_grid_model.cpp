@@ -40,6 +40,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return internal::from_latin1(c.text);
+    case Qt::ToolTipRole: {
+      // A text its column is too narrow for is elided; the tooltip shows it whole.
+      if (c.text.empty() || !grid_.table) return {};
+      const QString text = internal::from_latin1(c.text);
+      const int room = grid_.table->columnWidth(index.column()) - (grid_.table->showGrid() ? 1 : 0);
+      return grid_.table->sizeHintForIndex(index).width() > room ? QVariant(text) : QVariant();
+    }
     case Qt::CheckStateRole:
       return c.check < 0 ? QVariant() : QVariant(static_cast<int>(c.check));
     case kGridPositionRole:
@@ -115,6 +122,7 @@ void GridModel::flush() {
   if (!pending_) return;
   pending_ = false;
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+  if (on_flush_) on_flush_();
 }
 
 void GridModel::resize(Qt::Orientation orientation, int& count, int to, const std::function<void()>& change) {

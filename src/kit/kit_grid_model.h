@@ -68,6 +68,8 @@ class GridModel : public QAbstractTableModel {
   }
   // Something every cell may show changed (colours): the view repaints once.
   void changed();
+  // Called after the view has heard of the writes (the grid fits its columns to them).
+  void set_on_flush(std::function<void()> on_flush) { on_flush_ = std::move(on_flush); }
 
   // Rows and columns added at the end are empty; cells of the rows and columns kept stay, and so do
   // the labels of the rows kept.
@@ -98,6 +100,7 @@ class GridModel : public QAbstractTableModel {
   static const GridCell kEmptyCell;
   std::vector<std::optional<QString>> row_labels_;  // per row; none: the row's number
   bool pending_ = false;             // writes the view has not heard of yet
+  std::function<void()> on_flush_;
 };
 
 }  // namespace borvane::kit::detail

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
@@ -78,7 +79,7 @@ void erase_colours_beyond(Map& colours, Beyond beyond) {
 }
 
 // The view and the model of a grid: the table's columns (cells of the columns kept stay), their
-// captions in the header and their widths.
+// captions in the header and their widths (at least what their captions and cells need).
 void set_grid_columns(GridData& g, std::vector<GridColumnState> columns) {
   const int n = static_cast<int>(columns.size());
   g.columns = std::move(columns);
@@ -87,6 +88,53 @@ void set_grid_columns(GridData& g, std::vector<GridColumnState> columns) {
   g.model->captions_changed(1, n);
   g.model->changed();
   for (int c = 0; c < n; ++c) g.table->setColumnWidth(c, du_x(g.columns[static_cast<size_t>(c)].width_du));
+  fit_grid_columns(g);
+}
+
+// The least width in pixels that shows column c's (0-based) caption and every one of its cells whole: the
+// header's size for the caption; the view's size for the cell of the widest text (up to
+// kMaxFittedCellWidth: a longer text is elided, its cell's tooltip holding it whole) and for a check cell.
+int column_content_width(const GridData& g, int c) {
+  QTableView& t = *g.table;
+  int need = t.horizontalHeader()->sectionSizeHint(c);
+  const QFontMetrics fm(t.font());
+  int widest_row = 0, widest = -1, check_row = 0;
+  for (int r = 1; r <= g.rows; ++r) {
+    const GridCell& cell = g.model->at(c + 1, r);
+    if (!cell.text.empty()) {
+      const int w = fm.horizontalAdvance(internal::from_latin1(cell.text));
+      if (w > widest) {
+        widest = w;
+        widest_row = r;
+      }
+    }
+    if (cell.check >= 0 && check_row == 0) check_row = r;
+  }
+  // A cell's text shows in its column less the grid line.
+  const int grid_line = t.showGrid() ? 1 : 0;
+  for (int r : {widest_row, check_row}) {
+    if (r == 0) continue;
+    const int cell = t.sizeHintForIndex(g.model->index(r - 1, c)).width() + grid_line;
+    need = std::max(need, std::min(kMaxFittedCellWidth, cell));
+  }
+  return need;
+}
+
+// A grid window as wide as its columns need, within the screen; its height and position kept where the
+// screen allows.
+void widen_grid_window(GridData& g) {
+  QTableView& t = *g.table;
+  int columns = 0;
+  for (int c = 0; c < t.model()->columnCount(); ++c) columns += t.columnWidth(c);
+  const QHeaderView* rows = t.verticalHeader();
+  const int row_header = rows->isHidden() ? 0 : rows->sizeHint().width();
+  const int scroll_bar = t.verticalScrollBar()->sizeHint().width();
+  const int room = t.width() - 2 * t.frameWidth() - row_header - scroll_bar;
+  if (columns <= room) return;
+  QWidget* w = g.window;
+  const QSize frame = w->frameGeometry().size() - w->size();
+  const QRect r = clamp_to_screen(QRect(w->pos(), w->size() + frame + QSize(columns - room, 0)));
+  w->setGeometry(r.x(), r.y(), r.width() - frame.width(), r.height() - frame.height());
 }
 
 QTableView* new_grid_view(GridData& g, QWidget* parent) {
@@ -124,6 +172,7 @@ std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent)
     g->row_template.push_back(tmpl);
   }
   g->model = std::make_unique<GridModel>(*g, false);
+  g->model->set_on_flush([grid = g.get()] { fit_grid_columns(*grid); });
   g->table = new_grid_view(*g, parent);
   if (g->editable_cells) {
     g->table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -169,6 +218,16 @@ GridData* find_grid(GridRef g, const char* op) {
   }
   Field* f = find_field_of(g.dialog(), g.field_id(), {FieldKind::grid}, op);
   return f && f->grid && f->grid->table ? f->grid.get() : nullptr;
+}
+
+void fit_grid_columns(GridData& g) {
+  if (!g.table || !g.model) return;
+  const int n = std::min(static_cast<int>(g.columns.size()), g.model->columnCount());
+  for (int c = 0; c < n; ++c) {
+    const int need = column_content_width(g, c);
+    if (g.table->columnWidth(c) < need) g.table->setColumnWidth(c, need);
+  }
+  if (g.window) widen_grid_window(g);
 }
 
 std::string grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor) {
@@ -239,6 +298,7 @@ void grid_set_caption(GridRef grid, int column, const std::string& caption) {
   }
   g->columns[static_cast<size_t>(column) - 1].caption = caption;
   g->model->captions_changed(column, column);
+  fit_grid_columns(*g);
 }
 
 int grid_rows(GridRef grid) {
@@ -565,11 +625,13 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   // The viewer is read-only: cells keep their text, colours and ticks, but the user can neither tick
   // nor type. The cells are copied before the view sees them.
   data->model = std::make_unique<GridModel>(*data, true);
+  data->model->set_on_flush([grid = data.get()] { fit_grid_columns(*grid); });
   data->model->copy_cells(*src->model);
   data->table = new_grid_view(*data, w);
   data->table->setAccessibleName(QString::fromStdString(title));
   for (int c = 0; c < static_cast<int>(data->columns.size()); ++c)
     data->table->setColumnWidth(c, du_x(data->columns[static_cast<size_t>(c)].width_du));
+  fit_grid_columns(*data);
   lay->addWidget(data->table, 1);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton(QStringLiteral("&Save..."), w);
@@ -583,6 +645,7 @@ int open_grid_window(int dialog, int grid, const std::string& title, Size size) 
   s.grid_windows[id] = GridWindow{w, data, title};
   set_window_geometry(id, {0, 0, std::max(1, size.width), std::max(1, size.height)});
   w->show();
+  data->window = w;
   return id;
 }
 
@@ -617,6 +680,33 @@ int grid_column_width_px(GridRef grid, int column) {
   GridData* g = find_grid(grid, "grid_column_width_px");
   if (!g || column < 1 || column > static_cast<int>(g->columns.size())) return 0;
   return g->table->columnWidth(column - 1);
+}
+
+int grid_hidden_width_px(GridRef grid) {
+  GridData* g = find_grid(grid, "grid_hidden_width_px");
+  if (!g) return 0;
+  int columns = 0;
+  for (int c = 0; c < g->model->columnCount(); ++c) columns += g->table->columnWidth(c);
+  return std::max(0, columns - g->table->viewport()->width());
+}
+
+int grid_caption_text_width_px(GridRef grid, int column) {
+  GridData* g = find_grid(grid, "grid_caption_text_width_px");
+  if (!g || column < 1 || column > static_cast<int>(g->columns.size())) return 0;
+  const QFontMetrics fm(g->table->horizontalHeader()->font());
+  return fm.horizontalAdvance(internal::from_latin1(g->columns[static_cast<size_t>(column) - 1].caption));
+}
+
+int grid_cell_text_width_px(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_cell_text_width_px");
+  if (!g || !cell_ok(*g, column, row, "grid_cell_text_width_px")) return 0;
+  return QFontMetrics(g->table->font()).horizontalAdvance(internal::from_latin1(g->model->at(column, row).text));
+}
+
+std::string grid_cell_tooltip(GridRef grid, int column, int row) {
+  GridData* g = find_grid(grid, "grid_cell_tooltip");
+  if (!g || !cell_ok(*g, column, row, "grid_cell_tooltip")) return {};
+  return internal::to_latin1(g->model->data(g->model->index(row - 1, column - 1), Qt::ToolTipRole).toString());
 }
 
 namespace {

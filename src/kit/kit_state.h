@@ -112,6 +112,8 @@ struct GridData {
   bool editable_cells = false;  // a grid field with columns a user edits
   std::unique_ptr<GridModel> model;  // the cells; the view falls back to no cells if this goes first
   QPointer<QTableView> table;
+  // A grid window's window, widened (within the screen) where its columns need more room than it has.
+  QPointer<QWidget> window;
 };
 
 struct Field {
@@ -311,6 +313,11 @@ bool build_dialog(Dialog& d);
 GridData* find_grid(GridRef g, const char* op);
 // A number as a grid cell shows it (Latin-1, no blanks around it).
 std::string grid_format_cell(const GridColumnState& c, double value, std::optional<std::string_view> descriptor);
+// Widens every column of the grid narrower than its caption or its widest cell in the view's font (a cell
+// up to kMaxFittedCellWidth pixels), and a grid window too narrow to show all its columns (within the
+// screen).
+inline constexpr int kMaxFittedCellWidth = 480;
+void fit_grid_columns(GridData& g);
 std::shared_ptr<GridData> make_grid(const QJsonObject& control, QWidget* parent);
 // A tree view of dialog `dialog` listing the items and submenus of the menu resource named by the
 // control's "menu" key (kit_tree.cpp).

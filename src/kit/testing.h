@@ -80,6 +80,9 @@ bool window_exists(int window);
 std::vector<int> open_windows();  // grid and editor windows
 std::string dialog_title(int dialog);
 Size dialog_size(int dialog);
+// The ids of every compiled-in dialog resource, ascending; the ids of a loaded dialog's fields of a kind.
+std::vector<int> dialog_ids();
+std::vector<int> field_ids(int dialog, FieldKind kind);
 std::string field_text(int dialog, int field);  // what the field shows (Latin-1)
 struct FieldFont {
   std::string family;
@@ -123,6 +126,15 @@ double split_ratio();  // pane 1 share of the split, 0..1; 0 when not split
 
 std::string grid_caption(GridRef grid, int column);
 int grid_column_width_px(GridRef grid, int column);
+// Pixels of the grid's columns that lie beyond what it shows across (0 when every column shows whole
+// without sideways scrolling), as laid out now.
+int grid_hidden_width_px(GridRef grid);
+// Widths in pixels of a column's caption in the grid's header font and of a cell's text in the grid's
+// font (the texts alone, without the margins round them).
+int grid_caption_text_width_px(GridRef grid, int column);
+int grid_cell_text_width_px(GridRef grid, int column, int row);
+// The tooltip a cell shows ("" none).
+std::string grid_cell_tooltip(GridRef grid, int column, int row);
 std::optional<Rgb> grid_cell_background(GridRef grid, int column, int row);
 std::optional<Rgb> grid_cell_text_colour(GridRef grid, int column, int row);
 // A user's edit of a grid field's cell: typing into a number column, choosing item `position` of a

@@ -164,7 +164,7 @@ void fill_layer_summary_column(const model::Project& project, LayerSummaryTexts&
   set(1, layer_integer(t.layer_type[i], "(I2)"_ed));
   set(2, layer_type_name(t.layer_type[i], project.pile.installation_type));
   set(3, layer_integer(t.colour[i], "(I10)"_ed));
-  set(4, layer_text(t.name[i]));
+  set(4, format::trim_trailing_blanks(t.name[i]));  // whole: the window elides a name too long to show
   set(5, layer_real(t.thickness[i], "(F5.1)"_ed));
   set(6, layer_integer(t.water_state[i], "(I2)"_ed));
   set(7, layer_integer(t.model_code[i], "(I3)"_ed));

@@ -7,7 +7,8 @@
 // Pile summary: 13 rows. A value is the number written by its descriptor, left-adjusted and without
 // trailing blanks; "-" where the pile's section type gives the row no value.
 // Layer summary: 31 rows per layer. A value keeps the leading blanks of its descriptor and loses its
-// trailing blanks, at most kLayerSummaryWidth characters; "-" where the layer's model has no value.
+// trailing blanks, at most kLayerSummaryWidth characters (the layer's name whole); "-" where the layer's
+// model has no value.
 
 #include <array>
 #include <cstddef>

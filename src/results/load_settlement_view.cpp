@@ -13,6 +13,7 @@
 #include "kit/pg_chart.h"
 #include "model/codes.h"
 #include "model/settlement_methods.h"
+#include "results/result_commands.h"
 #include "results/result_views.h"
 
 namespace borvane::results {
@@ -262,7 +263,7 @@ void show_load_settlement_curve(const model::Project& project, const model::Resu
   const std::span<const double> loads(c.load.data(), static_cast<std::size_t>(n));
   const std::span<const double> settlements(c.settlement.data(), static_cast<std::size_t>(n));
   kit::dialog_load(dlg::kLoadSettlement);
-  kit::set_dialog_width_du(dlg::kLoadSettlement, 279);
+  kit::set_dialog_width_du(dlg::kLoadSettlement, kSettlementDialogWithoutTable);
   kit::put_string(dlg::kLoadSettlement, fld::kSettlementTableToggle, "&Display Results >>");
   plot_load_settlement_curve(loads, settlements, project.options.units, project, results.summary);
   const LoadSettlementTexts t = load_settlement_texts(project, results.summary);

@@ -70,7 +70,7 @@ void on_capacity(gui::Services& s, int q) {
   hooks.recreate_bitmap(kDialog, kPicture, bitmap);
   hooks.select_bitmap(bitmap);
   plot_capacity_vs_length(s.project, *s.results, q);
-  kit::set_dialog_width_du(kDialog, 503);
+  kit::set_dialog_width_du(kDialog, kCapacityDialogWithoutTable);
   kit::put_string(kDialog, fld::kCapacityTableToggle, "&Display Results >>");
   s.results_table_toggle = 0;
   fill_results_table(s.project, *s.results, q);
@@ -120,10 +120,10 @@ void on_results_table(gui::Services& s, int dialog) {
   const int button = capacity ? fld::kCapacityTableToggle : fld::kSettlementTableToggle;
   s.results_table_toggle = s.results_table_toggle == 0 ? 1 : 0;
   if (s.results_table_toggle == 1) {
-    kit::set_dialog_width_du(dialog, capacity ? 661 : 484);
+    kit::set_dialog_width_du(dialog, capacity ? kCapacityDialogWithTable : kSettlementDialogWithTable);
     kit::put_string(dialog, button, "&Hide Results <<");
   } else {
-    kit::set_dialog_width_du(dialog, capacity ? 503 : 279);
+    kit::set_dialog_width_du(dialog, capacity ? kCapacityDialogWithoutTable : kSettlementDialogWithoutTable);
     kit::put_string(dialog, button, "&Display Results >>");
   }
 }

@@ -9,6 +9,13 @@
 
 namespace borvane::results {
 
+// Widths in dialog units of the result dialogs whose table the "Results Table" button shows and hides:
+// with the table wide enough for its captions and numbers, and without it.
+inline constexpr int kCapacityDialogWithTable = 715;
+inline constexpr int kCapacityDialogWithoutTable = 503;
+inline constexpr int kSettlementDialogWithTable = 546;
+inline constexpr int kSettlementDialogWithoutTable = 279;
+
 // Commands (arg unused unless said).
 void on_pile_summary(gui::Services& s, int arg);
 void on_layer_summary(gui::Services& s, int arg);

@@ -68,7 +68,7 @@ TEST_F(ResultWindows, CapacityTableBehindTheResultsButton) {
   EXPECT_EQ(kit::grid_cell_text(table, 2, 101), "2600.00");  // 1000 + 1600 at 10 m
 
   click(140, 1189);
-  EXPECT_EQ(kt::dialog_size(140).width, du(661));
+  EXPECT_EQ(kt::dialog_size(140).width, du(715));  // wide enough for the table's captions
   EXPECT_EQ(kt::field_text(140, 1189), "&Hide Results <<");
   EXPECT_EQ(kit::picture_size(140, 1169), picture);
   click(140, 1189);

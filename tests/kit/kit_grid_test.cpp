@@ -170,3 +170,41 @@ TEST_F(KitTest, ClickGridCheckTicksAsTheUserDoes) {
 
 }  // namespace
 }  // namespace borvane::kit
+
+namespace borvane::kit {
+namespace {
+
+// A column narrower than its caption widens at once; one narrower than a cell widens when the view takes
+// in the cells (back in the event loop), up to 480 px: a longer text is elided, its tooltip whole. A column
+// wider than it needs keeps its width. A grid window too narrow for its columns widens, within the screen.
+TEST_F(KitGridTest, ColumnsWidenToTheirCaptionsAndCellsAndTheWindowToItsColumns) {
+  testing::set_screen_size(Size{1366, 768});
+  const GridRef g = GridRef::field(142, 1201);
+  grid_set_rows(g, 2);
+  grid_set_columns(g, {{1, 10, "A caption far wider than ten dialog units"}, {1, 200, "Short"}, {1, 10, "B"}});
+  EXPECT_GE(testing::grid_column_width_px(g, 1), testing::grid_caption_text_width_px(g, 1));
+  EXPECT_EQ(testing::grid_column_width_px(g, 2), 300);  // 200 dialog units: room to spare
+  const int w = open_grid_window(142, 1201, "Table", {200, 300});
+  const GridRef t = GridRef::window(w);
+  const std::string longest(300, 'W');
+  grid_put_string(t, 3, 1, "A cell of forty characters, give or take");
+  grid_put_string(t, 3, 2, longest);
+  testing::process_events();
+  EXPECT_EQ(testing::grid_column_width_px(t, 3), 480);
+  EXPECT_EQ(testing::grid_cell_tooltip(t, 3, 2), longest);
+  EXPECT_EQ(testing::grid_cell_tooltip(t, 3, 1), "");
+  EXPECT_EQ(testing::grid_column_width_px(t, 2), 300);
+  EXPECT_EQ(testing::grid_hidden_width_px(t), 0);
+  const Geometry shown = window_geometry(w);
+  EXPECT_GT(shown.width, 200);
+  // A table wider than the screen: the window as wide as the screen allows, the rest scrolls.
+  grid_put_string(t, 2, 1, longest);
+  grid_set_caption(t, 1, std::string(100, 'M'));
+  testing::process_events();
+  EXPECT_LE(window_geometry(w).x + window_geometry(w).width, 1366);
+  EXPECT_GT(testing::grid_hidden_width_px(t), 0);
+  testing::set_screen_size(std::nullopt);
+}
+
+}  // namespace
+}  // namespace borvane::kit

@@ -238,8 +238,8 @@ TEST_F(CapacityTable, HundredElementsOfTenMetres) {
   EXPECT_EQ(kit::grid_cell_text(table(), 2, 101), "3750.00");   // 1750 + 2000 at the toe
   EXPECT_EQ(kt::grid_caption(table(), 1), "Pile Length (m)");
   EXPECT_EQ(kt::grid_caption(table(), 2), "Ultimate Fc (kN)");
-  EXPECT_EQ(kt::grid_column_width_px(table(), 1), 90);   // 60 dialog units
-  EXPECT_EQ(kt::grid_column_width_px(table(), 2), 120);  // 80 dialog units
+  EXPECT_GE(kt::grid_column_width_px(table(), 1), 90);   // 60 dialog units, or its caption's width
+  EXPECT_GE(kt::grid_column_width_px(table(), 2), 120);  // 80 dialog units, or its caption's width
   EXPECT_EQ(kt::field_background(gui::dlg::kCapacityResults, gui::fld::kCapacityGrid), (kit::Rgb{255, 255, 210}));
 
   const auto lengths = column(1);

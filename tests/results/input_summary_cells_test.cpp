@@ -254,13 +254,15 @@ TEST(LayerSummaryCells, BothArgumentOrdersFillTheSameColumn) {
   }
 }
 
-TEST(LayerSummaryCells, LongNamesAreCutToTheBufferAndLayerColourIsTheInteger) {
+// A name longer than the other values' 100 characters stays whole (the window elides it, with the name
+// as the cell's tooltip).
+TEST(LayerSummaryCells, LongNamesAreWholeAndLayerColourIsTheInteger) {
   model::Project p = rock_project(241, 1);
-  p.layers.name[0] = std::string(150, 'x');
+  p.layers.name[0] = std::string(150, 'x') + "   ";
   p.layers.colour[0] = -1;                  // I10 shows the sign
   p.layers.thickness[0] = 12345.0;          // too wide for F5.1
   const LayerSummaryTexts v = column(p);
-  EXPECT_EQ(v[3], std::string(100, 'x'));
+  EXPECT_EQ(v[3], std::string(150, 'x'));
   EXPECT_EQ(v[2], "        -1");
   EXPECT_EQ(v[4], kStars);
 }

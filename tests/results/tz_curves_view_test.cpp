@@ -187,7 +187,7 @@ TEST_F(TzCurvesView, ResultsTableWindowBesideTheDialog) {
   EXPECT_EQ(kit::grid_columns(table), 4);
   EXPECT_EQ(kt::grid_caption(table, 1), "z (mm) for Node   2");
   EXPECT_EQ(kt::grid_caption(table, 4), "fs (kPa) for Node  11");
-  EXPECT_EQ(kt::grid_column_width_px(table, 3), 128);  // 85 dialog units
+  EXPECT_GE(kt::grid_column_width_px(table, 3), 128);  // 85 dialog units, or its caption's width
   EXPECT_EQ(kt::grid_cell_background(table, 1, 7), (Rgb{236, 232, 156}));
   EXPECT_EQ(kt::grid_cell_background(table, 2, 7), (Rgb{97, 245, 139}));
   EXPECT_EQ(kt::grid_cell_background(table, 3, 7), (Rgb{236, 232, 156}));

@@ -64,6 +64,7 @@
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
 #include "results/profile_picture.h"
+#include "results/result_commands.h"
 #include "results/result_views.h"
 #include "results/run_messages.h"
 #include "sockettool/ui/socket_tool_dialog.h"
@@ -75,6 +76,8 @@ using namespace borvane;
 // 800 x 481 dialog units at 1.5 and 1.625 pixels per unit.
 constexpr int kWidth = 1200;
 constexpr int kHeight = 782;
+// The windows open as on a laptop's screen, the smallest the program is made for.
+constexpr kit::Size kLaptopScreen{1366, 768};
 
 // Results of a 10 m pile in 100 (or `elements`) elements: capacity profile, load distribution, Q-W curve,
 // head curve and three lateral steps.
@@ -168,7 +171,7 @@ bool write_result_windows(const model::Project& project, const model::Results& r
   model::Project charted = project;
   kit::select_target(kit::Target::field(gui::dlg::kCapacityResults, gui::fld::kCapacityPicture));
   results::plot_capacity_vs_length(charted, results, 4);
-  kit::set_dialog_width_du(gui::dlg::kCapacityResults, 661);
+  kit::set_dialog_width_du(gui::dlg::kCapacityResults, results::kCapacityDialogWithTable);
   kit::put_string(gui::dlg::kCapacityResults, gui::fld::kCapacityTableToggle, "&Hide Results <<");
   kit::dialog_show(gui::dlg::kCapacityResults, kit::ShowMode::modeless);
   const std::string path = folder + "/dialog140_expanded.png";
@@ -223,7 +226,7 @@ bool write_lateral_windows(const model::Project& project, const model::Results& 
   app::Shell echo_shell;
   echo_shell.project = project;
   ok = axialfe::ui::show_input_file_viewer(echo_shell) > 0 && write_window(folder + "/input_echo.png") && ok;
-  kit::testing::set_screen_size(std::nullopt);
+  kit::testing::set_screen_size(kLaptopScreen);
   return ok;
 }
 
@@ -440,7 +443,7 @@ bool write_charts(model::Project project, const model::Results& results, const s
   results::show_load_settlement_curve(project, results);
   ok = write(settlement, folder + "/chart_load_settlement_si.png") && ok;
   ok = write_dialog(dlg::kLoadSettlement, folder + "/dialog144.png") && ok;
-  kit::set_dialog_width_du(dlg::kLoadSettlement, 484);
+  kit::set_dialog_width_du(dlg::kLoadSettlement, results::kSettlementDialogWithTable);
   kit::put_string(dlg::kLoadSettlement, fld::kSettlementTableToggle, "&Hide Results <<");
   ok = write_dialog(dlg::kLoadSettlement, folder + "/dialog144_wide.png") && ok;
   auto zero = std::make_unique<model::Results>(results);
@@ -657,6 +660,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the kit cannot start\n");
     return 1;
   }
+  kit::testing::set_screen_size(kLaptopScreen);
   model::Project project;
   std::int32_t results_state = 0;
   model::init_new_project_defaults(project, results_state, model::SystemClock());
