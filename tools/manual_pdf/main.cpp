@@ -51,9 +51,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--fields") {
     std::string list;
     if (!borvane::manual::list_view_fields(argv[2], argc, argv, list)) {
-      std::string known;
-      for (const auto& n : borvane::manual::field_view_names()) known += " " + n;
-      std::fprintf(stderr, "manual_pdf: no view %s (views:%s)\n", argv[2], known.c_str());
+      std::fprintf(stderr, "manual_pdf: no view %s (views: %s)\n", argv[2],
+                   borvane::manual::field_view_names().c_str());
       return 1;
     }
     std::fputs(list.c_str(), stdout);

@@ -5,6 +5,7 @@
 #include "gui/command_ids.h"
 #include "input/field_reading.h"
 #include "input/layer_page.h"
+#include "input/method_defaults.h"
 #include "input/pile_page.h"
 #include "input/title_options_pages.h"
 #include "kit/field_access.h"
@@ -36,15 +37,12 @@ void open_options(model::Project& p, std::int32_t method) {
   input::fill_analysis_options_page(p);
 }
 
-// Layer 1 of the new project (general rock) on the Soil Layer dialog, turned to `code` first.
-void open_layer(model::Project& p, model::ProgramState& state, std::int32_t code) {
-  auto& layers = p.layers;
-  if (code == model::LayerModelCode::kUserRock) {
-    layers.model_code[0] = code;
-    layers.default_py_para[0] = 0;
-  } else if (code == model::LayerModelCode::kNullAir) {
+// Layer 1 of the new project (general rock) on the Soil Layer dialog; a null layer (air) when `null`.
+void open_layer(model::Project& p, model::ProgramState& state, bool null) {
+  if (null) {
+    auto& layers = p.layers;
     layers.layer_type[0] = model::LayerType::kNull;
-    layers.model_code[0] = code;
+    layers.model_code[0] = model::LayerModelCode::kNullAir;
     layers.water_state[0] = model::WaterState::kDry;
   }
   state.current_layer = 1;
@@ -78,11 +76,16 @@ const std::vector<View>& views() {
          input::fill_pile_page(p);
        }},
       {"layer.general_rock", {dlg::kSoilLayer, fld::kBasicTab, fld::kAdvancedTab},
-       [](model::Project& p, model::ProgramState& s) { open_layer(p, s, model::LayerModelCode::kGeneralRock); }},
+       [](model::Project& p, model::ProgramState& s) { open_layer(p, s, false); }},
+      // User Defined chosen in the method list of the general-rock layer.
       {"layer.user_rock", {dlg::kSoilLayer, fld::kBasicTab, fld::kAdvancedTab},
-       [](model::Project& p, model::ProgramState& s) { open_layer(p, s, model::LayerModelCode::kUserRock); }},
+       [](model::Project& p, model::ProgramState& s) {
+         open_layer(p, s, false);
+         kit::select_drop_list(fld::kAdvancedTab, fld::kMethodList, 2);
+         input::apply_method_defaults_to_layer(p, s);
+       }},
       {"layer.null", {dlg::kSoilLayer, fld::kBasicTab, fld::kAdvancedTab},
-       [](model::Project& p, model::ProgramState& s) { open_layer(p, s, model::LayerModelCode::kNullAir); }},
+       [](model::Project& p, model::ProgramState& s) { open_layer(p, s, true); }},
       {"tool", {dlg::kSocketTool}, [](model::Project&, model::ProgramState&) { sockettool::ui::open_socket_tool(); }},
       // The planar-discontinuity mode chosen.
       {"tool.planar", {dlg::kSocketTool},
@@ -147,9 +150,9 @@ int dialog_with(const View& view, int field) {
 
 }  // namespace
 
-std::vector<std::string> field_view_names() {
-  std::vector<std::string> names;
-  for (const View& v : views()) names.emplace_back(v.name);
+std::string field_view_names() {
+  std::string names;
+  for (const View& v : views()) names += (names.empty() ? "" : " ") + std::string(v.name);
   return names;
 }
 
@@ -169,9 +172,8 @@ std::map<std::string, std::string> program_field_texts(const std::set<std::strin
   for (const auto& [name, refs] : by_view) {
     const View* view = find_view(name);
     if (view == nullptr) {
-      std::string known;
-      for (const auto& n : field_view_names()) known += " " + n;
-      for (const auto& r : refs) problems.push_back("{{" + r.first + "}}: no view \"" + name + "\" (views:" + known + ")");
+      for (const auto& r : refs)
+        problems.push_back("{{" + r.first + "}}: no view \"" + name + "\" (views: " + field_view_names() + ")");
       continue;
     }
     if (!open_view(*view, argc, argv)) {

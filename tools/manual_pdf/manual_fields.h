@@ -12,8 +12,8 @@
 
 namespace borvane::manual {
 
-// The names of the views, in their order.
-std::vector<std::string> field_view_names();
+// The names of the views, in their order, separated by blanks.
+std::string field_view_names();
 
 // For every reference (a placeholder body, "range:options.fleming/1326"), its text; a reference whose
 // view or field does not exist adds a line to `problems` and gets no text. argc/argv start the kit afresh

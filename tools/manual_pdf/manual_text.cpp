@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 namespace borvane::manual {
@@ -40,10 +41,14 @@ bool is_number_text(const std::string& s) {
 
 constexpr const char* kFieldKinds[] = {"range", "default", "caption", "message"};
 
-bool valid_view(const std::string& view) { return valid_key(view); }
+bool is_field_kind(const std::string& kind) {
+  return std::find(std::begin(kFieldKinds), std::end(kFieldKinds), kind) != std::end(kFieldKinds);
+}
 
-// The text with every placeholder taken out.
-std::string without_placeholders(const std::string& text) {
+// The text with each placeholder "{{BODY}}" replaced by with(BODY, "{{BODY}}"); an unclosed "{{" and what
+// follows it stay as they are.
+std::string replace_placeholders(
+    const std::string& text, const std::function<std::string(const std::string&, const std::string&)>& with) {
   std::string out;
   std::size_t at = 0;
   while (true) {
@@ -51,9 +56,15 @@ std::string without_placeholders(const std::string& text) {
     const auto close = open == std::string::npos ? std::string::npos : text.find("}}", open);
     if (close == std::string::npos) break;
     out += text.substr(at, open - at);
+    out += with(text.substr(open + 2, close - open - 2), text.substr(open, close + 2 - open));
     at = close + 2;
   }
   return out + text.substr(at);
+}
+
+// The text with every placeholder taken out.
+std::string without_placeholders(const std::string& text) {
+  return replace_placeholders(text, [](const std::string&, const std::string&) { return std::string(); });
 }
 
 std::string trimmed(const std::string& s) {
@@ -133,10 +144,10 @@ bool parse_field_reference(const std::string& body, FieldReference& out) {
   const auto slash = body.rfind('/');
   if (colon == std::string::npos || slash == std::string::npos || slash < colon) return false;
   const std::string kind = body.substr(0, colon);
-  if (std::find(std::begin(kFieldKinds), std::end(kFieldKinds), kind) == std::end(kFieldKinds)) return false;
+  if (!is_field_kind(kind)) return false;
   const std::string view = body.substr(colon + 1, slash - colon - 1);
   const std::string field = body.substr(slash + 1);
-  if (!valid_view(view) || field.empty() || field.size() > 6 ||
+  if (!valid_key(view) || field.empty() || field.size() > 6 ||
       field.find_first_not_of("0123456789") != std::string::npos)
     return false;
   out = {kind, view, std::stoi(field)};
@@ -145,19 +156,11 @@ bool parse_field_reference(const std::string& body, FieldReference& out) {
 
 std::set<std::string> field_references(const std::string& text) {
   std::set<std::string> out;
-  std::size_t at = 0;
-  while (true) {
-    const auto open = text.find("{{", at);
-    if (open == std::string::npos) break;
-    const auto close = text.find("}}", open);
-    if (close == std::string::npos) break;
-    const std::string body = text.substr(open + 2, close - open - 2);
-    at = close + 2;
+  (void)replace_placeholders(text, [&out](const std::string& body, const std::string& whole) {
     const auto colon = body.find(':');
-    if (colon != std::string::npos &&
-        std::find(std::begin(kFieldKinds), std::end(kFieldKinds), body.substr(0, colon)) != std::end(kFieldKinds))
-      out.insert(body);
-  }
+    if (colon != std::string::npos && is_field_kind(body.substr(0, colon))) out.insert(body);
+    return whole;
+  });
   return out;
 }
 
@@ -207,64 +210,37 @@ void find_hand_typed(const std::string& text, const std::string& source, std::ve
 std::string expand_placeholders(const std::string& text, const std::map<std::string, double>& values,
                                 const std::map<std::string, std::string>& fields, const std::string& source,
                                 std::vector<std::string>& problems) {
-  std::string out;
-  std::size_t at = 0;
-  while (true) {
-    const auto open = text.find("{{", at);
-    if (open == std::string::npos) break;
-    const auto close = text.find("}}", open);
-    if (close == std::string::npos) break;
-    out += text.substr(at, open - at);
-    const std::string body = text.substr(open + 2, close - open - 2);
-    const std::string whole = text.substr(open, close + 2 - open);
-    at = close + 2;
+  return replace_placeholders(text, [&](const std::string& body, const std::string& whole) {
     auto problem = [&](const std::string& what) {
       problems.push_back(source + ": " + whole + ": " + what);
-      out += whole;
+      return whole;
     };
     if (body.rfind("value:", 0) == 0) {
-      const std::string key = body.substr(6);
-      const auto it = values.find(key);
-      if (it == values.end()) {
-        problem("no program value of this name");
-        continue;
-      }
+      const auto it = values.find(body.substr(6));
+      if (it == values.end()) return problem("no program value of this name");
       char buf[64];
       std::snprintf(buf, sizeof buf, "%.6g", it->second);
-      out += buf;
-    } else if (body.rfind("check:", 0) == 0) {
+      return std::string(buf);
+    }
+    if (body.rfind("check:", 0) == 0) {
       const auto eq = body.find('=');
       const std::string key = body.substr(6, eq == std::string::npos ? std::string::npos : eq - 6);
       const std::string hand = eq == std::string::npos ? std::string() : body.substr(eq + 1);
-      if (!is_number_text(hand)) {
-        problem("the hand value is not a number");
-        continue;
-      }
+      if (!is_number_text(hand)) return problem("the hand value is not a number");
       const auto it = values.find(key);
-      if (it == values.end()) {
-        problem("no program value of this name");
-        continue;
-      }
+      if (it == values.end()) return problem("no program value of this name");
       const std::string program = rounded_like(it->second, hand);
-      if (program != rounded_like(std::stod(hand), hand)) {
-        problem("the program gives " + program + ", the hand calculation " + hand);
-        continue;
-      }
-      out += program;
-    } else if (FieldReference ref; parse_field_reference(body, ref)) {
-      const auto it = fields.find(body);
-      if (it == fields.end()) {
-        problem("no such field in the program's view");
-        continue;
-      }
-      out += it->second;
-    } else {
-      problem("unknown placeholder (use {{value:KEY}}, {{check:KEY=HAND}}, or {{range:VIEW/FIELD}}, "
-              "{{default:VIEW/FIELD}}, {{caption:VIEW/FIELD}}, {{message:VIEW/FIELD}})");
+      if (program != rounded_like(std::stod(hand), hand))
+        return problem("the program gives " + program + ", the hand calculation " + hand);
+      return program;
     }
-  }
-  out += text.substr(at);
-  return out;
+    if (FieldReference ref; parse_field_reference(body, ref)) {
+      const auto it = fields.find(body);
+      return it == fields.end() ? problem("no such field in the program's view") : it->second;
+    }
+    return problem("unknown placeholder (use {{value:KEY}}, {{check:KEY=HAND}}, or {{range:VIEW/FIELD}}, "
+                   "{{default:VIEW/FIELD}}, {{caption:VIEW/FIELD}}, {{message:VIEW/FIELD}})");
+  });
 }
 
 }  // namespace borvane::manual
