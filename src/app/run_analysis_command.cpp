@@ -31,11 +31,7 @@ void run_axial_analysis(Shell& shell) {
     results::show_load_step_progress(state, step);
   };
   engine::RunOutcome outcome{0, model::RunStatus::kFlemingFailed, false};
-  if (const auto refused = engine::refuse_layers_lighter_than_water(shell.project)) {
-    // Refused before anything is computed; the results go as after any failed check.
-    outcome = *refused;
-    engine::clear_result_blocks(shell.project, *shell.results);
-  } else if (shell.services.run_core) {
+  if (shell.services.run_core) {
     outcome = shell.services.run_core(shell.project, *shell.results, progress);
   }
 

@@ -209,19 +209,6 @@ bool section_and_layers_are_valid(const Section& section, const model::LayerTabl
   return section_is_valid(section) && layers_are_valid(layers);
 }
 
-std::optional<RunOutcome> refuse_layers_lighter_than_water(const model::Project& project) {
-  const int layer = model::first_layer_lighter_than_water(project.layers);
-  if (layer == 0 || !run_inputs_are_valid(project) ||
-      validate_layer_profile(project.layers, project.pile.length) != model::ProfileCheckCode::kOk) {
-    return std::nullopt;
-  }
-  RunOutcome outcome;
-  outcome.check_code = model::ProfileCheckCode::kLighterThanWater;
-  outcome.run_status = model::RunStatus::kFlemingFailed;
-  outcome.check_layer = layer;
-  return outcome;
-}
-
 void clear_result_blocks(const model::Project& project, model::Results& results) {
   auto& cap = results.capacity;
   cap.analysed_pile_length = finite(project.pile.length) ? project.pile.length : 0.0;
@@ -260,6 +247,15 @@ RunOutcome compute_axial_analysis(const model::Project& project, model::Results&
   const double length = pile.length;  // La, the pile length at the start of the run
   outcome.check_code = validate_layer_profile(project.layers, length);
   if (outcome.check_code != model::ProfileCheckCode::kOk) {
+    clear_result_blocks(project, results);
+    return outcome;
+  }
+  // A layer below the water table no heavier than water would leave the effective vertical stress
+  // falling through it, and every resistance taken from that stress nil or negative: refused before
+  // anything is computed, after the profile's own rules.
+  if (const int layer = model::first_layer_lighter_than_water(project.layers); layer != 0) {
+    outcome.check_code = model::ProfileCheckCode::kLighterThanWater;
+    outcome.check_layer = layer;
     clear_result_blocks(project, results);
     return outcome;
   }

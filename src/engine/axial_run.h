@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/settlement.h"
 #include "model/project.h"
@@ -40,6 +39,8 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 // Runs the whole axial analysis of the project and writes the result blocks:
 // - precondition failed: check code 0, status 101, blocks cleared;
 // - profile check failed: its code, status 101, blocks cleared;
+// - a layer below the water table no heavier than water (model::first_layer_lighter_than_water):
+//   check code 26 with that layer in check_layer, status 101, blocks cleared;
 // - a capacity or weight value not finite: status 101, blocks cleared;
 // - otherwise nodes 1..N+1 of the six per-node arrays (all 301 entries of the total shaft and end
 //   bearing arrays cleared first; other entries beyond N+1 keep their values), the summary, the 50
@@ -51,14 +52,6 @@ void clear_result_blocks(const model::Project& project, model::Results& results)
 // progress is called synchronously with each load step of the method; it may be empty.
 RunOutcome compute_axial_analysis(const model::Project& project, model::Results& results,
                                   const LoadStepProgress& progress);
-
-// The check that Run Analysis makes before it calls the run core, after the core's own checks: a
-// layer below the water table that is no heavier than water (model::first_layer_lighter_than_water)
-// would give a negative effective vertical stress. For such a project that passes the precondition
-// and the layer-profile check, the outcome of the refused run: check code 26 with that layer, status
-// 101, nothing computed; otherwise nullopt (the core runs, and reports its own failures first). The
-// core itself computes whatever unit weights it is given.
-std::optional<RunOutcome> refuse_layers_lighter_than_water(const model::Project& project);
 
 // What a caller of the run core may choose; the defaults are the Run Analysis command's.
 struct RunPolicy {

@@ -17,6 +17,7 @@
 #include "engine_fixture.h"
 #include "engine/capacity_profile.h"
 #include "engine/pile_weight.h"
+#include "model/layer_weight.h"
 #include "model/new_project.h"
 
 namespace borvane::engine {
@@ -505,7 +506,9 @@ void random_layer(Draw& d, model::LayerTable& t, int i, bool null_layer, bool su
   s.fb_max = d.chance(0.5) ? 90000.0 : d.uniform(0.0, 900000.0);
   auto& p = s.params;
   p = {};
-  p[0] = d.uniform(5.0, 30.0);
+  // The layer dialog's 5 to 30 kN/m^3, above water's weight below the water table; now and then a
+  // submerged layer no heavier than water, which the run refuses.
+  p[0] = submerged && !d.chance(0.005) ? d.uniform(10.5, 30.0) : d.uniform(5.0, 30.0);
   p[7] = d.chance(0.6) ? 0.0 : (d.chance(0.8) ? d.uniform(0.0, 1.0) : d.uniform(0.0, 999.0));
   if (null_layer) {
     s.layer_type = model::LayerType::kNull;
@@ -663,14 +666,19 @@ TEST(AxialRunProperty, RandomProjects) {
   constexpr int kProjects = 300;
   Draw d(kSeed);
   auto results = make_results();
-  int computed = 0;
+  int computed = 0, refused_lighter = 0;
   for (int it = 0; it < kProjects; ++it) {
     SCOPED_TRACE("seed " + std::to_string(kSeed) + ", project " + std::to_string(it));
     const model::Project p = random_project(d);
     fill_all(*results, 1.0);
     const RunOutcome out = compute_axial_analysis(p, *results, [](int) {});
     const auto code = out.check_code;
-    ASSERT_TRUE(code == 0 || (code >= 21 && code <= 25)) << code;
+    ASSERT_TRUE(code == 0 || (code >= 21 && code <= 26)) << code;
+    if (code == model::ProfileCheckCode::kLighterThanWater) ++refused_lighter;
+    // A layer below the water table no heavier than water is refused, and only such a project.
+    if (code == 0 || code == model::ProfileCheckCode::kLighterThanWater) {
+      ASSERT_EQ(code != 0, model::first_layer_lighter_than_water(p.layers) != 0);
+    }
     const auto st = out.run_status;
     ASSERT_TRUE(st == 100 || st == 101 || st == 200 || st == 201 || st == 400 || st == 401) << st;
     ASSERT_TRUE(all_finite(*results));
@@ -683,8 +691,13 @@ TEST(AxialRunProperty, RandomProjects) {
     ASSERT_EQ(code, 0);
     ASSERT_TRUE(run_inputs_are_valid(p));
     ASSERT_TRUE(check_invariants(p, *results));
+    // Every layer adds its effective weight, so the effective vertical stress never goes negative.
+    for (int j = 0; j <= p.options.element_count; ++j) {
+      ASSERT_GE(results->capacity.effective_vertical_stress[static_cast<std::size_t>(j)], 0.0) << "node " << j + 1;
+    }
   }
   EXPECT_GT(computed, kProjects * 6 / 10) << "seed " << kSeed;
+  EXPECT_GT(refused_lighter, 0) << "seed " << kSeed;
 }
 
 }  // namespace
