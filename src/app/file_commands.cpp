@@ -55,9 +55,10 @@ bool confirm_leaving_project(Shell& shell) {
   // The results no longer belong to the model: they are not stored, and their commands go grey.
   shell.state.results_state = 0;
   invalidate_results(shell, code);
-  const std::string path = shell.state.file_names.file_path;
-  if (!write_project_reporting(shell, path)) return false;
-  record_most_recent(shell, path);
+  // Written as Save writes it, the text twin with the project file, so that the twin beside it never
+  // describes another project.
+  if (!save_current_pair_reporting(shell)) return false;
+  record_most_recent(shell, shell.state.file_names.file_path);
   return true;
 }
 

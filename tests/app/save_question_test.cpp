@@ -3,6 +3,7 @@
 // or Cancel; and a Yes whose write fails.
 
 #include "projectfile/project_file.h"
+#include "projectfile/project_text_file.h"
 #include "shell_fixture.h"
 
 namespace borvane::app {
@@ -187,6 +188,10 @@ TEST_P(TypedPanelEdit, NewAsksAboutItAndActsOnTheAnswer) {
   if (c.stored_diameter == 0.6) {
     EXPECT_EQ(read_file(new_file()), bytes_before);
   }
+  // The text twin beside it describes the same project.
+  model::Project from_twin;
+  ASSERT_TRUE(projectfile::read_project_text_file(path("NewFile.DAT").string(), from_twin).ok());
+  EXPECT_FLOAT_EQ(static_cast<float>(from_twin.pile.section_dim[0]), static_cast<float>(c.stored_diameter));
   // Cancel and a refusal leave the typing where it was.
   if (!c.goes_on) {
     EXPECT_EQ(kt::field_text(dlg::kPilePanel, kDiameter), c.typed);
