@@ -290,7 +290,6 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
       model::unit_weight_suits_water_table(layer_type, water_state, unit_weight.value_or(t.params[i][0]));
   if (!weight_suits) {
     basic.refuse(unit_weight ? fld::kUnitWeight : fld::kBelowWaterTable, model::unit_weight_below_water_rule());
-    unit_weight.reset();
   }
   // One message at most: the page's first refused field, else the panel's.
   const bool basic_ok = basic.accept();
@@ -310,7 +309,7 @@ bool read_layer_page(model::Project& project, model::ProgramState& state, int la
   if (!stores_strength) return true;  // no model for this type and method: code and parameters stay
 
   auto& p = t.params[i];
-  store(unit_weight, p[0]);
+  if (weight_suits) store(unit_weight, p[0]);
   t.default_strength[i] = kit::get_check(kBasic, fld::kDefaultStrength) ? 1 : 0;
   store(strength, p[1]);
   store(increment, p[7]);
