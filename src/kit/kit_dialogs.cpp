@@ -1,6 +1,7 @@
 // Dialogs from JSON resources, their fields by id, choices, and the resource checks.
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <cfloat>
@@ -37,6 +40,9 @@ namespace borvane::kit {
 namespace detail {
 
 namespace {
+
+// Marks a field that gives its space up while it and the rest of its row are hidden.
+constexpr const char* kCollapsesProperty = "kit_collapses_when_hidden";
 
 // The kit changes a widget itself: no event may come of it.
 struct Quiet {
@@ -72,6 +78,29 @@ class KitButton : public QPushButton {
     }
     QPushButton::keyPressEvent(e);
   }
+};
+
+// A tab page in a scroll area: the page as large as its contents ask for where its dialog has the room,
+// scrolling where the dialog is held smaller (by the screen). Unlike a plain scroll area it asks for the
+// page's whole size, and it can shrink to a few lines.
+class PageScroll : public QScrollArea {
+ public:
+  explicit PageScroll(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    // The tab's own page colour shows through, as without the scroll area.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+  }
+  QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+  QSize minimumSizeHint() const override {
+    if (!widget()) return QScrollArea::minimumSizeHint();
+    const QSize page = widget()->minimumSizeHint();
+    return {page.width(), std::min(page.height(), kFewLines * fontMetrics().height())};
+  }
+
+ private:
+  static constexpr int kFewLines = 6;
 };
 
 }  // namespace
@@ -387,7 +416,10 @@ struct Builder {
       pd.parent_dialog = d.id;
       pd.embedded = true;
       pd.widget->setWindowFlags(Qt::Widget);
-      tw->addTab(pd.widget, pd.widget->windowTitle());
+      auto* scroll = new PageScroll(tw);
+      scroll->setWidget(pd.widget);
+      pd.widget->setAutoFillBackground(false);  // setWidget turns it on
+      tw->addTab(scroll, pd.widget->windowTitle());
       pages.push_back(page);
     }
     d.fields[id].pages = pages;
@@ -511,11 +543,13 @@ struct Builder {
     QWidget* w = (this->*make)(Control{c, kind, id, text, parent, pinned});
     // A field without a caption label of its own (a picture, a static text) is named by its resource.
     if (c.contains("accessible_name")) w->setAccessibleName(c["accessible_name"].toString());
-    // A field that is hidden in most layouts of its page may give its space up while hidden.
+    // A field that is hidden in most layouts of its page may give its space up while hidden (while the
+    // rest of its row is hidden too: relayout_around).
     if (c["collapse_when_hidden"].toBool()) {
       QSizePolicy sp = w->sizePolicy();
       sp.setRetainSizeWhenHidden(false);
       w->setSizePolicy(sp);
+      w->setProperty(kCollapsesProperty, true);
     }
     if (c.contains("font")) {
       QFont f = w->font();
@@ -578,14 +612,21 @@ struct Builder {
     }
     auto* v = new QVBoxLayout(parent);
     if (top) v->setSizeConstraint(QLayout::SetNoConstraint);
+    // Room the rows do not need goes below them; in a dialog with a tab field it goes to the tab's pages,
+    // so that no empty band opens under the dialog's buttons.
+    bool tabs = false;
     for (const auto& rv : rs) {
       auto* h = new QHBoxLayout;
       last_label = nullptr;
-      for (const auto& cv : rv.toArray())
-        if (QWidget* w = control(cv.toObject(), parent)) h->addWidget(w);
+      for (const auto& cv : rv.toArray()) {
+        if (QWidget* w = control(cv.toObject(), parent)) {
+          h->addWidget(w);
+          tabs = tabs || qobject_cast<QTabWidget*>(w) != nullptr;
+        }
+      }
       v->addLayout(h);
     }
-    v->addStretch(1);
+    if (!(top && tabs)) v->addStretch(1);
   }
 };
 
@@ -734,6 +775,28 @@ bool dialog_is_loaded(int dialog) {
   return it != d.end() && it->second.widget;
 }
 
+namespace {
+
+// Pixels of a title bar, for a window whose frame the window system has not measured yet.
+constexpr int kTitleBarAllowance = 32;
+
+// A dialog laid out in rows at the size its contents ask for now, up to the available screen (frame
+// included), kept on it.
+void fit_to_contents(Dialog& d) {
+  QWidget* w = d.widget;
+  if (QLayout* l = w->layout()) l->activate();
+  QSize want = w->sizeHint().expandedTo(w->minimumSizeHint());
+  const Size sc = screen_size();
+  // Room for the window's frame, a title bar where the window system has not told its size yet.
+  QSize frame = w->frameGeometry().size() - w->size();
+  if (frame.height() <= 0) frame = QSize(0, kTitleBarAllowance);
+  if (sc.width > 0 && sc.height > 0) want = want.boundedTo(QSize(sc.width, sc.height) - frame);
+  if (want.isValid()) w->resize(want);
+  if (d.placed) w->move(clamp_to_screen(w->frameGeometry()).topLeft());
+}
+
+}  // namespace
+
 bool dialog_show(int dialog, ShowMode mode) {
   if (!dialog_load(dialog)) return false;
   State& s = state();
@@ -753,15 +816,20 @@ bool dialog_show(int dialog, ShowMode mode) {
     if (w->isVisible()) w->hide();
     w->setWindowModality(want);
   }
+  // A dialog laid out in rows opens at the size its contents ask for (up to the available screen; its tab
+  // pages scroll where that holds it smaller): now, and again once the handler that shows it has filled it
+  // (back in the event loop), so that fields it hides give their room up. A dialog with a resource size
+  // keeps it; one already showing keeps the size it has.
+  const bool fits_contents = !d.fixed_layout && d.resource["size_du"].toArray().size() != 2;
+  if (!w->isVisible() && fits_contents) {
+    fit_to_contents(d);
+    QTimer::singleShot(0, w, [dialog] {
+      auto& ds = state().dialogs;
+      const auto it = ds.find(dialog);
+      if (it != ds.end() && it->second.widget && it->second.widget->isVisible()) fit_to_contents(it->second);
+    });
+  }
   if (!d.placed && s.main) {
-    // A dialog laid out in rows takes the size its contents ask for now (puts may have changed it), up to
-    // the available screen; a dialog with a resource size keeps it.
-    if (!d.fixed_layout && d.resource["size_du"].toArray().size() != 2) {
-      QSize want = w->sizeHint().expandedTo(w->minimumSizeHint());
-      const Size sc = screen_size();
-      if (sc.width > 0 && sc.height > 0) want = want.boundedTo(QSize(sc.width, sc.height));
-      if (want.isValid()) w->resize(want);
-    }
     // The kit's default position: centred over the main window, kept on the screen.
     const QRect main = s.main->frameGeometry();
     QRect r(QPoint(0, 0), w->size());
@@ -985,6 +1053,54 @@ void set_range_double(int dialog, int field, double min, std::optional<double> m
   f->max = max;
 }
 
+namespace {
+
+// The row (box layout) of a layout tree that holds the widget itself; null when none does.
+QBoxLayout* row_of(QLayout* layout, QWidget* w) {
+  if (layout == nullptr) return nullptr;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == w) return qobject_cast<QBoxLayout*>(layout);
+    if (QBoxLayout* row = row_of(item->layout(), w)) return row;
+  }
+  return nullptr;
+}
+
+// A field that gives its space up while hidden does so only while every field of its row is hidden: a row
+// with one of its fields showing keeps the places of the others, so that it lines up with its neighbours.
+void collapse_row_of(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  QBoxLayout* row = parent != nullptr ? row_of(parent->layout(), w) : nullptr;
+  if (row == nullptr) return;
+  bool all_hidden = true;
+  for (int i = 0; i < row->count(); ++i)
+    if (QWidget* f = row->itemAt(i)->widget()) all_hidden = all_hidden && f->isHidden();
+  for (int i = 0; i < row->count(); ++i) {
+    QWidget* f = row->itemAt(i)->widget();
+    if (f == nullptr || !f->property(kCollapsesProperty).toBool()) continue;
+    QSizePolicy sp = f->sizePolicy();
+    sp.setRetainSizeWhenHidden(!all_hidden);
+    f->setSizePolicy(sp);
+  }
+}
+
+// The layouts of the window that holds a field that was shown or hidden take it in at once, also where they
+// are not showing (a tab page behind another): their size hints count it, or no longer count it. (Qt
+// leaves the cached hints of a hidden page as they were.)
+void relayout_around(QWidget* w) {
+  collapse_row_of(w);
+  w->updateGeometry();
+  QWidget* top = w;
+  for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    p->updateGeometry();
+    top = p;
+    if (p->isWindow()) break;
+  }
+  for (QLayout* l : top->findChildren<QLayout*>()) l->invalidate();
+}
+
+}  // namespace
+
 void set_field_state(int dialog, int field, int st) {
   Field* f = find_field(dialog, field, "set_field_state");
   if (!f) return;
@@ -998,9 +1114,13 @@ void set_field_state(int dialog, int field, int st) {
                         f->kind == FieldKind::double_value;
   if (st == kHidden) {
     w->setVisible(false);
+    relayout_around(w);
     return;
   }
-  if (w->isHidden()) w->setVisible(true);
+  if (w->isHidden()) {
+    w->setVisible(true);
+    relayout_around(w);
+  }
   if (editable) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) le->setReadOnly(st == kReadOnly);
     if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->setReadOnly(st == kReadOnly);
@@ -1364,6 +1484,29 @@ Size dialog_size(int dialog) {
   auto it = ds.find(dialog);
   if (it == ds.end() || !it->second.widget) return {};
   return {it->second.widget->width(), it->second.widget->height()};
+}
+
+Size dialog_minimum_size(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget) return {};
+  QWidget* w = it->second.widget;
+  if (!it->second.fixed_layout) {
+    const QSize m = w->minimumSizeHint();
+    return {m.width(), m.height()};
+  }
+  QRect box;
+  for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (c->isVisibleTo(w)) box = box.united(c->geometry());
+  return {box.right() + 1, box.bottom() + 1};
+}
+
+Geometry field_geometry(int dialog, int field) {
+  Field* f = find_field(dialog, field, "field_geometry");
+  Dialog* d = find_dialog(dialog, "field_geometry");
+  if (!f || !d) return {};
+  const QPoint p = f->widget->mapTo(d->widget, QPoint(0, 0));
+  return {p.x(), p.y(), f->widget->width(), f->widget->height()};
 }
 
 std::vector<int> dialog_ids() {

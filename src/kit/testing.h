@@ -80,6 +80,11 @@ bool window_exists(int window);
 std::vector<int> open_windows();  // grid and editor windows
 std::string dialog_title(int dialog);
 Size dialog_size(int dialog);
+// The least size that shows every control of a loaded dialog whole: its layout's minimum (a dialog laid
+// out in rows) or the box round its shown controls (a fixed layout); and a field's place in its dialog
+// (x, y from the dialog's top-left corner).
+Size dialog_minimum_size(int dialog);
+Geometry field_geometry(int dialog, int field);
 // The ids of every compiled-in dialog resource, ascending; the ids of a loaded dialog's fields of a kind.
 std::vector<int> dialog_ids();
 std::vector<int> field_ids(int dialog, FieldKind kind);
