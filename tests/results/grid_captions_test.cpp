@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -170,6 +171,65 @@ TEST_F(ResultTables, ShowTheirCaptionsAndNumbersWholeAtTheirOpeningSize) {
     expect_whole(kit::GridRef::field(dlg::kTzCurves, fld::kTzGrid), tag + "T-Z node grid");
     show_tz_results_table(project, *results, bitmaps);
     kt::process_events();
+    expect_whole(last_window(), tag + "T-Z table");
+    kit::destroy_bitmap(bitmaps.tz_plot_bitmap);
+  }
+}
+
+// Results holding huge, tiny, negative and non-finite numbers: every table still shows each caption and
+// each cell (a number too wide for its descriptor as asterisks) whole.
+TEST_F(ResultTables, WithHugeTinyNegativeAndNonFiniteNumbers) {
+  model::Project project = fixtures::default_project();
+  for (double v : {1e30, 1e-30, -1e6, std::numeric_limits<double>::quiet_NaN(),
+                   -std::numeric_limits<double>::infinity()}) {
+    const std::string tag = "value " + std::to_string(v) + ": ";
+    auto r = std::make_unique<model::Results>();
+    r->capacity.analysed_pile_length = v;
+    for (std::size_t j = 0; j < r->capacity.total_shaft_resistance.size(); ++j) {
+      r->capacity.unit_shaft_resistance[j] = v;
+      r->capacity.total_shaft_resistance[j] = v;
+      r->capacity.end_bearing_resistance[j] = v;
+      r->capacity.effective_vertical_stress[j] = v;
+      r->capacity.pile_weight[j] = v;
+      r->capacity.tz_unit_shaft_resistance[j] = v;
+      r->tz_tables.displacement[j].fill(v);
+      r->tz_tables.unit_resistance[j].fill(v);
+    }
+    r->qw_table.displacement.fill(v);
+    r->qw_table.unit_end_bearing.fill(v);
+    r->head_curve.point_count = model::kHeadCurvePoints;
+    r->head_curve.load.fill(v);
+    r->head_curve.settlement.fill(v);
+    project.pile.diameter = v;
+
+    show_capacity_summary_table(project, *r);
+    kt::process_events();
+    expect_whole(last_window(), tag + "summary of analysis results");
+    show_qw_results_table(project, *r);
+    kt::process_events();
+    expect_whole(last_window(), tag + "Q-W table");
+    show_head_curve_table(*r);
+    kt::process_events();
+    expect_whole(last_window(), tag + "head curve table");
+    kit::dialog_load(dlg::kCapacityResults);
+    for (int q = 1; q <= 13; ++q) {
+      fill_results_table(project, *r, q);
+      kt::process_events();
+      expect_whole(kit::GridRef::field(dlg::kCapacityResults, fld::kCapacityGrid), tag + "capacity table");
+    }
+    show_load_settlement_curve(project, *r);
+    kt::process_events();
+    expect_whole(kit::GridRef::field(dlg::kLoadSettlement, fld::kSettlementGrid), tag + "load-settlement table");
+    model::PlotBitmaps bitmaps;
+    kit::dialog_load(dlg::kTzCurves);
+    bitmaps.tz_plot_bitmap = kit::create_bitmap(400, 300);
+    project.selected_tz_nodes = {};
+    project.selected_tz_nodes.node_count = 2;
+    project.selected_tz_nodes.nodes = {1, 101};
+    show_tz_curves_output(project, *r, bitmaps);
+    show_tz_results_table(project, *r, bitmaps);
+    kt::process_events();
+    expect_whole(kit::GridRef::field(dlg::kTzCurves, fld::kTzGrid), tag + "T-Z node grid");
     expect_whole(last_window(), tag + "T-Z table");
     kit::destroy_bitmap(bitmaps.tz_plot_bitmap);
   }
