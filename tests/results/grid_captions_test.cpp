@@ -15,13 +15,13 @@
 #include "kit/testing.h"
 #include "model/codes.h"
 #include "model/new_project.h"
-#include "model/section_geometry.h"
 #include "model/settlement_methods.h"
 #include "profile_fixtures.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
 #include "results/result_commands.h"
 #include "results/result_views.h"
+#include "support/sample_projects.h"
 
 namespace borvane::results {
 namespace {
@@ -94,15 +94,7 @@ class ResultTables : public ::testing::Test {
 TEST_F(ResultTables, ShowTheirCaptionsAndNumbersWholeAtTheirOpeningSize) {
   model::Project project = fixtures::default_project();
   project.options.socket_method = model::SocketMethod::kLoadTransfer;
-  project.pile.section_dim[0] = 1.2;
-  project.pile.diameter = 1.2;
-  model::SectionProperties props{};
-  ASSERT_TRUE(model::compute_section_properties(project.pile.section_type, project.pile.section_dim, props));
-  project.pile.perimeter = props.perimeter;
-  project.pile.gross_area = props.gross_area;
-  project.pile.net_area = props.net_area;
-  project.layers.params[1][1] = 50.0;
-  project.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
+  samples::make_strong_rock_socket(project);
   auto results = std::make_unique<model::Results>();
   ASSERT_TRUE(model::RunStatus::is_success(engine::compute_axial_analysis(project, *results, {}).run_status));
   ASSERT_GT(results->summary.shaft_capacity + results->summary.end_bearing_capacity, 1.0e5);

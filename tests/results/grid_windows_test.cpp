@@ -416,13 +416,7 @@ TEST_F(GridWindows, HeadCurveTableKeepsAnOpenQwView) {
 
 TEST_F(GridWindows, PileTopResponseTable) {
   auto& l = results_->lateral_head;
-  l.step_count = 3;
-  l.top_lateral_load = 100.0;
-  l.top_moment = 40.0;
-  l.load_factor = {0.25, 0.5, 1.0};
-  l.top_deflection = {0.001, 0.0025, 0.006};
-  l.top_rotation = {0.0001, 0.0003, 0.0008};
-  l.max_moment = {12.0, 26.5, 61.25};
+  fixtures::three_lateral_steps(l);
   show_pile_top_response_table(*results_);
   auto g = grid(last_window());
   EXPECT_EQ(kt::window_title(last_window()), "Pile Top Load Deflection Curve Results Table");

@@ -19,7 +19,6 @@
 #include "model/codes.h"
 #include "model/new_project.h"
 #include "model/program_state.h"
-#include "model/section_geometry.h"
 #include "model/settlement_methods.h"
 #include "profile_fixtures.h"
 #include "results/capacity_chart.h"
@@ -27,6 +26,7 @@
 #include "results/profile_picture.h"
 #include "results/qw_curve_view.h"
 #include "results/result_views.h"
+#include "support/sample_projects.h"
 
 namespace borvane::results {
 namespace {
@@ -65,21 +65,10 @@ void expect_legible(const Target& target, const std::string& chart) {
   }
 }
 
-// A strong rock under a large pile: the new project's example with a pile of 1.2 m and a lower layer of
-// 50 MPa (Er-m from its UCS).
 model::Project strong_rock_project(std::int32_t method) {
   model::Project p = fixtures::default_project();
   p.options.socket_method = method;
-  p.pile.section_dim[0] = 1.2;
-  p.pile.diameter = 1.2;
-  model::SectionProperties props{};
-  EXPECT_TRUE(model::compute_section_properties(p.pile.section_type, p.pile.section_dim, props));
-  p.pile.perimeter = props.perimeter;
-  p.pile.gross_area = props.gross_area;
-  p.pile.net_area = props.net_area;
-  p.pile.inertia = props.inertia;
-  p.layers.params[1][1] = 50.0;
-  p.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
+  samples::make_strong_rock_socket(p);
   return p;
 }
 

@@ -161,15 +161,8 @@ TEST_F(OrdinaryCharts, AreDrawnAsBefore) {
   take("tz_nodes_1_101", kit::Target::bitmap(bitmaps.tz_plot_bitmap));
 
   // The pile-head response charts of a record of three lateral load steps.
-  model::Results lateral = *results;
-  auto& l = lateral.lateral_head;
-  l.step_count = 3;
-  l.top_lateral_load = 100.0;
-  l.top_moment = 40.0;
-  l.load_factor = {0.25, 0.5, 1.0};
-  l.top_deflection = {0.001, 0.0025, 0.006};
-  l.top_rotation = {0.0001, 0.0003, 0.0008};
-  l.max_moment = {12.0, 26.5, 61.25};
+  model::LateralHeadResults l;
+  fixtures::three_lateral_steps(l);
   for (int kind = 1; kind <= 3; ++kind) {
     const PileHeadResponse data = pile_head_response_data(l, kind);
     plot_pile_head_response(data.y, data.x, kind, bitmaps);

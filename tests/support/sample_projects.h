@@ -9,7 +9,9 @@
 #include <initializer_list>
 
 #include "model/codes.h"
+#include "model/new_project.h"
 #include "model/project.h"
+#include "model/section_geometry.h"
 
 namespace borvane::samples {
 
@@ -78,6 +80,24 @@ inline model::Project one_rock_layer_project(int element_count = 10) {
   rock.params = {24.0, 2.5, 0.25, 0.5, 2.5, 340000.0, 0.2, 0.0};
   p.layers = table_of({rock});
   return p;
+}
+
+// A strong rock under a large pile: the project's pile widened to a circle of 1.2 m (its section
+// properties with it) and its second layer given a UCS of 50 MPa (Er-m from it by the default
+// correlation). On the new project's example the capacities reach about 168 000 kN, the widest numbers the
+// result views show in practice.
+inline void make_strong_rock_socket(model::Project& p) {
+  p.pile.section_dim[0] = 1.2;
+  p.pile.diameter = 1.2;
+  model::SectionProperties props{};
+  if (model::compute_section_properties(p.pile.section_type, p.pile.section_dim, props)) {
+    p.pile.perimeter = props.perimeter;
+    p.pile.gross_area = props.gross_area;
+    p.pile.net_area = props.net_area;
+    p.pile.inertia = props.inertia;
+  }
+  p.layers.params[1][1] = 50.0;  // UCS, MPa
+  p.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
 }
 
 }  // namespace borvane::samples

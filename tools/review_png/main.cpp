@@ -59,7 +59,6 @@
 #include "model/new_project.h"
 #include "model/profile_normalisation.h"
 #include "model/program_state.h"
-#include "model/section_geometry.h"
 #include "model/settlement_methods.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
@@ -68,6 +67,7 @@
 #include "results/result_views.h"
 #include "results/run_messages.h"
 #include "sockettool/ui/socket_tool_dialog.h"
+#include "support/sample_projects.h"
 
 namespace {
 
@@ -633,17 +633,7 @@ bool write_example_run(const model::Project& project, const model::DisplayFlags&
 // lower layer of 50 MPa, whose capacities of tens of thousands of kN are the widest numbers the charts and
 // tables show in practice.
 bool write_strong_rock_run(model::Project project, const model::DisplayFlags& flags, const std::string& folder) {
-  project.pile.section_dim[0] = 1.2;
-  project.pile.diameter = 1.2;
-  model::SectionProperties props{};
-  if (model::compute_section_properties(project.pile.section_type, project.pile.section_dim, props)) {
-    project.pile.perimeter = props.perimeter;
-    project.pile.gross_area = props.gross_area;
-    project.pile.net_area = props.net_area;
-    project.pile.inertia = props.inertia;
-  }
-  project.layers.params[1][1] = 50.0;  // UCS, MPa
-  project.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
+  samples::make_strong_rock_socket(project);
   return write_analysed_project(project, flags, folder, "strong_rock");
 }
 
