@@ -341,10 +341,10 @@ QFont make_font(int pixels) {
   return f;
 }
 
-// Where one line of text lies about its point: the offset of its left end and its baseline, and its box
-// corners in pixels (left-top, right-top, right-bottom, left-bottom before rotation), for h justification
-// and an angle anticlockwise.
-// The ink box: the corners of the glyphs' own outline instead of the advance and the font's line height.
+// Where one line of text lies about its point, for h justification and an angle anticlockwise: the offset
+// of its left end and its baseline, and the corners in pixels (left-top, right-top, right-bottom,
+// left-bottom before rotation) of its box (its advance by the font's line height) and of its ink (the
+// glyphs' own outline).
 struct TextPlace {
   double x0 = 0.0;
   double baseline = 0.0;
@@ -837,15 +837,15 @@ std::optional<PixelBox> text_box_px(float x, float y, std::string_view text, Tex
   auto c = context_of(gs().current, true);
   if (!c || !finite(x) || !finite(y)) return std::nullopt;
   const QFontMetricsF fm(make_font(font_pixels(*c)));
-  const QString q = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  const TextPlace place = place_text(fm, c->map(x, y), q, gs().draw.justify, gs().draw.angle);
+  const QString line = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  const TextPlace place = place_text(fm, c->map(x, y), line, gs().draw.justify, gs().draw.angle);
   const std::array<PixelPoint, 4>& corners = extent == TextExtent::ink ? place.ink : place.box;
   PixelBox b{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-  for (const PixelPoint& q : corners) {
-    b.left = std::min(b.left, q.x);
-    b.right = std::max(b.right, q.x);
-    b.top = std::min(b.top, q.y);
-    b.bottom = std::max(b.bottom, q.y);
+  for (const PixelPoint& corner : corners) {
+    b.left = std::min(b.left, corner.x);
+    b.right = std::max(b.right, corner.x);
+    b.top = std::min(b.top, corner.y);
+    b.bottom = std::max(b.bottom, corner.y);
   }
   return b;
 }

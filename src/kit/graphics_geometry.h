@@ -22,6 +22,12 @@ inline bool boxes_clear(const PixelBox& a, const PixelBox& b, double gap) {
   return a.right + gap <= b.left || b.right + gap <= a.left || a.bottom + gap <= b.top || b.bottom + gap <= a.top;
 }
 
+// True when b lies inside room, reaching over its edges by no more than `over` pixels.
+inline bool box_within(const PixelBox& b, const PixelBox& room, double over) {
+  return b.left >= room.left - over && b.right <= room.right + over && b.top >= room.top - over &&
+         b.bottom <= room.bottom + over;
+}
+
 // Labels that must stay legible (numbers along an axis, labels at the ends of curves): which of them, given
 // their boxes in drawing order, to draw so that each one drawn is whole and none runs into another. A label
 // is drawn only where its box lies inside `room` (half a pixel over is inside) and at least `gap` pixels
@@ -42,9 +48,7 @@ inline std::vector<bool> legible_labels(std::span<const PixelBox> boxes, const P
     const PixelBox& b = boxes[i];
     const bool free =
         std::all_of(taken.begin(), taken.end(), [&](const PixelBox& t) { return boxes_clear(b, t, gap); });
-    if (free && b.left >= room.left - kEdge && b.right <= room.right + kEdge && b.top >= room.top - kEdge &&
-        b.bottom <= room.bottom + kEdge)
-      fitting.push_back(i);
+    if (free && box_within(b, room, kEdge)) fitting.push_back(i);
   }
   std::vector<bool> drawn(boxes.size(), false);
   if (fitting.empty()) return drawn;

@@ -137,9 +137,9 @@ void draw_x_axis(const Chart& c) {
   const Frame f = frame_of(c);
   draw_line(c.x_left, c.y_bottom, c.x_right, c.y_bottom);
   const float tick_end = y_at(f, c.area_y1 - 0.01f);
-  const XAxis x = x_axis(c);
-  const std::vector<double>& values = x.values;
-  const AxisNumbers& numbers = x.numbers;
+  const XAxis axis = x_axis(c);
+  const std::vector<double>& values = axis.values;
+  const AxisNumbers& numbers = axis.numbers;
   for (std::size_t k = 0; k < values.size(); ++k) {
     const auto x = static_cast<float>(values[k]);
     draw_line(x, c.y_bottom, x, tick_end);
@@ -161,8 +161,8 @@ void draw_y_axis(const Chart& c) {
   const float number_x = x_at(f, c.area_x1 - 0.25f * c.area_x1);
   const std::vector<double> values = tick_values(c.y_bottom, c.y_top, step);
   // Clear of the x axis's numbers too, where the two axes meet.
-  const XAxis x = x_axis(c);
-  const std::vector<PixelBox> taken = text_boxes(x.numbers.texts, x.numbers.drawn);
+  const XAxis x_numbers = x_axis(c);
+  const std::vector<PixelBox> taken = text_boxes(x_numbers.numbers.texts, x_numbers.numbers.drawn);
   set_text_justify(1, 90.0f);
   const AxisNumbers numbers = axis_numbers(values, decimals, false, number_x, taken);
   for (std::size_t k = 0; k < values.size(); ++k) {

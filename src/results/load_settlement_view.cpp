@@ -90,11 +90,6 @@ void keep_inside(MarkLabel& m, const kit::PixelBox& room, float per_px_x, float 
   m.y += static_cast<float>(dy) * per_px_y;
 }
 
-bool inside(const kit::PixelBox& b, const kit::PixelBox& room) {
-  return b.left >= room.left - kHalfPixel && b.right <= room.right + kHalfPixel && b.top >= room.top - kHalfPixel &&
-         b.bottom <= room.bottom + kHalfPixel;
-}
-
 // The design load's label A (below the horizontal marker line) and the design settlement's label B
 // (beside the vertical one) where both are legible: each inside the plot area, clear of its border, which
 // carries the axes and has their numbers beyond it (their ink off the border's line), and A clear of B by a
@@ -125,7 +120,7 @@ bool place_mark_labels(MarkLabel& load, MarkLabel& settlement, float xmax, float
   for (const auto& [dx, dy] : moves) {
     const kit::PixelBox moved{a->left + dx, a->top + dy, a->right + dx, a->bottom + dy};
     const kit::PixelBox ink{a_ink->left + dx, a_ink->top + dy, a_ink->right + dx, a_ink->bottom + dy};
-    if (!inside(ink, room) || !kit::boxes_clear(moved, *b, gap)) continue;
+    if (!kit::box_within(ink, room, kHalfPixel) || !kit::boxes_clear(moved, *b, gap)) continue;
     load.x += static_cast<float>(dx) * per_px_x;
     load.y += static_cast<float>(dy) * per_px_y;
     return true;
