@@ -20,6 +20,7 @@
 #include "kit/testing.h"
 #include "model/grid_palette.h"
 #include "profile_fixtures.h"
+#include "support/sample_projects.h"
 #include "results/capacity_chart.h"
 #include "results/input_summaries.h"
 #include "results/result_grid_window.h"
@@ -416,7 +417,7 @@ TEST_F(GridWindows, HeadCurveTableKeepsAnOpenQwView) {
 
 TEST_F(GridWindows, PileTopResponseTable) {
   auto& l = results_->lateral_head;
-  fixtures::three_lateral_steps(l);
+  samples::three_lateral_steps(l);
   show_pile_top_response_table(*results_);
   auto g = grid(last_window());
   EXPECT_EQ(kt::window_title(last_window()), "Pile Top Load Deflection Curve Results Table");

@@ -27,6 +27,7 @@
 #include "model/settlement_methods.h"
 #include "model/program_state.h"
 #include "profile_fixtures.h"
+#include "support/sample_projects.h"
 #include "results/capacity_chart.h"
 #include "results/load_transfer_plot.h"
 #include "results/profile_picture.h"
@@ -162,7 +163,7 @@ TEST_F(OrdinaryCharts, AreDrawnAsBefore) {
 
   // The pile-head response charts of a record of three lateral load steps.
   model::LateralHeadResults l;
-  fixtures::three_lateral_steps(l);
+  samples::three_lateral_steps(l);
   for (int kind = 1; kind <= 3; ++kind) {
     const PileHeadResponse data = pile_head_response_data(l, kind);
     plot_pile_head_response(data.y, data.x, kind, bitmaps);

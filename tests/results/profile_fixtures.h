@@ -37,17 +37,4 @@ inline std::unique_ptr<model::Results> curve_results(double length = 10.0, int e
   return r;
 }
 
-// Three lateral load steps at the pile top: H0 = 100 kN, M0 = 40 kN.m, load factors 0.25, 0.5 and 1.0,
-// deflections 1, 2.5 and 6 mm, rotations 0.1, 0.3 and 0.8 x 10^-3 rad, largest moments 12, 26.5 and
-// 61.25 kN.m.
-inline void three_lateral_steps(model::LateralHeadResults& l) {
-  l.step_count = 3;
-  l.top_lateral_load = 100.0;
-  l.top_moment = 40.0;
-  l.load_factor = {0.25, 0.5, 1.0};
-  l.top_deflection = {0.001, 0.0025, 0.006};
-  l.top_rotation = {0.0001, 0.0003, 0.0008};
-  l.max_moment = {12.0, 26.5, 61.25};
-}
-
 }  // namespace borvane::results::fixtures

@@ -2,7 +2,8 @@
 
 // Sample projects shared by the engine tests, the benchmarks and the manual's verification numbers
 // (tools/manual_values): layer tables built from short specs and the one-rock-layer socket whose
-// capacities the verification chapter works out by hand.
+// capacities the verification chapter works out by hand; the strong-rock socket and the lateral head
+// results that the result-view tests and tools/review_png draw.
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "model/codes.h"
 #include "model/new_project.h"
 #include "model/project.h"
+#include "model/results.h"
 #include "model/section_geometry.h"
 
 namespace borvane::samples {
@@ -98,6 +100,19 @@ inline void make_strong_rock_socket(model::Project& p) {
   }
   p.layers.params[1][1] = 50.0;  // UCS, MPa
   p.layers.params[1][5] = model::default_rock_mass_modulus(50.0);
+}
+
+// Three lateral load steps at the pile top: H0 = 100 kN, M0 = 40 kN.m, load factors 0.25, 0.5 and 1.0,
+// deflections 1, 2.5 and 6 mm, rotations 0.1, 0.3 and 0.8 x 10^-3 rad, largest moments 12, 26.5 and
+// 61.25 kN.m.
+inline void three_lateral_steps(model::LateralHeadResults& l) {
+  l.step_count = 3;
+  l.top_lateral_load = 100.0;
+  l.top_moment = 40.0;
+  l.load_factor = {0.25, 0.5, 1.0};
+  l.top_deflection = {0.001, 0.0025, 0.006};
+  l.top_rotation = {0.0001, 0.0003, 0.0008};
+  l.max_moment = {12.0, 26.5, 61.25};
 }
 
 }  // namespace borvane::samples

@@ -115,14 +115,7 @@ std::unique_ptr<model::Results> results_fixture(int elements = 100) {
       r->tz_tables.unit_resistance[j - 1][k] = peak * z / (0.001 + z);
     }
   }
-  auto& l = r->lateral_head;
-  l.step_count = 3;
-  l.top_lateral_load = 100.0;
-  l.top_moment = 40.0;
-  l.load_factor = {0.25, 0.5, 1.0};
-  l.top_deflection = {0.001, 0.0025, 0.006};
-  l.top_rotation = {0.0001, 0.0003, 0.0008};
-  l.max_moment = {12.0, 26.5, 61.25};
+  samples::three_lateral_steps(r->lateral_head);
   return r;
 }
 
