@@ -13,8 +13,11 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "kit/kit_format.h"
 #include "kit/kit_state.h"
@@ -91,18 +94,59 @@ void set_grid_columns(GridData& g, std::vector<GridColumnState> columns) {
   fit_grid_columns(g);
 }
 
+// Widths of a grid's texts, measured once per shape. Laying out every text of a large table costs more
+// than filling it; where a font's digits are all as wide (tabular figures, as in the usual interface
+// fonts), texts that differ only in their digits are as wide as each other, so a text of each shape is
+// measured once and its width stands for the others.
+class WidthsByShape {
+ public:
+  explicit WidthsByShape(const QFont& font) {
+    const QFontMetrics fm(font);
+    for (char d = '1'; d <= '9'; ++d) tabular_ = tabular_ && fm.horizontalAdvance(QChar(d)) == fm.horizontalAdvance(QChar('0'));
+  }
+  // The width of text, from measure() the first time a text of its shape is met.
+  template <class Measure>
+  int of(const std::string& text, Measure measure) {
+    key_ = text;
+    if (tabular_) std::replace_if(key_.begin(), key_.end(), [](char ch) { return ch >= '1' && ch <= '9'; }, '0');
+    auto [at, added] = widths_.try_emplace(key_, 0);
+    if (added) at->second = measure();
+    return at->second;
+  }
+
+ private:
+  bool tabular_ = true;
+  std::string key_;
+  std::unordered_map<std::string, int> widths_;
+};
+
+// What one fitting of a grid's columns measures with: its fonts' widths by shape.
+struct GridMeasures {
+  explicit GridMeasures(const QTableView& t) : text(t.font()), cell(t.font()), header(header_font(t)) {}
+  // A header section's text is laid out in the header's font made bold.
+  static QFont header_font(const QTableView& t) {
+    QFont f = t.horizontalHeader()->font();
+    f.setBold(true);
+    return f;
+  }
+  WidthsByShape text;    // advance of a cell's text
+  WidthsByShape cell;    // the view's size for a text cell
+  WidthsByShape header;  // the header's size for a caption
+};
+
 // The least width in pixels that shows column c's (0-based) caption and every one of its cells whole: the
 // header's size for the caption; the view's size for the cell of the widest text (up to
 // kMaxFittedCellWidth: a longer text is elided, its cell's tooltip holding it whole) and for a check cell.
-int column_content_width(const GridData& g, int c) {
+int column_content_width(const GridData& g, int c, GridMeasures& m) {
   QTableView& t = *g.table;
-  int need = t.horizontalHeader()->sectionSizeHint(c);
+  const std::string& caption = g.columns[static_cast<size_t>(c)].caption;
+  int need = m.header.of(caption, [&] { return t.horizontalHeader()->sectionSizeHint(c); });
   const QFontMetrics fm(t.font());
   int widest_row = 0, widest = -1, check_row = 0;
   for (int r = 1; r <= g.rows; ++r) {
     const GridCell& cell = g.model->at(c + 1, r);
     if (!cell.text.empty()) {
-      const int w = fm.horizontalAdvance(internal::from_latin1(cell.text));
+      const int w = m.text.of(cell.text, [&] { return fm.horizontalAdvance(internal::from_latin1(cell.text)); });
       if (w > widest) {
         widest = w;
         widest_row = r;
@@ -112,11 +156,12 @@ int column_content_width(const GridData& g, int c) {
   }
   // A cell's text shows in its column less the grid line.
   const int grid_line = t.showGrid() ? 1 : 0;
-  for (int r : {widest_row, check_row}) {
-    if (r == 0) continue;
-    const int cell = t.sizeHintForIndex(g.model->index(r - 1, c)).width() + grid_line;
-    need = std::max(need, std::min(kMaxFittedCellWidth, cell));
+  const auto hint = [&](int r) { return t.sizeHintForIndex(g.model->index(r - 1, c)).width(); };
+  if (widest_row != 0) {
+    const std::string& text = g.model->at(c + 1, widest_row).text;
+    need = std::max(need, std::min(kMaxFittedCellWidth, m.cell.of(text, [&] { return hint(widest_row); }) + grid_line));
   }
+  if (check_row != 0) need = std::max(need, std::min(kMaxFittedCellWidth, hint(check_row) + grid_line));
   return need;
 }
 
@@ -223,8 +268,9 @@ GridData* find_grid(GridRef g, const char* op) {
 void fit_grid_columns(GridData& g) {
   if (!g.table || !g.model) return;
   const int n = std::min(static_cast<int>(g.columns.size()), g.model->columnCount());
+  GridMeasures measures(*g.table);
   for (int c = 0; c < n; ++c) {
-    const int need = column_content_width(g, c);
+    const int need = column_content_width(g, c, measures);
     if (g.table->columnWidth(c) < need) g.table->setColumnWidth(c, need);
   }
   if (g.window) widen_grid_window(g);
