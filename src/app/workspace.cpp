@@ -67,7 +67,7 @@ bool init_project_workspace(Shell& shell, int mode, std::string& path) {
   kit::select_window(kMainWindow);
   kit::define_status_bar({1650, 2500, 5000});
   kit::set_status_text(2, "Borvane 2.1");
-  // Part 3 keeps the path it showed: only Open and Save change it.
+  // The status bar's path part (index 3) keeps the path it showed: only Open and Save change it.
   if (!shell.status_path.empty()) kit::set_status_text(3, shell.status_path);
 
   shell.result_commands.apply(all_result_commands_grey());

@@ -16,8 +16,8 @@ class ManualFields : public ::testing::Test {
 };
 
 // Each view opens its dialog as the program does for a new project; the texts are what the program shows
-// and checks there (the values of its dialogs and new-project defaults, worked out from the program's
-// specification, not read from the code).
+// and checks there (worked out by hand from the dialogs' ranges, captions and messages and from the
+// new-project defaults, not read from the code).
 TEST_F(ManualFields, TextsAreTheRangesDefaultsCaptionsAndMessagesTheDialogsShow) {
   const std::map<std::string, std::string> expected = {
       {"range:options.fleming/1029", "30 to 200"},
