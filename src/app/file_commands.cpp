@@ -35,8 +35,8 @@ void set_up_opened_project(Shell& shell, const std::string& path) {
 
 bool confirm_leaving_project(Shell& shell) {
   if (!project_is_current(shell)) return true;
-  // A number typed into the input panel and not yet applied is an unsaved edit too.
-  const bool typed = input::pile_page_has_typed_edits();
+  // An input typed or chosen in the input panel and not yet applied is an unsaved edit too.
+  const bool typed = input::pile_page_has_unapplied_edits(shell.project);
   int code = compare_with_stored_project(shell);
   if (code <= 0 && !typed) return true;
   const kit::Answer answer = kit::message_box("Do you want to save the changes to the input file?",
@@ -47,8 +47,7 @@ bool confirm_leaving_project(Shell& shell) {
   if (typed) {
     // Saved as Apply would store them; a refused number has shown its message and keeps the focus,
     // and the project stays.
-    input::on_panel_apply(shell, 0);
-    if (input::pile_page_has_typed_edits()) return false;
+    if (!input::apply_pile_panel(shell)) return false;
     code = compare_with_stored_project(shell);
     if (code <= 0) return true;  // typed back to what the file holds: nothing to save
   }

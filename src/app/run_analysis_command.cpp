@@ -4,6 +4,7 @@
 #include "app/project_store.h"
 #include "app/result_invalidation.h"
 #include "engine/axial_run.h"
+#include "input/input_commands.h"
 #include "kit/kit.h"
 #include "model/codes.h"
 #include "model/settlement_methods.h"
@@ -20,6 +21,10 @@ RunCore default_run_core() {
 void run_axial_analysis(Shell& shell) {
   // The all-zero model of a program without a project cannot be analysed, nor saved anywhere.
   if (!project_is_current(shell)) return;
+  // The run computes what the pile-and-load panel shows: an input typed or chosen there and not yet
+  // applied is applied first, as its Apply button does. A refused field stops the run before anything
+  // is computed or saved.
+  if (!input::apply_pending_pile_panel(shell)) return;
   auto& state = shell.state;
 
   state.results_state = -1;

@@ -136,15 +136,22 @@ void on_layer_delete(gui::Services& s, int) {
 
 void on_layer_colour(gui::Services& s, int) { choose_layer_colour(s.project, layer_to_store(s.state)); }
 
-void on_panel_apply(gui::Services& s, int) {
-  if (!read_pile_page(s.project, StoreMode::refuse)) return;
-  if (!read_pile_section_dimensions(s.project, StoreMode::refuse)) return;
+bool apply_pile_panel(gui::Services& s) {
+  if (!read_pile_page(s.project, StoreMode::refuse)) return false;
+  if (!read_pile_section_dimensions(s.project, StoreMode::refuse)) return false;
   s.draw_profile_plain();
   fill_pile_page(s.project);
   setup_section_page(s.project);
   s.run_change_test();
   s.redraw_profile();
+  return true;
 }
+
+bool apply_pending_pile_panel(gui::Services& s) {
+  return !pile_page_has_unapplied_edits(s.project) || apply_pile_panel(s);
+}
+
+void on_panel_apply(gui::Services& s, int) { (void)apply_pile_panel(s); }
 
 void on_display_ok(gui::Services& s, int) {
   kit::dialog_hide(dlg::kDisplayOptions);

@@ -44,6 +44,14 @@ void on_distributed_delete(gui::Services& s, int arg);
 void on_segment_add(gui::Services& s, int arg);
 void on_segment_delete(gui::Services& s, int arg);
 
+// Apply of the pile-and-load panel: reads the panel into the model by the reading rule, draws the
+// profile plain, fills the panel again, runs the change test and redraws the profile. False when a field
+// was refused: its message has been shown, the focus is on it and nothing was stored.
+[[nodiscard]] bool apply_pile_panel(gui::Services& s);
+// Applies the panel as Apply does when it shows an input the model does not hold yet (see
+// pile_page_has_unapplied_edits); with nothing to apply it does nothing. False when a field was refused.
+[[nodiscard]] bool apply_pending_pile_panel(gui::Services& s);
+
 // Close boxes, by the DialogState they serve.
 void close_title(gui::Services& s);
 void close_options(gui::Services& s);

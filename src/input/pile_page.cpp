@@ -171,7 +171,7 @@ const std::vector<kit::FieldUse>& pile_page_field_uses() {
   return uses;
 }
 
-bool pile_page_has_typed_edits() {
+bool pile_page_has_unapplied_edits(const model::Project& project) {
   if (!kit::dialog_is_loaded(kDialog)) return false;
   for (int field : {kModulus, kLength, kTopLevel, kHeadLoad}) {
     if (kit::typed_since_put(kDialog, field)) return true;
@@ -179,7 +179,10 @@ bool pile_page_has_typed_edits() {
   for (int field : kSectionFields) {
     if (kit::typed_since_put(kDialog, field)) return true;
   }
-  return false;
+  // The filler shows every direction that is not compression as "Uplift" (item 2).
+  const int direction = kit::get_drop_list(kDialog, kLoadType);
+  const bool compression_shown = direction == 1;
+  return direction >= 1 && compression_shown != model::LoadDirection::is_compression(project.pile.load_direction);
 }
 
 bool read_pile_page(model::Project& project, StoreMode mode) {

@@ -37,9 +37,10 @@ void change_pile_type(model::Project& project, model::ProgramState& state);
 [[nodiscard]] bool read_pile_page(model::Project& project, StoreMode mode);
 [[nodiscard]] bool read_pile_section_dimensions(model::Project& project, StoreMode mode);
 
-// True when a number typed into the panel has not been applied to the model yet: leaving the project
-// (New, Open, a recent file, Exit) asks about it as about the model's own changes.
-bool pile_page_has_typed_edits();
+// True when the panel shows an input the model does not hold yet: a number typed and not applied, or a
+// Loading Type chosen and not applied. Leaving the project (New, Open, a recent file, Exit) asks about it
+// as about the model's own changes, and a run applies it first. False while the panel is not loaded.
+bool pile_page_has_unapplied_edits(const model::Project& project);
 
 // The fields and labels of dialog 124 this module uses, for the resource check.
 const std::vector<kit::FieldUse>& pile_page_field_uses();

@@ -289,10 +289,9 @@ Answer cancelling(Buttons b) {
   return a.back();
 }
 
-// "Name|*.EXT|Name2|*.EX2|" -> extension patterns (as given) and a Qt filter list.
+// "Name|*.EXT|Name2|*.EX2|" -> a Qt filter list.
 struct Filter {
   QStringList qt;
-  QStringList patterns;
 };
 
 Filter parse_filter(const std::string& filter) {
@@ -304,24 +303,12 @@ Filter parse_filter(const std::string& filter) {
     QStringList both;
     for (QString p : pats) {
       p = p.trimmed();
-      f.patterns << p;
       both << p.toUpper();
       if (p.toLower() != p.toUpper()) both << p.toLower();
     }
     if (!name.isEmpty() || !both.isEmpty()) f.qt << QStringLiteral("%1 (%2)").arg(name, both.join(' '));
   }
   return f;
-}
-
-bool matches(const Filter& f, const QString& path) {
-  if (f.patterns.isEmpty()) return true;
-  const QString name = QFileInfo(path).fileName();
-  for (const QString& p : f.patterns) {
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(p),
-                                QRegularExpression::CaseInsensitiveOption);
-    if (re.match(name).hasMatch()) return true;
-  }
-  return false;
 }
 
 void confirm_folder(const QString& path) { QDir::setCurrent(QFileInfo(path).absolutePath()); }
@@ -400,6 +387,15 @@ std::optional<Rgb> choose_colour(const std::string& title, Rgb initial) {
   return Rgb{c.red(), c.green(), c.blue()};
 }
 
+void internal::set_up_open_file_dialog(QFileDialog& dialog, const std::string& filter) {
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // The filter chooses what the list shows. In the mode for existing files Qt's own dialog keeps its Open
+  // button grey for a typed name the filter hides (notes.txt beside the BVN files), so any name is let
+  // through and the caller keeps only existing files.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(parse_filter(filter).qt);
+}
+
 std::optional<std::string> open_file_dialog(const std::string& title, const std::string& filter) {
   State& s = state();
   testing::Question q;
@@ -407,7 +403,6 @@ std::optional<std::string> open_file_dialog(const std::string& title, const std:
   q.title = title;
   q.text = filter;
   record_question(q);
-  const Filter f = parse_filter(filter);
   QString path;
   if (s.mode == Mode::test) {
     if (s.open_answers.empty()) {
@@ -418,13 +413,14 @@ std::optional<std::string> open_file_dialog(const std::string& title, const std:
     s.open_answers.pop_front();
     if (!a) return std::nullopt;
     path = QString::fromStdString(*a);
-    // The real dialog shows only files that match and accepts only existing ones.
-    if (!matches(f, path) || !QFileInfo(path).isFile()) return std::nullopt;
   } else {
-    path = QFileDialog::getOpenFileName(question_parent(), QString::fromStdString(title), QDir::currentPath(),
-                                        f.qt.join(QStringLiteral(";;")));
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
+    QFileDialog dlg(question_parent(), QString::fromStdString(title), QDir::currentPath());
+    internal::set_up_open_file_dialog(dlg, filter);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    path = dlg.selectedFiles().front();
   }
+  // The caller takes an existing file only, whatever its name; any other name changes nothing.
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return std::nullopt;
   path = QFileInfo(path).absoluteFilePath();
   confirm_folder(path);
   return path.toStdString();

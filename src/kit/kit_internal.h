@@ -8,7 +8,13 @@
 #include <QPrinter>
 #include <QString>
 
+class QFileDialog;
+
 namespace borvane::kit::internal {
+
+// The open dialog as open_file_dialog shows it outside test mode: `filter` ("Name|*.EXT|") chooses the
+// files it lists, and a name typed into it is returned whatever it matches.
+void set_up_open_file_dialog(QFileDialog& dialog, const std::string& filter);
 
 // The user manual's figures: after every picture alone on its line, "![CAPTION](picture:NAME)", a
 // paragraph "*Figure n. CAPTION*" (n counting on from figures, which it advances; Markdown markup in

@@ -1,7 +1,11 @@
 // Run Analysis with a scripted core: progress, end message, command states, ResultsState, the saved file.
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QWidget>
 
+#include "kit/field_access.h"
 #include "projectfile/project_text_file.h"
 #include "shell_fixture.h"
 
@@ -400,6 +404,218 @@ TEST_F(RunWithRealCore, NoLayersGivesCheckCode21) {
   trigger(cmd::kRunAnalysis);
   EXPECT_EQ(kt::field_text(dlg::kAnalyze, 1225).rfind("Warning:\tOnly null-material layers are present.", 0), 0u);
   EXPECT_EQ(shell_->state.results_state, 0);
+}
+
+}  // namespace
+}  // namespace borvane::app
+
+namespace borvane::app {
+namespace {
+
+using namespace test_support;
+
+// The pile-and-load panel's fields a run reads, by id (dialog 124).
+constexpr int kPanelLength = 1084;
+constexpr int kPanelHeadLoad = 1083;
+constexpr int kPanelLoadType = 1069;
+
+// The four ways a user starts a run from the workspace.
+enum class Start { panel_run, enter_in_field, toolbar_run, menu_run };
+
+std::string start_name(Start s) {
+  switch (s) {
+    case Start::panel_run: return "PanelRun";
+    case Start::enter_in_field: return "EnterInField";
+    case Start::toolbar_run: return "ToolbarRun";
+    case Start::menu_run: return "MenuRun";
+  }
+  return "?";
+}
+
+// Return pressed in an edit field of the panel, as the user presses it: the key goes to the field's own
+// widget and on to the panel, whose default button is Run.
+void press_return_in(int dialog, int field) {
+  QWidget* target = nullptr;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (w->objectName() != QString::number(dialog)) continue;
+    target = w->findChild<QWidget*>(QString::number(field));
+    if (target) break;
+  }
+  ASSERT_NE(target, nullptr) << dialog << "/" << field;
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QApplication::sendEvent(target, &release);
+}
+
+struct SavedProject {
+  model::Project project;
+  std::int32_t results_state = -2;
+  std::unique_ptr<model::Results> results = std::make_unique<model::Results>();
+};
+
+SavedProject read_saved(const fs::path& file) {
+  SavedProject s;
+  EXPECT_TRUE(projectfile::read_project_file(file.string(), s.project, s.results_state, *s.results).ok()) << file;
+  return s;
+}
+
+// Typed into the panel and not applied: whichever way the run is started, it runs the typed values (or
+// refuses them with Apply's message) with the real analysis core.
+class RunReadsThePanel : public ShellTest, public ::testing::WithParamInterface<Start> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell_->services.run_core = [this, core = default_run_core()](const model::Project& p, model::Results& r,
+                                                                  const engine::LoadStepProgress& progress) {
+      ++run_calls_;
+      return core(p, r, progress);
+    };
+    start_new_project();
+  }
+
+  void type(int field, const std::string& text) {
+    ASSERT_TRUE(kt::type_into(dlg::kPilePanel, field, text)) << field;
+    pump();
+  }
+
+  // Starts a run the case's way; `field` is the field the user typed into last.
+  void start_run(int field) {
+    switch (GetParam()) {
+      case Start::panel_run: click(dlg::kPilePanel, fld::kPanelRun); return;
+      case Start::enter_in_field: press_return_in(dlg::kPilePanel, field); pump(); return;
+      case Start::toolbar_run: trigger(cmd::kTbRun); return;
+      case Start::menu_run: trigger(cmd::kRunAnalysis); return;
+    }
+  }
+
+  static std::vector<bool> result_command_states() {
+    std::vector<bool> on;
+    for (int id : kResultMenuItems) on.push_back(kt::command_enabled(id));
+    for (int id : kResultToolbarButtons) on.push_back(kt::command_enabled(id));
+    return on;
+  }
+};
+
+TEST_P(RunReadsThePanel, RunsAndSavesTheTypedValues) {
+  const std::string base = read_file(new_file());
+  // The file the run must write: the same two values applied by Apply, saved under another name and run.
+  type(kPanelHeadLoad, "3000");
+  type(kPanelLength, "12");
+  click(dlg::kPilePanel, fld::kPanelApply);
+  kt::answer_save_file(path("Applied.BVN").string());
+  trigger(cmd::kSaveAs);
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  const std::string applied = read_file(path("Applied.BVN"));
+  ASSERT_EQ(shell_->state.results_state, 1);
+
+  // The untouched new project again, the values typed and not applied.
+  kt::answer_open_file(new_file());
+  trigger(cmd::kOpen);
+  ASSERT_EQ(read_file(new_file()), base);
+  ASSERT_EQ(shell_->project.pile.head_load, 2500.0);
+  type(kPanelHeadLoad, "3000");
+  type(kPanelLength, "12");
+  run_calls_ = 0;
+  start_run(kPanelLength);
+
+  EXPECT_EQ(run_calls_, 1);
+  EXPECT_EQ(kt::field_text_colour(dlg::kAnalyze, 1225), results::kMessageBlue);
+  EXPECT_EQ(shell_->state.results_state, 1);
+  const SavedProject saved = read_saved(new_file());
+  EXPECT_EQ(saved.project.pile.head_load, 3000.0);
+  EXPECT_EQ(saved.project.pile.length, 12.0);
+  EXPECT_EQ(saved.results_state, 1);
+  EXPECT_EQ(saved.results->capacity.analysed_pile_length, 12.0);
+  // Inputs and results as the run of the applied values saved them.
+  EXPECT_EQ(read_file(new_file()), applied);
+  model::Project from_twin;
+  ASSERT_TRUE(projectfile::read_project_text_file(path("NewFile.DAT").string(), from_twin).ok());
+  EXPECT_EQ(from_twin.pile.head_load, 3000.0);
+  EXPECT_EQ(from_twin.pile.length, 12.0);
+  // The panel shows what was applied.
+  EXPECT_EQ(kt::field_text(dlg::kPilePanel, kPanelHeadLoad), "3000.00");
+  EXPECT_EQ(kt::field_text(dlg::kPilePanel, kPanelLength), "12.00");
+}
+
+TEST_P(RunReadsThePanel, ARefusedValueStopsTheRunAndChangesNothing) {
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  ASSERT_EQ(shell_->state.results_state, 1);
+  const std::string file_before = read_file(new_file());
+  const std::string twin_before = read_file(path("NewFile.DAT"));
+  const model::Project model_before = shell_->project;
+  const std::vector<bool> commands_before = result_command_states();
+  for (const char* typed : {"abc", "-5"}) {
+    SCOPED_TRACE(typed);
+    kt::clear_questions();
+    kt::answer_message_box(kit::Answer::ok);
+    type(kPanelLength, "12");
+    type(kPanelHeadLoad, typed);
+    run_calls_ = 0;
+    draws_.clear();
+    start_run(kPanelHeadLoad);
+
+    const auto qs = kt::questions();
+    ASSERT_EQ(qs.size(), 1u);
+    EXPECT_EQ(qs[0].title, "Analysis Input");
+    EXPECT_EQ(qs[0].text, "\"Axial Force, (kN)\" needs a number of at least 0.");
+    EXPECT_EQ(qs[0].icon, kit::Icon::stop);
+    EXPECT_EQ(kt::focused_field(), (kt::FieldRef{dlg::kPilePanel, kPanelHeadLoad}));
+    EXPECT_EQ(run_calls_, 0);
+    EXPECT_FALSE(kit::dialog_is_shown(dlg::kAnalyze));
+    EXPECT_EQ(read_file(new_file()), file_before);
+    EXPECT_EQ(read_file(path("NewFile.DAT")), twin_before);
+    EXPECT_EQ(shell_->project, model_before);  // the valid 12 is not stored either
+    EXPECT_EQ(shell_->state.results_state, 1);
+    EXPECT_EQ(shell_->state.result_commands_enabled, 1);
+    EXPECT_EQ(result_command_states(), commands_before);
+    EXPECT_EQ(draws_.plain + draws_.curves, 0);
+    // The typing stays for the user to mend.
+    EXPECT_EQ(kt::field_text(dlg::kPilePanel, kPanelHeadLoad), typed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FourWays, RunReadsThePanel,
+                         ::testing::Values(Start::panel_run, Start::enter_in_field, Start::toolbar_run,
+                                           Start::menu_run),
+                         [](const ::testing::TestParamInfo<Start>& info) { return start_name(info.param); });
+
+class RunReadsThePanelOnce : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    shell_->services.run_core = default_run_core();
+    start_new_project();
+  }
+};
+
+// A Loading Type chosen and not applied is run and saved as well.
+TEST_F(RunReadsThePanelOnce, AChosenLoadingTypeIsRun) {
+  ASSERT_TRUE(kt::choose(dlg::kPilePanel, kPanelLoadType, 2));  // Uplift
+  pump();
+  trigger(cmd::kRunAnalysis);
+  EXPECT_EQ(shell_->project.pile.load_direction, 2);  // uplift
+  EXPECT_EQ(read_saved(new_file()).project.pile.load_direction, 2);
+}
+
+// With nothing typed since the last Apply the run leaves the panel alone and runs the model as it is,
+// whatever the panel shows; a panel that is not loaded is never read.
+TEST_F(RunReadsThePanelOnce, NothingTypedRunsTheModel) {
+  shell_->project.pile.head_load = 2750.0;  // stored by other means than the panel, which still shows 2500
+  kt::clear_questions();
+  trigger(cmd::kRunAnalysis);
+  click(dlg::kAnalyze, 1032);
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_EQ(read_saved(new_file()).project.pile.head_load, 2750.0);
+  EXPECT_EQ(kt::field_text(dlg::kPilePanel, kPanelHeadLoad), "2500.00");
+
+  ASSERT_TRUE(kt::type_into(dlg::kPilePanel, kPanelHeadLoad, "abc"));
+  kit::dialog_unload(dlg::kPilePanel);
+  trigger(cmd::kRunAnalysis);
+  EXPECT_TRUE(kt::questions().empty());
+  EXPECT_EQ(read_saved(new_file()).project.pile.head_load, 2750.0);
 }
 
 }  // namespace

@@ -187,7 +187,9 @@ TEST_F(SaveAndOpen, BadFilesChangeNothing) {
   const std::string title = kt::window_title(kMainWindow);
   write_file(path("empty.BVN"), "");
   write_file(path("short.BVN"), read_file(new_file()).substr(0, 700));
-  for (const char* name : {"empty.BVN", "short.BVN"}) {
+  // A name typed into the dialog is taken as it is: a text file beside the projects.
+  write_file(path("notes.txt"), "Pile job notes\n");
+  for (const char* name : {"empty.BVN", "short.BVN", "notes.txt"}) {
     kt::clear_questions();
     kt::answer_open_file(path(name).string());
     kt::answer_message_box(kit::Answer::ok);

@@ -207,5 +207,25 @@ INSTANTIATE_TEST_SUITE_P(Table, TypedPanelEdit,
                                            TypedCase{"0.600", kit::Answer::cancel, false, true, 0.6, "TypedBack"}),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
+// A Loading Type chosen in the input panel and not applied is an unsaved edit as well: New asks, and
+// Yes saves it.
+class ChosenLoadingType : public ShellTest {};
+
+TEST_F(ChosenLoadingType, NewAsksAboutItAndYesSavesIt) {
+  start_new_project();
+  ASSERT_TRUE(kt::choose(dlg::kPilePanel, 1069, 2));  // Uplift
+  pump();
+  kt::clear_questions();
+  kt::answer_message_box(kit::Answer::yes);
+  trigger(cmd::kNew);
+  EXPECT_EQ(questions_titled("Saving File Confirm"), 1);
+  EXPECT_TRUE(kit::dialog_is_shown(dlg::kStart));
+  model::Project stored;
+  std::int32_t results_state = 0;
+  model::Results results;
+  ASSERT_TRUE(projectfile::read_project_file(new_file(), stored, results_state, results).ok());
+  EXPECT_EQ(stored.pile.load_direction, 2);  // uplift
+}
+
 }  // namespace
 }  // namespace borvane::app

@@ -81,12 +81,14 @@ TEST_F(PilePanel, ApplyGreysResultCommandsOnlyWhenTheModelDeparts) {
   EXPECT_TRUE(all_result_commands(false));
 }
 
-TEST_F(PilePanel, RunAnalysesTheAppliedLengthNotTheTypedOne) {
+// Run applies what is typed, as Apply does, and analyses it.
+TEST_F(PilePanel, RunAnalysesTheTypedLength) {
   type(kPanel, "Pile Length, L (m)", "15");
   press(kPanel, "Run");
   click(dlg::kAnalyze, 1032);
-  EXPECT_EQ(shell_->results->capacity.analysed_pile_length, 10.0);
-  EXPECT_EQ(shell_->project.pile.length, 10.0);
+  EXPECT_EQ(shell_->results->capacity.analysed_pile_length, 15.0);
+  EXPECT_EQ(shell_->project.pile.length, 15.0);
+  EXPECT_EQ(text_of(kPanel, "Pile Length, L (m)"), "15.00");
 }
 
 TEST_F(PilePanel, ApplyRefusesTypingThatIsNoNumberInRange) {

@@ -1,9 +1,18 @@
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <fstream>
 
+#include "kit/kit_internal.h"
 #include "kit/qsettings_store.h"
 #include "kit_fixture.h"
 
@@ -83,7 +92,7 @@ TEST_F(KitServicesTest, UnscriptedQuestionGetsTheCancellingAnswerAndIsReported) 
   EXPECT_EQ(testing::unscripted_count(), 3);
 }
 
-TEST_F(KitServicesTest, FileDialogsCheckFiltersExistenceAndSetTheCurrentDirectory) {
+TEST_F(KitServicesTest, FileDialogsCheckExistenceAndSetTheCurrentDirectory) {
   QTemporaryDir dir;
   QDir::setCurrent(QDir::tempPath());  // an earlier test may have left a removed folder current
   const QString before = QDir::currentPath();
@@ -98,8 +107,9 @@ TEST_F(KitServicesTest, FileDialogsCheckFiltersExistenceAndSetTheCurrentDirector
   testing::answer_open_file(std::nullopt);  // cancelled: nothing changes
   EXPECT_EQ(open_file_dialog("Open", filter), std::nullopt);
   EXPECT_EQ(QDir::currentPath(), before);
-  testing::answer_open_file(other);  // not matched by the filter
-  EXPECT_EQ(open_file_dialog("Open", filter), std::nullopt);
+  testing::answer_open_file(other);  // a typed name the filter does not list is taken as it is
+  EXPECT_EQ(open_file_dialog("Open", filter), std::optional<std::string>(other));
+  QDir::setCurrent(before);
   testing::answer_open_file((dir.path() + "/missing.BVN").toStdString());  // only existing files
   EXPECT_EQ(open_file_dialog("Open", filter), std::nullopt);
   EXPECT_EQ(QDir::currentPath(), before);
@@ -123,6 +133,45 @@ TEST_F(KitServicesTest, FileDialogsCheckFiltersExistenceAndSetTheCurrentDirector
   testing::answer_message_box(Answer::yes);
   EXPECT_EQ(save_file_dialog("Save As", filter, "BVN"), std::optional<std::string>(upper));
   QDir::setCurrent(before);
+}
+
+// Qt's own open dialog (no platform dialog here) lists the files the filter names, and its Open button
+// takes a typed name of an existing file it does not list, such as notes.txt beside the BVN files.
+TEST_F(KitServicesTest, TheOpenDialogTakesATypedNameItDoesNotList) {
+  QTemporaryDir dir;
+  for (const char* name : {"job.BVN", "notes.txt"}) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QFileDialog dlg(nullptr, "Open", dir.path());
+  internal::set_up_open_file_dialog(dlg, "Borvane File|*.BVN|");
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_EQ(dlg.nameFilters(), QStringList{"Borvane File (*.BVN *.bvn)"});
+  // The user types once the dialog has read the folder and its filter has hidden notes.txt.
+  auto* files = dlg.findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  bool loaded = false;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, [&loaded](const QString&) { loaded = true; });
+  dlg.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!loaded && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(loaded);
+  QApplication::processEvents();
+  auto* name = dlg.findChild<QLineEdit*>("fileNameEdit");
+  auto* buttons = dlg.findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(buttons, nullptr);
+  QPushButton* open = buttons->button(QDialogButtonBox::Open);
+  ASSERT_NE(open, nullptr);
+  name->setText("notes.txt");
+  QApplication::processEvents();
+  EXPECT_TRUE(open->isEnabled());
+  open->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  ASSERT_EQ(dlg.selectedFiles().size(), 1);
+  EXPECT_EQ(QFileInfo(dlg.selectedFiles().front()).canonicalFilePath(),
+            QFileInfo(dir.filePath("notes.txt")).canonicalFilePath());
 }
 
 TEST_F(KitServicesTest, DocumentsAndUrlsAreRecordedNotOpened) {
