@@ -387,13 +387,30 @@ std::optional<Rgb> choose_colour(const std::string& title, Rgb initial) {
   return Rgb{c.red(), c.green(), c.blue()};
 }
 
-void internal::set_up_open_file_dialog(QFileDialog& dialog, const std::string& filter) {
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+internal::OpenFileDialog::OpenFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                                         const std::string& filter)
+    : QFileDialog(parent, caption, folder) {
+  setAcceptMode(QFileDialog::AcceptOpen);
   // The filter chooses what the list shows. In the mode for existing files Qt's own dialog keeps its Open
   // button grey for a typed name the filter hides (notes.txt beside the BVN files), so any name is let
-  // through and the caller keeps only existing files.
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(parse_filter(filter).qt);
+  // through here and accept() keeps out names of no existing file.
+  setFileMode(QFileDialog::AnyFile);
+  setNameFilters(parse_filter(filter).qt);
+}
+
+void internal::OpenFileDialog::accept() {
+  const QStringList files = selectedFiles();
+  if (files.size() == 1 && !QFileInfo::exists(files.front())) {
+    // A mistyped name stays in the field to be corrected; the warning does not block the dialog.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                QStringLiteral("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                    .arg(QFileInfo(files.front()).fileName()),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
+  }
+  QFileDialog::accept();  // an existing file is taken; a folder is entered
 }
 
 std::optional<std::string> open_file_dialog(const std::string& title, const std::string& filter) {
@@ -414,8 +431,7 @@ std::optional<std::string> open_file_dialog(const std::string& title, const std:
     if (!a) return std::nullopt;
     path = QString::fromStdString(*a);
   } else {
-    QFileDialog dlg(question_parent(), QString::fromStdString(title), QDir::currentPath());
-    internal::set_up_open_file_dialog(dlg, filter);
+    internal::OpenFileDialog dlg(question_parent(), QString::fromStdString(title), QDir::currentPath(), filter);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     path = dlg.selectedFiles().front();
   }

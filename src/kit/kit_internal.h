@@ -8,13 +8,20 @@
 #include <QPrinter>
 #include <QString>
 
-class QFileDialog;
+#include <QFileDialog>
 
 namespace borvane::kit::internal {
 
 // The open dialog as open_file_dialog shows it outside test mode: `filter` ("Name|*.EXT|") chooses the
-// files it lists, and a name typed into it is returned whatever it matches.
-void set_up_open_file_dialog(QFileDialog& dialog, const std::string& filter);
+// files it lists, and a typed name of an existing file is taken whatever it matches. A name of no
+// existing file keeps the dialog open with Qt's usual "File not found" warning.
+class OpenFileDialog final : public QFileDialog {
+ public:
+  OpenFileDialog(QWidget* parent, const QString& caption, const QString& folder, const std::string& filter);
+
+ protected:
+  void accept() override;
+};
 
 // The user manual's figures: after every picture alone on its line, "![CAPTION](picture:NAME)", a
 // paragraph "*Figure n. CAPTION*" (n counting on from figures, which it advances; Markdown markup in

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -136,15 +137,15 @@ TEST_F(KitServicesTest, FileDialogsCheckExistenceAndSetTheCurrentDirectory) {
 }
 
 // Qt's own open dialog (no platform dialog here) lists the files the filter names, and its Open button
-// takes a typed name of an existing file it does not list, such as notes.txt beside the BVN files.
+// takes a typed name of an existing file it does not list, such as notes.txt beside the BVN files; a
+// mistyped name keeps the dialog open and says that no such file was found.
 TEST_F(KitServicesTest, TheOpenDialogTakesATypedNameItDoesNotList) {
   QTemporaryDir dir;
   for (const char* name : {"job.BVN", "notes.txt"}) {
     QFile f(dir.filePath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  QFileDialog dlg(nullptr, "Open", dir.path());
-  internal::set_up_open_file_dialog(dlg, "Borvane File|*.BVN|");
+  internal::OpenFileDialog dlg(nullptr, "Open", dir.path(), "Borvane File|*.BVN|");
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   EXPECT_EQ(dlg.nameFilters(), QStringList{"Borvane File (*.BVN *.bvn)"});
   // The user types once the dialog has read the folder and its filter has hidden notes.txt.
@@ -164,6 +165,20 @@ TEST_F(KitServicesTest, TheOpenDialogTakesATypedNameItDoesNotList) {
   ASSERT_NE(buttons, nullptr);
   QPushButton* open = buttons->button(QDialogButtonBox::Open);
   ASSERT_NE(open, nullptr);
+
+  name->setText("jbo.BVN");
+  QApplication::processEvents();
+  open->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_NE(dlg.result(), QDialog::Accepted);
+  auto* warning = dlg.findChild<QMessageBox*>();
+  ASSERT_NE(warning, nullptr);
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_EQ(warning->text(), "jbo.BVN\nFile not found.\nPlease verify the correct file name was given.");
+  warning->close();
+  QApplication::processEvents();
+
   name->setText("notes.txt");
   QApplication::processEvents();
   EXPECT_TRUE(open->isEnabled());
