@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -525,12 +526,38 @@ Lock flock_until(int fd, Deadline deadline) {
 
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Whether another process of this machine holds a lock on file, as /proc/locks lists them (a line
+// such as "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF": the process, then the device as
+// major:minor in hex and the inode). Where the list cannot be read, no lock is seen.
+bool locked_by_another_process(const struct stat& file) {
+  std::string table;
+  if (!read_file_bytes("/proc/locks", std::size_t{1} << 22, table).ok()) return false;
+  const std::string self = std::to_string(::getpid());
+  std::string before;  // the word before, the process
+  std::size_t at = 0;
+  while (at < table.size()) {
+    const std::size_t end = std::min(table.find_first_of(" \t\n", at), table.size());
+    const std::string word = table.substr(at, end - at);
+    unsigned major = 0;
+    unsigned minor = 0;
+    unsigned long long inode = 0;
+    char more = 0;
+    if (std::sscanf(word.c_str(), "%x:%x:%llu%c", &major, &minor, &inode, &more) == 3 &&
+        makedev(major, minor) == file.st_dev && inode == file.st_ino && before != self)
+      return true;
+    if (!word.empty()) before = word;
+    at = end + 1;
+  }
+  return false;
+}
+
 // A lock file the saver cannot open for writing (left read-only by an older version of the program, or
 // by a save killed before it set the file's access) is replaced by one with the pair's access, where
 // the saver may write the folder: made under a temporary name and renamed over it, so that the name
 // always holds a whole lock file. Savers replacing one keep apart by a flock on the folder, and wait
-// for any save holding the old file (an older version locks it while only reading it) where the
-// saver may read it. kAgain when the name now holds another file, to be opened anew.
+// for any save holding the old file: by locking it themselves where they may read it (an older
+// version locks it while only reading it), and by the machine's list of locks. kAgain when the name
+// now holds another file, to be opened anew (or is held still).
 Lock replace_unwritable_lock(const std::string& lock_path, const std::string& twin_name, const LockAccess& access,
                              Deadline deadline) {
   const std::string folder = folder_of(lock_path);
@@ -548,6 +575,11 @@ Lock replace_unwritable_lock(const std::string& lock_path, const std::string& tw
   }
   struct stat named {};
   if (::lstat(lock_path.c_str(), &named) != 0 || !same_inode(named, bad)) return Lock::kAgain;
+  // A save that could open it may hold it (one of a user the saver cannot read, or of root).
+  if (locked_by_another_process(bad)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Lock::kAgain;
+  }
   std::string temp_path;
   const OpenFile fresh(create_temporary(folder, twin_name, temp_path));
   if (fresh.fd < 0) return Lock::kUnlocked;

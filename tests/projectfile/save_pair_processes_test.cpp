@@ -686,20 +686,20 @@ std::vector<std::string> names_in(const std::string& folder) {
 
 // A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
 // whichever made the lock file, the other can lock it. While 4001's save is stopped between its
-// renames, 4002's is kept out; a lock file of 4001's save killed while holding it does not stop
+// renames, 4002's is kept out, also where the pair's group is 4200, to which 4002 belongs and 4001
+// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it); a lock file of 4001's save killed while holding it does not stop
 // 4002's save, which removes it; nor does a read-only lock file left by an older version, be it
 // unreadable for 4002 or readable (then, while a save holds it, 4002's save waits and is refused).
 TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
   constexpr uid_t kStrict = 4001, kMember = 4002;
-  constexpr gid_t kShared = 4100;
+  constexpr gid_t kShared = 4100, kMembersOnly = 4200;
   const std::string lock = lock_name();
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
   const std::string folder = path("group");
   ASSERT_EQ(::mkdir(folder.c_str(), 0770), 0);
   ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
   ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
-  put_pair(folder, old_bvn_, old_dat_, kStrict, kShared, 0660);
   const std::vector<std::string> pair_only = {"job.BVN", "job.DAT"};
   Project c = new_project();
   c.title.project_title = "Project C";
@@ -707,9 +707,17 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
     std::string failed;
     return save_project_pair(folder + "/job.BVN", folder + "/job.DAT", p, 1, *results_, failed);
   };
-  auto member_saves = [&](const Project& p) { return as_user(kMember, kMember, {kShared}, [&] { ::umask(007); return save_in(p).ok(); }); };
+  const std::vector<gid_t> member_groups = {kShared, kMembersOnly};
+  auto member_saves = [&](const Project& p) {
+    return as_user(kMember, kMember, member_groups, [&] {
+      ::umask(007);
+      const FileStatus st = save_in(p);
+      if (!st.ok()) std::fprintf(stderr, "%s\n", st.message.c_str());
+      return st.ok();
+    });
+  };
   auto member_is_refused = [&] {
-    return as_user(kMember, kMember, {kShared}, [&] {
+    return as_user(kMember, kMember, member_groups, [&] {
       ::umask(007);
       write_seam::set_lock_wait(std::chrono::milliseconds(100));
       const FileStatus st = save_in(c);
@@ -735,18 +743,22 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
     return pid;
   };
 
-  const pid_t strict = strict_saves_until(b_, "rename", SIGSTOP);
   int status = 0;
-  ASSERT_EQ(::waitpid(strict, &status, WUNTRACED), strict);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotChangeUser)
-    GTEST_SKIP() << "the machine does not let the test change user";
-  ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_EQ(member_is_refused(), 0);
-  ::kill(strict, SIGCONT);
-  ASSERT_EQ(::waitpid(strict, &status, 0), strict);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
-  EXPECT_EQ(names_in(folder), pair_only);
+  for (const gid_t group : {kMembersOnly, kShared}) {
+    SCOPED_TRACE(group);
+    put_pair(folder, old_bvn_, old_dat_, kStrict, group, 0660);
+    const pid_t strict = strict_saves_until(b_, "rename", SIGSTOP);
+    ASSERT_EQ(::waitpid(strict, &status, WUNTRACED), strict);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotChangeUser)
+      GTEST_SKIP() << "the machine does not let the test change user";
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(member_is_refused(), 0);
+    ::kill(strict, SIGCONT);
+    ASSERT_EQ(::waitpid(strict, &status, 0), strict);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(names_in(folder), pair_only);
+  }
 
   const pid_t killed_save = strict_saves_until(a_, "flock", SIGKILL);
   ASSERT_EQ(::waitpid(killed_save, &status, 0), killed_save);
