@@ -626,8 +626,17 @@ class PairLock {
     while (true) {
       struct stat named {};
       if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return Lock::kUnlocked;
-      const int fd = after("open", ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY |
-                                                                 O_CLOEXEC, 0666));
+      // Opened first without O_CREAT, which a folder with the sticky bit refuses for another user's file
+      // (protected_regular), and created only where there is none.
+      constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+      int fd = after("open", ::open(lock_path.c_str(), kFlags));
+      if (fd < 0 && errno == ENOENT) {
+        fd = after("open", ::open(lock_path.c_str(), kFlags | O_CREAT | O_EXCL, 0666));
+        if (fd < 0 && errno == EEXIST) {  // made by another save meanwhile
+          if (std::chrono::steady_clock::now() >= deadline) return Lock::kBusy;
+          continue;
+        }
+      }
       if (fd < 0) {
         if (errno != EACCES && errno != EPERM) return Lock::kUnlocked;
         const Lock replaced = replace_unwritable_lock(lock_path, name_of(resolved), access, deadline);
