@@ -160,7 +160,8 @@ OwnFile leftover_owner(const std::string& name, const std::string& prefix) {
   auto parse = [&](std::size_t at, pid_t& pid) {
     auto digits = [&](int most) {
       const std::size_t start = at;
-      while (at < name.size() && at - start < static_cast<std::size_t>(most) && name[at] >= '0' && name[at] <= '9') ++at;
+      while (at < name.size() && at - start < static_cast<std::size_t>(most) && name[at] >= '0' && name[at] <= '9')
+        ++at;
       return at > start ? name.substr(start, at - start) : std::string();
     };
     const std::string number = digits(9);  // pids are below 2^22 on Linux
@@ -385,8 +386,9 @@ FileStatus creation_failure(const std::string& shown, const std::string& folder,
   return write_failure(shown, reason(error));
 }
 
-// Writes bytes completely to a new temporary file beside the target, with the old file's
-// owner, group, extended attributes (as above) and permission bits, synced and closed. On failure nothing is left behind.
+// Writes bytes completely to a new temporary file beside the target, with the old file's owner,
+// group, extended attributes (as above) and permission bits, synced and closed. On failure nothing is
+// left behind.
 FileStatus write_temporary(const std::string& shown, const Target& target, std::string_view bytes,
                            bool second_of_pair, std::string& temp_path) {
   const Failure seam = write_seam::g_failure;

@@ -83,8 +83,9 @@ enum class Failure {
 };
 void set_failure(Failure failure, int n = 0);
 // Calls hook right after each file call that a write makes ("open", "flock", "write", "fchown",
-// "fchmod", "fsetxattr", "fremovexattr", "fsync", "close", "link", "rename", "unlink"), with that name, until it is set back to an empty function: a
-// test stops the save there (a forked child that ends itself) to see what any instant leaves behind.
+// "fchmod", "fsetxattr", "fremovexattr", "fsync", "close", "link", "rename", "unlink"), with that
+// name, until it is set back to an empty function: a test stops the save there (a forked child that
+// ends itself) to see what any instant leaves behind.
 void set_after_call(std::function<void(const char* call)> hook);
 // Makes a pair save wait up to wait (kLockWait when set back) for another save of the pair.
 void set_lock_wait(std::chrono::milliseconds wait);

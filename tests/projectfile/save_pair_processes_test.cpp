@@ -146,12 +146,37 @@ class SavePairProcesses : public ScratchDir {
     write_all(path("job.DAT"), old_dat_);
     return calls;
   }
+  // Starts a save of p in a child that stops (SIGSTOP) right after its first rename, between its two
+  // renames, holding the lock; gives the child once it has stopped, else -1.
+  pid_t save_stopped_between_renames(const Project& p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      bool stopped = false;
+      write_seam::set_after_call([&](const char* call) {
+        if (!stopped && std::strcmp(call, "rename") == 0) {
+          stopped = true;
+          ::raise(SIGSTOP);
+        }
+      });
+      ::_exit(save(p).ok() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status) ? child : -1;
+  }
   // The number of the first call named call in one save.
   int first_call(const std::string& call) {
     const std::vector<std::string> calls = calls_of_one_save();
     const auto at = std::find(calls.begin(), calls.end(), call);
     EXPECT_NE(at, calls.end()) << call;
     return static_cast<int>(at - calls.begin()) + 1;
+  }
+  // The number of the last call named call in one save, 0 where there is none.
+  int last_call(const std::string& call) {
+    const std::vector<std::string> calls = calls_of_one_save();
+    int last = 0;
+    for (int n = 1; n <= static_cast<int>(calls.size()); ++n)
+      if (calls[n - 1] == call) last = n;
+    return last;
   }
   // The titles the project file and the twin on disk hold (in folder, else the scratch folder).
   std::pair<std::string, std::string> titles_on_disk(const std::string& folder = {}) {
@@ -221,10 +246,7 @@ TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
 // another pair's killed save, not the user's own files, not the files of a process still alive. A
 // kept copy of a live process is not counted as another hard link of the twin.
 TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesses) {
-  const std::vector<std::string> calls = calls_of_one_save();
-  int last_link = 0;
-  for (int n = 1; n <= static_cast<int>(calls.size()); ++n)
-    if (calls[n - 1] == std::string("link")) last_link = n;
+  const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
 
   // A save of the other pair killed at the same stage, then one of this pair.
@@ -281,20 +303,9 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
 // lock wait, touching nothing; when the first goes on within the wait, the second waits for it and then
 // saves over it. Reading the project does not wait.
 TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    bool stopped = false;
-    write_seam::set_after_call([&](const char* call) {
-      if (!stopped && std::strcmp(call, "rename") == 0) {
-        stopped = true;
-        ::raise(SIGSTOP);
-      }
-    });
-    ::_exit(save(b_).ok() ? 0 : 1);
-  }
+  const pid_t child = save_stopped_between_renames(b_);
+  ASSERT_GT(child, 0);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
   EXPECT_TRUE(read_all(path("job.BVN")) == old_bvn_);
   EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project B")));
@@ -545,20 +556,9 @@ TEST_F(SavePairProcesses, TheLockFileIsLockedOpenForWriting) {
 // job.BVN, job.bvn and job all have the twin job.DAT: while a save of one pair is stopped between its
 // renames, a save of either other pair waits for it and is refused, touching nothing.
 TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    bool stopped = false;
-    write_seam::set_after_call([&](const char* call) {
-      if (!stopped && std::strcmp(call, "rename") == 0) {
-        stopped = true;
-        ::raise(SIGSTOP);
-      }
-    });
-    ::_exit(save(b_).ok() ? 0 : 1);
-  }
+  const pid_t child = save_stopped_between_renames(b_);
+  ASSERT_GT(child, 0);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
   write_seam::set_lock_wait(std::chrono::milliseconds(100));
   for (const std::string name : {"job.bvn", "job"}) {
     SCOPED_TRACE(name);
@@ -597,7 +597,8 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   const Case cases[] = {
       {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }},
       {"a socket", make_socket},
-      {"a link to a pipe", [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }},
+      {"a link to a pipe",
+       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }},
       {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }},
   };
   int k = 0;
@@ -626,10 +627,7 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
 // sharing the folder (whose process ids mean nothing here), nor one named before temporaries carried
 // the machine, which also does not count as another hard link of the twin.
 TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderTheLockAndOnlyThisMachinesDeadOnes) {
-  const std::vector<std::string> calls = calls_of_one_save();
-  int last_link = 0;
-  for (int n = 1; n <= static_cast<int>(calls.size()); ++n)
-    if (calls[n - 1] == std::string("link")) last_link = n;
+  const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
   pid_t child = 0;
   ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
@@ -687,9 +685,10 @@ std::vector<std::string> names_in(const std::string& folder) {
 // A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
 // whichever made the lock file, the other can lock it. While 4001's save is stopped between its
 // renames, 4002's is kept out, also where the pair's group is 4200, to which 4002 belongs and 4001
-// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it); a lock file of 4001's save killed while holding it does not stop
-// 4002's save, which removes it; nor does a read-only lock file left by an older version, be it
-// unreadable for 4002 or readable (then, while a save holds it, 4002's save waits and is refused).
+// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it). A lock file of
+// 4001's save killed while holding it does not stop 4002's save, which removes it; nor does a
+// read-only lock file left by an older version, be it unreadable for 4002 or readable (then, while a
+// save holds it, 4002's save waits and is refused).
 TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
   constexpr uid_t kStrict = 4001, kMember = 4002;
