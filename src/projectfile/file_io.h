@@ -22,7 +22,8 @@ FileStatus check_write_target(const std::string& path);
 // the bytes go to a new temporary file beside it (beside the link's target for a symbolic link,
 // which stays a link), which is flushed and synced to disk and then renamed over the target. A new
 // file gets the permissions of a newly created file (0666 less the umask), a replaced one keeps
-// its permission bits and, as far as the system allows, its owner and group (else its group alone).
+// its permission bits and, as far as the system allows, its owner and group (else its group alone),
+// its access list and its other extended attributes. A folder in which no file may be made is named.
 // On any failure the temporary file is removed, the target is left as it was, and the status
 // carries the system's reason. A failed sync of the folder after the rename is reported as well,
 // though the new file is then in place.
@@ -41,13 +42,17 @@ struct PairedFile {
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
 // file back fails, the message says which file holds what. A failed sync of the folder after the
 // renames is reported too, though both files then hold the new bytes.
-// While it runs the pair save holds the pair's lock (a hidden lock file beside the second file, the
-// project file, removed afterwards): another save of the same pair waits for it up to kLockWait and
-// is otherwise refused with a message saying that another program is saving this project.
+// While it runs the pair save holds the pair's lock (a hidden lock file beside the first file, the
+// twin, which every project name with that twin shares; it has the project file's permission bits
+// and group and is removed afterwards): another save of a pair with that twin waits for it up to
+// kLockWait and is otherwise refused with a message saying that another program is saving this
+// project. Where no lock can be had (a read-only folder, a file system without locks, anything but a
+// regular file at the lock's name) the save goes ahead unlocked.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
 // its temporaries and kept copy stay beside the files under hidden names of the program's own, and
-// the next pair save of these files removes those of processes that are gone before it looks at the
-// targets (it never touches another name, nor the files of a save still running).
+// the next pair save of these files that holds the lock removes those of this machine's processes
+// that are gone before it looks at the targets (it never touches another name, nor the files of a
+// save still running or made on another machine).
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
 
 // How long a pair save waits for another save of the same pair to end.
@@ -77,9 +82,10 @@ enum class Failure {
   kFolderSync,    // syncing the folder after the renames
 };
 void set_failure(Failure failure, int n = 0);
-// Calls hook right after each file call that a write makes ("open", "write", "fchmod", "fsync",
-// "close", "link", "rename", "unlink"), with that name, until it is set back to an empty function: a
-// test stops the save there (a forked child that ends itself) to see what any instant leaves behind.
+// Calls hook right after each file call that a write makes ("open", "flock", "write", "fchown",
+// "fchmod", "fsetxattr", "fremovexattr", "fsync", "close", "link", "rename", "unlink"), with that
+// name, until it is set back to an empty function: a test stops the save there (a forked child that
+// ends itself) to see what any instant leaves behind.
 void set_after_call(std::function<void(const char* call)> hook);
 // Makes a pair save wait up to wait (kLockWait when set back) for another save of the pair.
 void set_lock_wait(std::chrono::milliseconds wait);

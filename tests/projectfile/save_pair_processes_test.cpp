@@ -1,22 +1,31 @@
 // Saves of the pair against other processes and users: a save killed at any instant, the leftovers
-// it leaves for the next save, two processes saving one pair, another user's files.
+// it leaves for the next save, two processes saving one pair, another user's files, shared group
+// folders (other umasks, set-group-ID folders, access lists), whatever lies at the lock file's name.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "projectfile/file_io.h"
@@ -137,6 +146,23 @@ class SavePairProcesses : public ScratchDir {
     write_all(path("job.DAT"), old_dat_);
     return calls;
   }
+  // Starts a save of p in a child that stops (SIGSTOP) right after its first rename, between its two
+  // renames, holding the lock; gives the child once it has stopped, else -1.
+  pid_t save_stopped_between_renames(const Project& p) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      bool stopped = false;
+      write_seam::set_after_call([&](const char* call) {
+        if (!stopped && std::strcmp(call, "rename") == 0) {
+          stopped = true;
+          ::raise(SIGSTOP);
+        }
+      });
+      ::_exit(save(p).ok() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status) ? child : -1;
+  }
   // The number of the first call named call in one save.
   int first_call(const std::string& call) {
     const std::vector<std::string> calls = calls_of_one_save();
@@ -144,15 +170,36 @@ class SavePairProcesses : public ScratchDir {
     EXPECT_NE(at, calls.end()) << call;
     return static_cast<int>(at - calls.begin()) + 1;
   }
-  // The titles the project file and the twin on disk hold.
-  std::pair<std::string, std::string> titles_on_disk() {
+  // The number of the last call named call in one save, 0 where there is none.
+  int last_call(const std::string& call) {
+    const std::vector<std::string> calls = calls_of_one_save();
+    int last = 0;
+    for (int n = 1; n <= static_cast<int>(calls.size()); ++n)
+      if (calls[n - 1] == call) last = n;
+    return last;
+  }
+  // The titles the project file and the twin on disk hold (in folder, else the scratch folder).
+  std::pair<std::string, std::string> titles_on_disk(const std::string& folder = {}) {
+    const std::string in = folder.empty() ? dir_.string() : folder;
     Project from_file = new_project();
     std::int32_t state = 0;
     auto results = std::make_unique<Results>();
-    EXPECT_TRUE(read_project_file(path("job.BVN"), from_file, state, *results).ok());
+    EXPECT_TRUE(read_project_file(in + "/job.BVN", from_file, state, *results).ok());
     Project from_twin = new_project();
-    EXPECT_TRUE(parse_project_text(read_all(path("job.DAT")), from_twin).ok());
+    EXPECT_TRUE(parse_project_text(read_all(in + "/job.DAT"), from_twin).ok());
     return {from_file.title.project_title, from_twin.title.project_title};
+  }
+  // The name of the pair's lock file (the same in every folder for the twin job.DAT), seen in a save
+  // killed right after it locked; the pair is left as it was.
+  std::string lock_name() {
+    const int n = first_call("flock");
+    EXPECT_TRUE(killed(save_killed_after(n, b_)));
+    std::string lock;
+    for (const std::string& name : entries())
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) lock = name;
+    EXPECT_FALSE(lock.empty());
+    ::unlink(path(lock).c_str());
+    return lock;
   }
   std::set<std::string> entry_set() const {
     const auto names = entries();
@@ -199,10 +246,7 @@ TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
 // another pair's killed save, not the user's own files, not the files of a process still alive. A
 // kept copy of a live process is not counted as another hard link of the twin.
 TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesses) {
-  const std::vector<std::string> calls = calls_of_one_save();
-  int last_link = 0;
-  for (int n = 1; n <= static_cast<int>(calls.size()); ++n)
-    if (calls[n - 1] == std::string("link")) last_link = n;
+  const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
 
   // A save of the other pair killed at the same stage, then one of this pair.
@@ -259,20 +303,9 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
 // lock wait, touching nothing; when the first goes on within the wait, the second waits for it and then
 // saves over it. Reading the project does not wait.
 TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    bool stopped = false;
-    write_seam::set_after_call([&](const char* call) {
-      if (!stopped && std::strcmp(call, "rename") == 0) {
-        stopped = true;
-        ::raise(SIGSTOP);
-      }
-    });
-    ::_exit(save(b_).ok() ? 0 : 1);
-  }
+  const pid_t child = save_stopped_between_renames(b_);
+  ASSERT_GT(child, 0);
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
   EXPECT_TRUE(read_all(path("job.BVN")) == old_bvn_);
   EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project B")));
@@ -496,6 +529,401 @@ TEST_F(SavePairProcesses, ReadOnlyFileSystemIsNamed) {
   const std::string reason = "the file system is read-only";
   EXPECT_EQ(messages, mount_point + "/job.DAT: Cannot write \"" + mount_point + "/job.DAT\": " + reason + "\n" +
                           mount_point + "/new.DAT: Cannot write \"" + mount_point + "/new.DAT\": " + reason + "\n");
+}
+
+// The lock file is locked through a descriptor open for writing, which an exclusive flock over NFS
+// needs (a read-only one is refused there, and the save would go ahead unlocked).
+TEST_F(SavePairProcesses, TheLockFileIsLockedOpenForWriting) {
+  std::vector<int> modes;
+  write_seam::set_after_call([&](const char* call) {
+    if (std::strcmp(call, "flock") != 0) return;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code error;
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (error || target.size() < 5 || target.compare(target.size() - 5, 5, ".lock") != 0) continue;
+      const std::string info = read_all("/proc/self/fdinfo/" + entry.path().filename().string());
+      const auto at = info.find("flags:");
+      if (at != std::string::npos) modes.push_back(std::stoi(info.substr(at + 6), nullptr, 8) & O_ACCMODE);
+    }
+  });
+  const FileStatus st = save(b_);
+  write_seam::set_after_call({});
+  ASSERT_TRUE(st.ok()) << st.message;
+  ASSERT_FALSE(modes.empty());
+  for (const int mode : modes) EXPECT_EQ(mode, O_RDWR);
+}
+
+// job.BVN, job.bvn and job all have the twin job.DAT: while a save of one pair is stopped between its
+// renames, a save of either other pair waits for it and is refused, touching nothing.
+TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
+  const pid_t child = save_stopped_between_renames(b_);
+  ASSERT_GT(child, 0);
+  int status = 0;
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  for (const std::string name : {"job.bvn", "job"}) {
+    SCOPED_TRACE(name);
+    const std::set<std::string> before = entry_set();
+    const FileStatus st = save(a_, name, "job.DAT");
+    EXPECT_FALSE(st.ok());
+    EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
+    EXPECT_EQ(entry_set(), before);
+  }
+  ::kill(child, SIGCONT);
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+}
+
+// Whatever other than a regular file lies at the lock file's name, the save neither hangs (a pipe once
+// held it for good) nor fails: it goes ahead unlocked, and what lies there stays. The save runs in a
+// child that an alarm ends should it hang.
+TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
+  const std::string lock = path(lock_name());
+  auto make_socket = [&] {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (lock.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, lock.c_str(), lock.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+  };
+  const Case cases[] = {
+      {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }},
+      {"a socket", make_socket},
+      {"a link to a pipe",
+       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }},
+      {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.make());
+    const Project& p = ++k % 2 ? b_ : a_;
+    const int status = in_child([&] {
+      ::alarm(20);  // four times the lock wait
+      ::_exit(save(p).ok() ? 0 : 1);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string title = p.title.project_title;
+    EXPECT_EQ(titles_on_disk(), std::make_pair(title, title));
+    struct stat info {};
+    EXPECT_EQ(::lstat(lock.c_str(), &info), 0);
+    std::filesystem::remove(lock);
+    std::filesystem::remove(path("pipe"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+}
+
+// A save that cannot lock (a folder holds the lock's name) removes no leftover, not even one of a
+// dead process: without the lock it cannot tell it from a file of a save running meanwhile. With the
+// lock a save removes those of dead processes of this machine only: not one made on another machine
+// sharing the folder (whose process ids mean nothing here), nor one named before temporaries carried
+// the machine, which also does not count as another hard link of the twin.
+TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderTheLockAndOnlyThisMachinesDeadOnes) {
+  const int last_link = last_call("link");
+  ASSERT_GT(last_link, 0);
+  pid_t child = 0;
+  ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
+  std::string lock;
+  std::vector<std::string> leftovers;
+  for (const std::string& name : entries()) {
+    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0)
+      lock = name;
+    else if (name != "job.BVN" && name != "job.DAT")
+      leftovers.push_back(name);
+  }
+  ASSERT_FALSE(lock.empty());
+  ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
+
+  ASSERT_EQ(::unlink(path(lock).c_str()), 0);
+  ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
+  const std::set<std::string> unlocked = entry_set();
+  FileStatus st = save(a_);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(entry_set(), unlocked);
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
+  ASSERT_EQ(::rmdir(path(lock).c_str()), 0);
+
+  // ".borvane-" and 16 hex digits of the name's hash, "-", then 8 hex digits naming the machine.
+  constexpr std::size_t kMachineAt = 26;
+  std::string elsewhere = leftovers[0];
+  for (std::size_t i = kMachineAt; i < kMachineAt + 8; ++i) elsewhere[i] = elsewhere[i] == '0' ? '1' : '0';
+  ASSERT_EQ(::rename(path(leftovers[0]).c_str(), path(elsewhere).c_str()), 0);
+  const std::string unnamed_machine = leftovers[0].substr(0, kMachineAt) + std::to_string(child) + "-99.tmp";
+  ASSERT_EQ(::link(path("job.DAT").c_str(), path(unnamed_machine).c_str()), 0);
+  st = save(b_);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(entry_set(), (std::set<std::string>{"job.BVN", "job.DAT", elsewhere, unnamed_machine}));
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+}
+
+// Files of a pair put in folder for the owner and group with the mode; the old project A.
+void put_pair(const std::string& folder, const std::string& bvn, const std::string& dat, uid_t owner, gid_t group,
+              mode_t mode) {
+  for (const auto& [name, bytes] : {std::pair{"/job.BVN", &bvn}, std::pair{"/job.DAT", &dat}}) {
+    const std::string file = folder + name;
+    write_all(file, *bytes);
+    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+  }
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
+// whichever made the lock file, the other can lock it. While 4001's save is stopped between its
+// renames, 4002's is kept out, also where the pair's group is 4200, to which 4002 belongs and 4001
+// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it). A lock file of
+// 4001's save killed while holding it does not stop 4002's save, which removes it; nor does a
+// read-only lock file left by an older version, be it unreadable for 4002 or readable (then, while a
+// save holds it, 4002's save waits and is refused).
+TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
+  constexpr uid_t kStrict = 4001, kMember = 4002;
+  constexpr gid_t kShared = 4100, kMembersOnly = 4200;
+  const std::string lock = lock_name();
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string folder = path("group");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0770), 0);
+  ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+  const std::vector<std::string> pair_only = {"job.BVN", "job.DAT"};
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  auto save_in = [&](const Project& p) {
+    std::string failed;
+    return save_project_pair(folder + "/job.BVN", folder + "/job.DAT", p, 1, *results_, failed);
+  };
+  const std::vector<gid_t> member_groups = {kShared, kMembersOnly};
+  auto member_saves = [&](const Project& p) {
+    return as_user(kMember, kMember, member_groups, [&] {
+      ::umask(007);
+      const FileStatus st = save_in(p);
+      if (!st.ok()) std::fprintf(stderr, "%s\n", st.message.c_str());
+      return st.ok();
+    });
+  };
+  auto member_is_refused = [&] {
+    return as_user(kMember, kMember, member_groups, [&] {
+      ::umask(007);
+      write_seam::set_lock_wait(std::chrono::milliseconds(100));
+      const FileStatus st = save_in(c);
+      return !st.ok() && st.message.find("another program is saving this project") != std::string::npos;
+    });
+  };
+  // Saves p as 4001 under umask 077 in a child, which stops (SIGSTOP) or is killed (SIGKILL) right
+  // after its first call named call.
+  auto strict_saves_until = [&](const Project& p, const char* call, int signal) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgroups(1, &kShared) != 0 || ::setgid(kStrict) != 0 || ::setuid(kStrict) != 0) ::_exit(kCannotChangeUser);
+      ::umask(077);
+      bool done = false;
+      write_seam::set_after_call([&](const char* made) {
+        if (!done && std::strcmp(made, call) == 0) {
+          done = true;
+          ::raise(signal);
+        }
+      });
+      ::_exit(save_in(p).ok() ? 0 : 1);
+    }
+    return pid;
+  };
+
+  int status = 0;
+  for (const gid_t group : {kMembersOnly, kShared}) {
+    SCOPED_TRACE(group);
+    put_pair(folder, old_bvn_, old_dat_, kStrict, group, 0660);
+    const pid_t strict = strict_saves_until(b_, "rename", SIGSTOP);
+    ASSERT_EQ(::waitpid(strict, &status, WUNTRACED), strict);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotChangeUser)
+      GTEST_SKIP() << "the machine does not let the test change user";
+    ASSERT_TRUE(WIFSTOPPED(status));
+    EXPECT_EQ(member_is_refused(), 0);
+    ::kill(strict, SIGCONT);
+    ASSERT_EQ(::waitpid(strict, &status, 0), strict);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(names_in(folder), pair_only);
+  }
+
+  const pid_t killed_save = strict_saves_until(a_, "flock", SIGKILL);
+  ASSERT_EQ(::waitpid(killed_save, &status, 0), killed_save);
+  ASSERT_TRUE(killed(status));
+  ASSERT_EQ(names_in(folder).size(), 3u);
+  EXPECT_EQ(member_saves(c), 0);
+  EXPECT_EQ(names_in(folder), pair_only);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+
+  const std::string lock_path = folder + "/" + lock;
+  write_all(lock_path, "");
+  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
+  ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
+  EXPECT_EQ(member_saves(b_), 0);
+  EXPECT_EQ(names_in(folder), pair_only);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+
+  write_all(lock_path, "");
+  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kShared), 0);
+  ASSERT_EQ(::chmod(lock_path.c_str(), 0444), 0);
+  const int holder = ::open(lock_path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  EXPECT_EQ(member_is_refused(), 0);
+  ::close(holder);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(member_saves(c), 0);
+  EXPECT_EQ(names_in(folder), pair_only);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+}
+
+// A pair 4002:4002 of mode 0640 in a set-group-ID folder of group 4100, where new files get the
+// folder's group: saved by its owner (a member of both groups) or by root, it keeps its group, so
+// the folder's group still cannot read it.
+TEST_F(SavePairProcesses, SetGroupIdFolderKeepsThePairsGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a set-group-ID folder of other users";
+  constexpr uid_t kOwner = 4002;
+  constexpr gid_t kOwnGroup = 4002, kFolderGroup = 4100;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string folder = path("setgid");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0770), 0);
+  ASSERT_EQ(::chown(folder.c_str(), kOwner, kFolderGroup), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 02770), 0);
+  for (const uid_t saver : {kOwner, uid_t{0}}) {
+    SCOPED_TRACE(saver == 0 ? "root" : "the owner");
+    put_pair(folder, old_bvn_, old_dat_, kOwner, kOwnGroup, 0640);
+    auto saved = [&] {
+      std::string failed;
+      return save_project_pair(folder + "/job.BVN", folder + "/job.DAT", b_, 1, *results_, failed).ok();
+    };
+    const int status = saver == 0 ? (saved() ? 0 : 1) : as_user(kOwner, kOwnGroup, {kOwnGroup, kFolderGroup}, saved);
+    if (status == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(status, 0);
+    for (const char* name : {"/job.BVN", "/job.DAT"}) {
+      struct stat info {};
+      ASSERT_EQ(::stat((folder + name).c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, kOwner) << name;
+      EXPECT_EQ(info.st_gid, kOwnGroup) << name;
+      EXPECT_EQ(info.st_mode & 07777, 0640u) << name;
+    }
+    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  }
+}
+
+// A POSIX access list in the kernel's form: a version, then entries of tag, permission and id.
+std::string access_list(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries) {
+  std::string bytes;
+  auto put = [&](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(std::uint32_t{2});
+  for (const auto& [tag, permission, id] : entries) {
+    put(tag);
+    put(permission);
+    put(id);
+  }
+  return bytes;
+}
+
+std::string attribute(const std::string& file, const char* name) {
+  char value[256];
+  const ssize_t n = ::getxattr(file.c_str(), name, value, sizeof value);
+  return n < 0 ? std::string() : std::string(value, static_cast<std::size_t>(n));
+}
+
+// A pair of user 4001 whose access list gives user 4003 read and write (mode 0660: the list's mask
+// is the group bits, the owning group reading only) and which has a user attribute: saved by root and
+// by its owner, both files keep the list, the attribute and the mode, and user 4003 can still open
+// them for writing.
+TEST_F(SavePairProcesses, AccessListAndAttributesSurviveASave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of other users";
+  constexpr uid_t kOwner = 4001, kColleague = 4003;
+  constexpr std::uint32_t kNoId = 0xffffffff;
+  const std::string list = access_list({{0x01, 6, kNoId},       // the owner: read, write
+                                        {0x02, 6, kColleague},  // user 4003: read, write
+                                        {0x04, 4, kNoId},       // the owning group: read
+                                        {0x10, 6, kNoId},       // the mask: read, write
+                                        {0x20, 0, kNoId}});     // others: nothing
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string folder = path("listed");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(folder.c_str(), kOwner, kOwner), 0);
+  for (const uid_t saver : {uid_t{0}, kOwner}) {
+    SCOPED_TRACE(saver == 0 ? "root" : "the owner");
+    put_pair(folder, old_bvn_, old_dat_, kOwner, kOwner, 0640);
+    std::vector<std::pair<std::string, mode_t>> before;
+    for (const char* name : {"/job.BVN", "/job.DAT"}) {
+      const std::string file = folder + name;
+      if (::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0 ||
+          ::setxattr(file.c_str(), "user.note", "keep", 4, 0) != 0)
+        GTEST_SKIP() << "the file system refuses access lists or user attributes: " << std::strerror(errno);
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      ASSERT_EQ(info.st_mode & 07777, 0660u);
+      before.emplace_back(attribute(file, "system.posix_acl_access"), info.st_mode & 07777);
+    }
+    auto saved = [&] {
+      std::string failed;
+      return save_project_pair(folder + "/job.BVN", folder + "/job.DAT", b_, 1, *results_, failed).ok();
+    };
+    const int status = saver == 0 ? (saved() ? 0 : 1) : as_user(kOwner, kOwner, {}, saved);
+    if (status == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(status, 0);
+    int k = 0;
+    for (const char* name : {"/job.BVN", "/job.DAT"}) {
+      SCOPED_TRACE(name);
+      const std::string file = folder + name;
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, kOwner);
+      EXPECT_EQ(info.st_mode & 07777, before[k].second);
+      EXPECT_EQ(attribute(file, "system.posix_acl_access"), before[k].first);
+      EXPECT_EQ(attribute(file, "user.note"), "keep");
+      EXPECT_EQ(as_user(kColleague, kColleague, {}, [&] {
+                  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                  if (fd >= 0) ::close(fd);
+                  return fd >= 0;
+                }),
+                0);
+      ++k;
+    }
+    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  }
+}
+
+// Files the saver may write in a folder he may not: the message names the folder, not the file, and
+// nothing changes.
+TEST_F(SavePairProcesses, AFolderTheSaverCannotWriteIsNamed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder of another user";
+  constexpr uid_t kUser = 4002;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string folder = path("closed");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  put_pair(folder, old_bvn_, old_dat_, kUser, kUser, 0644);
+  const std::string dat = folder + "/job.DAT";
+  const int named = as_user(kUser, kUser, {}, [&] {
+    std::string failed;
+    const FileStatus st = save_project_pair(folder + "/job.BVN", dat, b_, 1, *results_, failed);
+    const std::string expected = "Cannot write \"" + dat + "\": no new file can be made in the folder \"" + folder +
+                                 "\": " + std::strerror(EACCES);
+    if (st.message != expected) std::fprintf(stderr, "%s\n", st.message.c_str());
+    return !st.ok() && failed == dat && st.message == expected;
+  });
+  if (named == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  EXPECT_EQ(named, 0);
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  EXPECT_TRUE(read_all(folder + "/job.BVN") == old_bvn_);
+  EXPECT_EQ(read_all(dat), old_dat_);
 }
 
 }  // namespace
