@@ -513,15 +513,8 @@ void expect_design_labels_readable(const model::Project& project, const model::R
   }
 }
 
-class DesignLabels : public ::testing::Test {
+class DesignLabels : public LoadSettlementChart {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(kit::init(kit::Mode::test));
-    kit::graphics_testing::reset();
-    ASSERT_TRUE(kit::dialog_load(gui::dlg::kLoadSettlement));
-  }
-  void TearDown() override { kit::graphics_testing::reset(); }
-
   // Runs the project and shows its chart.
   void run_and_show(const model::Project& project, model::Results& results) {
     const engine::RunOutcome outcome = engine::compute_axial_analysis(project, results, {});
