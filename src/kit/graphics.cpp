@@ -326,6 +326,9 @@ int font_pixels(const Context& c) {
   return std::max(1, static_cast<int>(std::lround(std::min(h, 4000.0))));
 }
 
+// A marker's half-size: 0.375 x the character width in force, at least a pixel.
+double marker_half_size(const Context& c) { return std::max(1.0, 0.375 * font_pixels(c) / 1.8); }
+
 QFont make_font(int pixels) {
   const DrawingState& d = gs().draw;
   QFont f(QString::fromStdString(d.face));
@@ -762,15 +765,21 @@ void draw_marker(float x, float y, int n) {
   if (n < 1 || n > 40) return;
   auto c = context();
   if (!c) return;
+  const double s = marker_half_size(*c);
   if (finite(x) && finite(y)) {
-    const double s = std::max(1.0, 0.375 * font_pixels(*c) / 1.8);
     Canvas canvas = c->canvas();
     raster::draw_marker(canvas, raster::snap(c->map(x, y)), s, n, to_qrgb(resolve(gs().draw.colour)));
   }
   Primitive p = base_record(Kind::marker);
   p.marker = n;
+  p.marker_px = s;
   record(*c, p, {{x, y}});
   notify_changed(c->target);
+}
+
+double marker_half_size_px() {
+  auto c = context_of(gs().current, true);
+  return c ? marker_half_size(*c) : 0.0;
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -143,6 +143,9 @@ void draw_curve(std::span<const float> x, std::span<const float> y, int steps = 
 // Marker n (1..40) centred on the point in the current colour, half-size 0.375 x the character width in
 // force; other numbers draw nothing.
 void draw_marker(float x, float y, int n);
+// The half-size in pixels of a marker drawn now on the current target (at least 1; 0 without a usable
+// target); its ink reaches about a pixel further, where the outline is drawn.
+double marker_half_size_px();
 
 // point_in_polygon(x, y, xs, ys): in kit/graphics_geometry.h (Qt-free).
 
@@ -238,6 +241,7 @@ struct Primitive {
   float radius_x = 0.0f;            // circle, ellipse, arc (plot units)
   float radius_y = 0.0f;
   int marker = 0;
+  double marker_px = 0.0;           // marker: its half-size in pixels
   Rgb colour;
   int line_type = 0;
   int line_width = 1;

@@ -3,7 +3,9 @@
 // Plane geometry of the kit's graphics that needs no window system: usable from Qt-free code.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,6 +76,116 @@ inline std::vector<bool> legible_labels(std::span<const PixelBox> boxes, const P
   }
   if (last_drawn != fitting.back() && clear(last_drawn, fitting.back())) drawn[fitting.back()] = true;
   return drawn;
+}
+
+// Ink a label must keep off: the segment from (x1, y1) to (x2, y2) in pixels (a dot where its ends agree)
+// and how far its ink reaches from it (half a line's width, a marker's half-size, and the rounding of both
+// to whole pixels).
+struct PixelStroke {
+  double x1 = 0.0;
+  double y1 = 0.0;
+  double x2 = 0.0;
+  double y2 = 0.0;
+  double reach = 0.0;
+};
+
+// True when the stroke's ink may fall on the box: its segment enters the box widened by `reach` on every
+// side (a square pen, so that near a corner it errs on the side of touching).
+inline bool stroke_meets_box(const PixelStroke& s, const PixelBox& b) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {s.x1 - (b.left - s.reach), (b.right + s.reach) - s.x1, s.y1 - (b.top - s.reach),
+                      (b.bottom + s.reach) - s.y1};
+  double t0 = 0.0, t1 = 1.0;  // Liang-Barsky: the part of the segment inside the widened box
+  for (int i = 0; i < 4; ++i) {
+    if (!std::isfinite(p[i]) || !std::isfinite(q[i])) return false;
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+    } else if (p[i] < 0.0) {
+      t0 = std::max(t0, q[i] / p[i]);
+    } else {
+      t1 = std::min(t1, q[i] / p[i]);
+    }
+  }
+  return t0 <= t1;
+}
+
+// What a label must stand clear of, and where: its ink inside `room` (half a pixel over is inside), its box
+// off every stroke and at least `gap` pixels clear of every taken box (other texts).
+struct LabelClearance {
+  PixelBox room;
+  std::span<const PixelStroke> strokes;
+  std::span<const PixelBox> taken;
+  double gap = 0.0;
+};
+
+// True when a label with this box and ink stands clear.
+inline bool label_clear(const PixelBox& box, const PixelBox& ink, const LabelClearance& c) {
+  constexpr double kEdge = 0.5;
+  if (!box_within(ink, c.room, kEdge)) return false;
+  if (std::any_of(c.strokes.begin(), c.strokes.end(), [&](const PixelStroke& s) { return stroke_meets_box(s, box); }))
+    return false;
+  return std::all_of(c.taken.begin(), c.taken.end(), [&](const PixelBox& t) { return boxes_clear(box, t, c.gap); });
+}
+
+struct PixelShift {
+  double dx = 0.0;
+  double dy = 0.0;
+};
+
+// The nearest shift in whole pixels, across and down by no more than `farthest` each, that makes a label
+// with this box and ink stand clear: (0, 0) where it does already; else the shifts are tried ring by ring
+// outward (by the larger of the two components), each ring nearest first, down before up and right before
+// left at the same distance. None where no such shift that keeps the ink inside the room does.
+inline std::optional<PixelShift> nearest_clear_shift(const PixelBox& box, const PixelBox& ink, const LabelClearance& c,
+                                                     double farthest) {
+  const auto moved = [](const PixelBox& b, double dx, double dy) {
+    return PixelBox{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+  };
+  if (label_clear(box, ink, c)) return PixelShift{};
+  if (!(farthest >= 1.0)) return std::nullopt;
+  // Only the strokes and boxes within reach of a shift can stand in its way.
+  const PixelBox reach{box.left - farthest, box.top - farthest, box.right + farthest, box.bottom + farthest};
+  std::vector<PixelStroke> strokes;
+  for (const PixelStroke& s : c.strokes)
+    if (stroke_meets_box(s, reach)) strokes.push_back(s);
+  std::vector<PixelBox> taken;
+  for (const PixelBox& t : c.taken)
+    if (!boxes_clear(t, reach, c.gap)) taken.push_back(t);
+  const LabelClearance near{c.room, strokes, taken, c.gap};
+  const auto clear = [&](double dx, double dy) { return label_clear(moved(box, dx, dy), moved(ink, dx, dy), near); };
+  // Whole-pixel shifts that keep the ink inside the room.
+  const double x_lo = std::ceil(c.room.left - ink.left - 0.5), x_hi = std::floor(c.room.right - ink.right + 0.5);
+  const double y_lo = std::ceil(c.room.top - ink.top - 0.5), y_hi = std::floor(c.room.bottom - ink.bottom + 0.5);
+  if (!(x_lo <= x_hi) || !(y_lo <= y_hi)) return std::nullopt;
+  // Rings from the first that reaches the shifts inside the room to the last that holds any, or the farthest.
+  const double first = std::max({1.0, x_lo, -x_hi, y_lo, -y_hi});
+  const double last = std::min(std::floor(farthest),
+                               std::max({std::abs(x_lo), std::abs(x_hi), std::abs(y_lo), std::abs(y_hi)}));
+  std::vector<PixelShift> ring;
+  for (double r = first; r <= last; r += 1.0) {
+    ring.clear();
+    const auto add = [&](double dx, double dy) {
+      if (dx >= x_lo && dx <= x_hi && dy >= y_lo && dy <= y_hi) ring.push_back({dx, dy});
+    };
+    for (double d = -r; d <= r; d += 1.0) {
+      add(d, r);
+      add(d, -r);
+    }
+    for (double d = -r + 1.0; d <= r - 1.0; d += 1.0) {
+      add(r, d);
+      add(-r, d);
+    }
+    std::sort(ring.begin(), ring.end(), [](const PixelShift& a, const PixelShift& b) {
+      const double la = a.dx * a.dx + a.dy * a.dy, lb = b.dx * b.dx + b.dy * b.dy;
+      if (la != lb) return la < lb;
+      if (a.dy != b.dy) return a.dy > b.dy;
+      return a.dx > b.dx;
+    });
+    for (const PixelShift& s : ring)
+      if (clear(s.dx, s.dy)) return s;
+  }
+  return std::nullopt;
 }
 
 // True when (x, y) lies inside the polygon (even-odd rule) or on its boundary. Fewer than 3 vertices: false.

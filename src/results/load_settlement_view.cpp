@@ -57,12 +57,14 @@ float axis_end(float factor, float largest_value) {
 
 void font(int family, int style, float w, float h) { kit::set_font(family, style, w, h, "Arial"); }
 
-// A label of the design point: its text, its point (plot units) and its justification.
+// A label of the design point: its text, its point (plot units) and its justification; whether it is
+// drawn on a white ground that hides the curve beneath it (where no place near it is clear of the curve).
 struct MarkLabel {
   std::string text;
   float x = 0.0f;
   float y = 0.0f;
   int justify = 0;
+  bool on_ground = false;
 };
 
 // Pixels from the plot area's border line to the first a label's ink may take (the line's own pixel), and
@@ -90,28 +92,39 @@ void keep_inside(MarkLabel& m, const kit::PixelBox& room, float per_px_x, float 
   m.y += static_cast<float>(dy) * per_px_y;
 }
 
+// The room of the labels inside the plot area (pixels) and plot units per pixel across and down; none for
+// a plot area of no size.
+struct LabelRoom {
+  kit::PixelBox room;
+  float per_px_x = 0.0f;
+  float per_px_y = 0.0f;
+};
+std::optional<LabelRoom> label_room(float xmax, float ymax) {
+  const kit::PixelPoint top_left = kit::to_pixels(0.0f, 0.0f);
+  const kit::PixelPoint bottom_right = kit::to_pixels(xmax, ymax);
+  const double span_x = bottom_right.x - top_left.x, span_y = bottom_right.y - top_left.y;
+  if (!(span_x > 0.0) || !(span_y > 0.0)) return std::nullopt;
+  return LabelRoom{{top_left.x + kBorderClearance, top_left.y + kBorderClearance,
+                    bottom_right.x - kBorderClearance, bottom_right.y - kBorderClearance},
+                   static_cast<float>(xmax / span_x), static_cast<float>(ymax / span_y)};
+}
+
 // The design load's label A (below the horizontal marker line) and the design settlement's label B
 // (beside the vertical one) where both are legible: each inside the plot area, clear of its border, which
 // carries the axes and has their numbers beyond it (their ink off the border's line), and A clear of B by a
 // blank, as numbers along an axis are: moved below B, else above, right or left of it, whichever first has
-// room; with room nowhere A is left out (the subtitle states the design load). A label that stands clear
-// already stays where it is. False when A is left out.
-bool place_mark_labels(MarkLabel& load, MarkLabel& settlement, float xmax, float ymax) {
-  const kit::PixelPoint top_left = kit::to_pixels(0.0f, 0.0f);
-  const kit::PixelPoint bottom_right = kit::to_pixels(xmax, ymax);
-  const double span_x = bottom_right.x - top_left.x, span_y = bottom_right.y - top_left.y;
-  if (!(span_x > 0.0) || !(span_y > 0.0)) return true;
-  const auto per_px_x = static_cast<float>(xmax / span_x);
-  const auto per_px_y = static_cast<float>(ymax / span_y);
-  const kit::PixelBox room{top_left.x + kBorderClearance, top_left.y + kBorderClearance,
-                           bottom_right.x - kBorderClearance, bottom_right.y - kBorderClearance};
+// room; with room nowhere A stays on B, for keep_labels_off_curve to move or leave out. A label that stands
+// clear already stays where it is.
+void place_mark_labels(MarkLabel& load, MarkLabel& settlement, const LabelRoom& r) {
+  const kit::PixelBox& room = r.room;
+  const float per_px_x = r.per_px_x, per_px_y = r.per_px_y;
   keep_inside(settlement, room, per_px_x, per_px_y);
   keep_inside(load, room, per_px_x, per_px_y);
   const std::optional<kit::PixelBox> b = box_of(settlement, kit::TextExtent::advance);
   const std::optional<kit::PixelBox> a = box_of(load, kit::TextExtent::advance);
   const std::optional<kit::PixelBox> a_ink = box_of(load, kit::TextExtent::ink);
   const double gap = kit::text_width_px(" ");
-  if (!a || !b || !a_ink || kit::boxes_clear(*a, *b, gap)) return true;
+  if (!a || !b || !a_ink || kit::boxes_clear(*a, *b, gap)) return;
   // Pixel moves of A that put it below, above, right and left of B.
   const std::pair<double, double> moves[] = {{0.0, b->bottom + gap - a->top},
                                              {0.0, b->top - gap - a->bottom},
@@ -123,9 +136,92 @@ bool place_mark_labels(MarkLabel& load, MarkLabel& settlement, float xmax, float
     if (!kit::box_within(ink, room, kHalfPixel) || !kit::boxes_clear(moved, *b, gap)) continue;
     load.x += static_cast<float>(dx) * per_px_x;
     load.y += static_cast<float>(dy) * per_px_y;
-    return true;
+    return;
   }
-  return false;
+}
+
+// Pixels that the rasteriser's rounding of a point and of a line's or marker's edge may add to its ink.
+constexpr double kInkRounding = 1.5;
+
+// The ink of the curve as draw_dataset draws it: its line through the finite points, `line_width` pixels
+// wide, and a marker of half-size `marker_px` at each.
+std::vector<kit::PixelStroke> curve_strokes(const std::vector<float>& x, const std::vector<float>& y, int line_width,
+                                            double marker_px) {
+  std::vector<kit::PixelStroke> out;
+  std::optional<kit::PixelPoint> previous;
+  for (std::size_t k = 0; k < x.size() && k < y.size(); ++k) {
+    if (!std::isfinite(x[k]) || !std::isfinite(y[k])) continue;
+    const kit::PixelPoint p = kit::to_pixels(x[k], y[k]);
+    out.push_back({p.x, p.y, p.x, p.y, marker_px + kInkRounding});
+    if (previous) out.push_back({previous->x, previous->y, p.x, p.y, line_width / 2.0 + kInkRounding});
+    previous = p;
+  }
+  return out;
+}
+
+enum class Clearance { clear, moved, covered };
+
+// How far a label may go to keep off the curve, in its own heights across and down: further away it no
+// longer reads as the design point's.
+constexpr double kFarthestShift = 6.0;
+
+// Keeps a label off the curve: where the curve's ink reaches its box (or a text lies within `at_place`'s
+// gap of it), it goes to the nearest place near by clear of the curve, of the guide lines and of the texts
+// (`moved`), and where there is none it stays, `covered`.
+Clearance keep_off_curve(MarkLabel& m, const LabelRoom& r, const kit::LabelClearance& at_place,
+                         const kit::LabelClearance& moved) {
+  const std::optional<kit::PixelBox> box = box_of(m, kit::TextExtent::advance);
+  const std::optional<kit::PixelBox> ink = box_of(m, kit::TextExtent::ink);
+  if (!box || !ink || kit::label_clear(*box, *ink, at_place)) return Clearance::clear;
+  const std::optional<kit::PixelShift> shift =
+      kit::nearest_clear_shift(*box, *ink, moved, kFarthestShift * (box->bottom - box->top));
+  if (!shift) return Clearance::covered;
+  m.x += static_cast<float>(shift->dx) * r.per_px_x;
+  m.y += static_cast<float>(shift->dy) * r.per_px_y;
+  return Clearance::moved;
+}
+
+// What the design labels keep clear of besides the plot area's border: the curve's ink, the guide lines'
+// (where a label is moved) and the capacity summary's texts.
+struct LabelObstacles {
+  std::vector<kit::PixelStroke> curve;
+  std::vector<kit::PixelStroke> guides;
+  std::vector<kit::PixelBox> texts;
+};
+
+// The design settlement's label B first, then the design load's A (clear of B as well), each kept off the
+// curve: moved to the nearest clear place, or, with none near by, drawn on a white ground where it stands;
+// A is left out where it would stand on B (the subtitle states the design load). False when A is left out.
+bool keep_labels_off_curve(MarkLabel& load, MarkLabel& settlement, const LabelRoom& r, const LabelObstacles& o) {
+  std::vector<kit::PixelStroke> everything = o.curve;
+  everything.insert(everything.end(), o.guides.begin(), o.guides.end());
+  const double gap = kit::text_width_px(" ");
+  settlement.on_ground =
+      keep_off_curve(settlement, r, {r.room, o.curve, o.texts, gap}, {r.room, everything, o.texts, gap}) ==
+      Clearance::covered;
+  std::vector<kit::PixelBox> taken = o.texts;
+  const std::optional<kit::PixelBox> b = box_of(settlement, kit::TextExtent::advance);
+  if (b) taken.push_back(*b);
+  if (keep_off_curve(load, r, {r.room, o.curve, taken, gap}, {r.room, everything, taken, gap}) !=
+      Clearance::covered)
+    return true;
+  const std::optional<kit::PixelBox> a = box_of(load, kit::TextExtent::advance);
+  load.on_ground = true;
+  return !a || !b || kit::boxes_clear(*a, *b, gap);
+}
+
+// A white ground under a label's box and a pixel round it (the font in force), hiding what lies beneath.
+void draw_ground(const MarkLabel& m) {
+  const std::optional<kit::PixelBox> b = box_of(m, kit::TextExtent::advance);
+  if (!b) return;
+  const kit::Target target = kit::selected_target();
+  const kit::PlotPoint p1 = kit::to_plot_units(target, b->left - 1.0, b->top - 1.0);
+  const kit::PlotPoint p2 = kit::to_plot_units(target, b->right + 1.0, b->bottom + 1.0);
+  kit::set_colour(kit::Rgb{255, 255, 255});
+  kit::set_fill_style(4);
+  kit::draw_rectangle(p1.x, p1.y, p2.x, p2.y);
+  kit::set_fill_style(0);  // the kit's own style again: outlines
+  kit::set_colour(kit::Palette{150});
 }
 
 }  // namespace
@@ -221,6 +317,8 @@ void plot_load_settlement_curve(std::span<const double> loads, std::span<const d
   // The curve.
   font(102, 0, 0.0133f, 0.0333f);
   if (n >= 1) kit::pg::draw_dataset(chart, x, y);
+  LabelObstacles obstacles;
+  obstacles.curve = curve_strokes(x, y, chart.style.line_width, kit::marker_half_size_px());
 
   // Capacity summary near the bottom-left corner (line 4 highest).
   kit::set_char_option(3, 3);
@@ -231,6 +329,8 @@ void plot_load_settlement_curve(std::span<const double> loads, std::span<const d
   for (int i = 0; i < 4; ++i) {
     const kit::PlotPoint p = kit::pg::to_graphics_units(chart, 0.05f * xmax, line_y[i] * ymax);
     kit::draw_text(p.x, p.y, t.summary[static_cast<std::size_t>(i)]);
+    if (const auto box = kit::text_box_px(p.x, p.y, t.summary[static_cast<std::size_t>(i)]))
+      obstacles.texts.push_back(*box);
   }
 
   // The design point with its lines to the plot area's left and top edges, and its labels.
@@ -240,14 +340,24 @@ void plot_load_settlement_curve(std::span<const double> loads, std::span<const d
     kit::set_colour(kit::Palette{190});
     kit::draw_line(p, s, 0.0f, s);
     kit::draw_line(p, s, p, 0.0f);
+    const kit::PixelPoint corner = kit::to_pixels(p, s), left = kit::to_pixels(0.0f, s), top = kit::to_pixels(p, 0.0f);
+    const double guide_reach = 0.5 + kInkRounding;
+    obstacles.guides = {{corner.x, corner.y, left.x, left.y, guide_reach},
+                        {corner.x, corner.y, top.x, top.y, guide_reach}};
     kit::set_colour(kit::Palette{150});
     font(100, 8, 0.01496f, 0.024937f);
     MarkLabel settlement{t.design_settlement, 1.05f * p, 0.5f * s, 0};
     MarkLabel load{t.design_load, 0.5f * p, 1.2f * s, 1};
-    const bool load_labelled = place_mark_labels(load, settlement, xmax, ymax);
+    bool load_labelled = true;
+    if (const std::optional<LabelRoom> room = label_room(xmax, ymax)) {
+      place_mark_labels(load, settlement, *room);
+      load_labelled = keep_labels_off_curve(load, settlement, *room, obstacles);
+    }
     kit::set_text_justify(0, 0.0f);
+    if (settlement.on_ground) draw_ground(settlement);
     kit::draw_text(settlement.x, settlement.y, settlement.text);
     kit::set_text_justify(1, 0.0f, 1);
+    if (load_labelled && load.on_ground) draw_ground(load);
     if (load_labelled) kit::draw_text(load.x, load.y, load.text);
   }
 }

@@ -305,6 +305,25 @@ TEST_F(GraphicsDrawing, MarkersThreeToFortyArePairwiseDistinct) {
   }
 }
 
+// Every marker's ink lies within its half-size and a pixel and a half of its point, across and down: the
+// half-size the kit gives before drawing and records with the marker, 0.375 x the character width.
+TEST_F(GraphicsDrawing, MarkersStayWithinTheirHalfSize) {
+  for (int n = 1; n <= 40; ++n) {
+    const Target t = pixel_bitmap(41, 41);
+    set_font(100, 0, 0.6f, 0.9f);  // character height 0.9 x 41 = 37 px, width 37 / 1.8 px
+    set_colour(Rgb{0, 0, 0});
+    const double half = 0.375 * 37.0 / 1.8;  // 7.7 px
+    EXPECT_DOUBLE_EQ(marker_half_size_px(), half);
+    draw_marker(20, 20, n);
+    const auto rec = graphics_testing::recorded(t);
+    ASSERT_EQ(rec.size(), 1u);
+    EXPECT_DOUBLE_EQ(rec[0].marker_px, half);
+    for (int y = 0; y < 41; ++y)
+      for (int x = 0; x < 41; ++x)
+        if (at(t, x, y) == kBlack) EXPECT_LE(std::max(std::abs(x - 20), std::abs(y - 20)), half + 1.5) << n;
+  }
+}
+
 TEST_F(GraphicsDrawing, PointInPolygonCountsTheBoundaryAsInside) {
   const float xs[] = {-42.5f, -42.5f, 45.0f, 45.0f};
   const float ys[] = {0.0f, -5.0f, -5.0f, 0.0f};

@@ -77,6 +77,67 @@ TEST(LegibleLabels, BoxesAreClearByTheGapAcrossOrAlong) {
   EXPECT_TRUE(boxes_clear({13, 0, 20, 10}, a, 3.0));  // either order
 }
 
+// Box {10, 10, 20, 20}: a stroke meets it where its segment comes within its reach of the box across or
+// down (a square pen: at a corner the reach counts along each side, not along the diagonal).
+TEST(LabelsOffStrokes, AStrokeMeetsABoxWithinItsReach) {
+  const PixelBox box{10, 10, 20, 20};
+  const double nan = std::nan("");
+  const struct {
+    const char* what;
+    PixelStroke stroke;
+    bool meets;
+  } cases[] = {
+      {"across the box", {0, 0, 30, 30, 0}, true},
+      {"inside it", {12, 12, 18, 18, 0}, true},
+      {"5 px above, reach 4", {0, 5, 30, 5, 4}, false},
+      {"5 px above, reach 5", {0, 5, 30, 5, 5}, true},
+      {"ending 5 px above, reach 4", {15, -50, 15, 5, 4}, false},
+      {"ending 5 px above, reach 5", {15, -50, 15, 5, 5}, true},
+      {"a dot 5 px right, reach 5", {25, 15, 25, 15, 5}, true},
+      {"a dot 5 px right, reach 4.9", {25, 15, 25, 15, 4.9}, false},
+      {"a dot 3 px off a corner each way, reach 3", {23, 23, 23, 23, 3}, true},
+      {"10 px below, reach 9.9", {0, 30, 30, 30, 9.9}, false},
+      {"passing the top-right corner 4 px off across (x = y + 14), reach 2", {14, 0, 34, 20, 2}, true},
+      {"the same, reach 1", {14, 0, 34, 20, 1}, false},
+      {"not finite", {nan, 0, 30, 30, 5}, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(stroke_meets_box(c.stroke, box), c.meets) << c.what;
+}
+
+// A label of 20 x 10 px at {10, 10} in a room of 100 x 100 px, worked out by hand from where each stroke's
+// reach ends.
+TEST(LabelsOffStrokes, TheNearestClearShift) {
+  const PixelBox room{0, 0, 100, 100};
+  const PixelBox box{10, 10, 30, 20};
+  const auto shift = [&](std::vector<PixelStroke> strokes, std::vector<PixelBox> taken, double farthest) {
+    return nearest_clear_shift(box, box, {room, strokes, taken, 2.0}, farthest);
+  };
+  const auto is = [](std::optional<PixelShift> s, double dx, double dy) {
+    return s && s->dx == dx && s->dy == dy;
+  };
+  // Clear where it stands: no shift.
+  EXPECT_TRUE(is(shift({}, {}, 50), 0, 0));
+  // A line across at y = 15 reaching 1 px: clear from 7 px down (top 17 > 16) or 7 px up (bottom 13 < 14);
+  // down first.
+  const PixelStroke across{0, 15, 100, 15, 1};
+  EXPECT_TRUE(is(shift({across}, {}, 50), 0, 7));
+  // A text from y = 22 down, 2 px gap: down is clear only from y = 42 (32 px), so up wins.
+  EXPECT_TRUE(is(shift({across}, {{0, 22, 100, 40}}, 50), 0, -7));
+  // No further than 6 px: none.
+  EXPECT_FALSE(shift({across}, {}, 6).has_value());
+  // A line down at x = 20 reaching 1 px: 12 px right (left 22 > 21) or left (right 18 < 19); right first.
+  EXPECT_TRUE(is(shift({{20, 0, 20, 100, 1}}, {}, 50), 12, 0));
+  // Both: 12 px right (left is out of the room) and 7 px down or up; (12, 7) and (12, -7) are as near,
+  // down first.
+  EXPECT_TRUE(is(shift({across, {20, 0, 20, 100, 1}}, {}, 50), 12, 7));
+  // Lines every 5 px down the whole room: no place.
+  std::vector<PixelStroke> everywhere;
+  for (int x = 0; x <= 100; x += 5) everywhere.push_back({double(x), 0, double(x), 100, 1});
+  EXPECT_FALSE(shift(everywhere, {}, 100).has_value());
+  // A room the label cannot stand in at all.
+  EXPECT_FALSE(nearest_clear_shift(box, box, {{0, 0, 10, 10}, {}, {}, 2.0}, 50).has_value());
+}
+
 class TextBoxes : public test_support::GraphicsTest {};
 
 // The box a text will take is the box draw_text records there; its ink lies within it; the texts chosen

@@ -10,13 +10,19 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chart_test_support.h"
+#include "engine/axial_run.h"
 #include "gui/command_ids.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
 #include "model/codes.h"
+#include "model/settlement_methods.h"
+#include "profile_fixtures.h"
 #include "results/result_views.h"
+#include "support/sample_projects.h"
 
 namespace borvane::results {
 namespace {
@@ -365,6 +371,256 @@ TEST_F(LoadSettlementChart, LargerPicture) {
   expect_frame_on_edges(target(), size().width, size().height, kAxisGrey);
   EXPECT_EQ(at(target(), m.col(1000.0), m.row(10.0)), kMarkerRed);
   EXPECT_EQ(at(target(), m.col(700.0), m.row(12.0)), kGuide);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The design point's labels are readable: whole inside the plot area, clear of each other and of every
+// other text, and no curve line or marker drawn over or under them (or, where nothing clear is near, a
+// white box drawn after the whole curve hides it beneath the text). Read back from the recorded drawing
+// calls, and from the pixels: no pixel of the curve's blue or the markers' red inside a label's box.
+
+struct PointPx {
+  double x, y;
+};
+
+// Distance in pixels from a point to a box (0 inside).
+double point_to_box(PointPx p, const Box& b) {
+  const double dx = std::max({b.left - p.x, 0.0, p.x - b.right});
+  const double dy = std::max({b.top - p.y, 0.0, p.y - b.bottom});
+  return std::hypot(dx, dy);
+}
+
+double point_to_segment(PointPx p, PointPx a, PointPx b) {
+  const double vx = b.x - a.x, vy = b.y - a.y;
+  const double len2 = vx * vx + vy * vy;
+  const double t = len2 > 0.0 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / len2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
+}
+
+// Distance in pixels from a segment to a box: 0 where the segment enters it (Liang-Barsky), else the least of
+// its ends' distances to the box and the box corners' distances to it.
+double segment_to_box(PointPx a, PointPx b, const Box& box) {
+  double t0 = 0.0, t1 = 1.0;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - box.left, box.right - a.x, a.y - box.top, box.bottom - a.y};
+  bool enters = true;
+  for (int i = 0; i < 4 && enters; ++i) {
+    if (p[i] == 0.0) {
+      enters = q[i] >= 0.0;
+    } else if (p[i] < 0.0) {
+      t0 = std::max(t0, q[i] / p[i]);
+    } else {
+      t1 = std::min(t1, q[i] / p[i]);
+    }
+  }
+  if (enters && t0 <= t1) return 0.0;
+  double d = std::min(point_to_box(a, box), point_to_box(b, box));
+  for (PointPx c : {PointPx{box.left, box.top}, PointPx{box.right, box.top}, PointPx{box.right, box.bottom},
+                    PointPx{box.left, box.bottom}})
+    d = std::min(d, point_to_segment(c, a, b));
+  return d;
+}
+
+// True when the curve's primitive p puts ink on the box: a line of width w reaches w / 2 from its axis, a
+// marker its half-size from its centre.
+bool curve_ink_meets(const Primitive& p, const Box& box) {
+  if (p.kind == Kind::marker) return point_to_box({p.pixels[0].x, p.pixels[0].y}, box) <= p.marker_px;
+  for (std::size_t k = 1; k < p.pixels.size(); ++k) {
+    const PointPx a{p.pixels[k - 1].x, p.pixels[k - 1].y}, b{p.pixels[k].x, p.pixels[k].y};
+    if (segment_to_box(a, b, box) <= p.line_width / 2.0) return true;
+  }
+  return false;
+}
+
+bool is_curve(const Primitive& p) {
+  return (p.kind == Kind::polyline && p.colour == kCurveBlue) || (p.kind == Kind::marker && p.colour == kMarkerRed);
+}
+
+// A white box drawn solid between `from` and the label at `label` that covers the label's box.
+bool hidden_beneath(const std::vector<Primitive>& rec, std::size_t from, std::size_t label, const Box& box) {
+  for (std::size_t i = from; i < label; ++i) {
+    const Primitive& r = rec[i];
+    if (r.kind != Kind::rectangle || r.colour != kWhite || std::abs(r.fill_style) != 4) continue;
+    const double left = std::min(r.pixels[0].x, r.pixels[1].x), right = std::max(r.pixels[0].x, r.pixels[1].x);
+    const double top = std::min(r.pixels[0].y, r.pixels[1].y), bottom = std::max(r.pixels[0].y, r.pixels[1].y);
+    if (left <= box.left && right >= box.right && top <= box.top && bottom >= box.bottom) return true;
+  }
+  return false;
+}
+
+// The label drawn last with this text in the labels' colour; its index in the recording or -1.
+std::ptrdiff_t label_index(const std::vector<Primitive>& rec, const std::string& text) {
+  for (std::size_t i = rec.size(); i-- > 0;)
+    if (rec[i].kind == Kind::text && rec[i].text == text && rec[i].colour == kSummaryBlue)
+      return static_cast<std::ptrdiff_t>(i);
+  return -1;
+}
+
+void expect_design_labels_readable(const model::Project& project, const model::ResultsSummary& summary) {
+  const Target t = Target::field(gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture);
+  const kit::Size size = kit::target_size(t);
+  const std::vector<Primitive> rec = kit::graphics_testing::recorded(t);
+  const LoadSettlementTexts texts = load_settlement_texts(project, summary);
+  // The plot area's border lines (0.1..0.95 of the width, 0.1..0.9 of the height): the labels' ink lies
+  // strictly between them.
+  const double left = std::round(0.1 * (size.width - 1)), right = std::round(0.95 * (size.width - 1));
+  const double top = std::round(0.1 * (size.height - 1)), bottom = std::round(0.9 * (size.height - 1));
+  std::size_t last_curve = 0;
+  for (std::size_t i = 0; i < rec.size(); ++i)
+    if (is_curve(rec[i])) last_curve = i;
+  std::vector<Box> labels;
+  for (const std::string& text : {texts.design_settlement, texts.design_load}) {
+    SCOPED_TRACE("label [" + text + "]");
+    const std::ptrdiff_t found = label_index(rec, text);
+    ASSERT_GE(found, 0) << "not drawn";
+    const auto index = static_cast<std::size_t>(found);
+    const Box box = bounds(rec[index]);
+    labels.push_back(box);
+    // Whole inside the plot area: its ink off the border lines and everything beyond.
+    int outside = 0, ink = 0;
+    for (int y = static_cast<int>(std::floor(box.top)) - 1; y <= static_cast<int>(std::ceil(box.bottom)) + 1; ++y)
+      for (int x = static_cast<int>(std::floor(box.left)) - 1; x <= static_cast<int>(std::ceil(box.right)) + 1; ++x) {
+        if (at(t, x, y) == kSummaryBlue) {
+          ++ink;
+          outside += !(x > left && x < right && y > top && y < bottom);
+        }
+      }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(outside, 0) << "ink on or beyond the plot area's border";
+    // No curve line or marker on it: none drawn after it reaches its box, and one drawn before it only
+    // where a white box drawn after the whole curve hides it.
+    const bool background = last_curve < index && hidden_beneath(rec, last_curve + 1, index, box);
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+      if (!is_curve(rec[i]) || !curve_ink_meets(rec[i], box)) continue;
+      EXPECT_TRUE(i < index && background)
+          << (rec[i].kind == Kind::marker ? "a marker" : "the curve") << " at " << rec[i].pixels[0].x << ", "
+          << rec[i].pixels[0].y << " on the label at " << box.left << ".." << box.right << ", " << box.top
+          << ".." << box.bottom;
+    }
+    int curve_pixels = 0;
+    for (int y = static_cast<int>(std::ceil(box.top)); y <= static_cast<int>(std::floor(box.bottom)); ++y)
+      for (int x = static_cast<int>(std::ceil(box.left)); x <= static_cast<int>(std::floor(box.right)); ++x)
+        curve_pixels += at(t, x, y) == kCurveBlue || at(t, x, y) == kMarkerRed;
+    EXPECT_EQ(curve_pixels, 0) << "pixels of the curve in the label's box";
+    // Clear of every other text (the other label, the summary, the axes' numbers and titles).
+    for (std::size_t i = 0; i < rec.size(); ++i) {
+      if (i == index || rec[i].kind != Kind::text) continue;
+      const Box o = bounds(rec[i]);
+      EXPECT_TRUE(box.right <= o.left || o.right <= box.left || box.bottom <= o.top || o.bottom <= box.top)
+          << "runs into [" << rec[i].text << "]";
+    }
+  }
+}
+
+class DesignLabels : public LoadSettlementChart {
+ protected:
+  // Runs the project and shows its chart.
+  void run_and_show(const model::Project& project, model::Results& results) {
+    const engine::RunOutcome outcome = engine::compute_axial_analysis(project, results, {});
+    ASSERT_TRUE(model::RunStatus::is_success(outcome.run_status)) << outcome.run_status;
+    show_load_settlement_curve(project, results);
+  }
+};
+
+constexpr std::int32_t kMethods[] = {model::SocketMethod::kFleming, model::SocketMethod::kKulhawyCarter,
+                                     model::SocketMethod::kLoadTransfer};
+
+// The example project (a 0.6 m pile of 10 m under 2500 kN, whose curve's first markers touched both
+// labels), and a strong-rock socket (capacity thirty to seventy times the design load), whose curve's
+// markers crowd the origin where the design point and its labels stand: as the shared socket (a pile of
+// 10 m under 2500 kN) and as a pile of 15 m under 6000 kN.
+TEST_F(DesignLabels, OnTheExampleAndAStrongRockSocketUnderEachSettlementMethod) {
+  const struct {
+    const char* what;
+    bool strong;
+    double length, load;  // m, kN; 0: as built
+  } cases[] = {{"example", false, 0.0, 0.0}, {"strong rock", true, 0.0, 0.0}, {"strong rock", true, 15.0, 6000.0}};
+  for (const auto& c : cases) {
+    for (std::int32_t method : kMethods) {
+      SCOPED_TRACE(std::string(c.what) + ", method " + std::to_string(method) + ", length " +
+                   std::to_string(c.length));
+      model::Project project = fixtures::default_project();
+      project.options.socket_method = method;
+      if (c.strong) samples::make_strong_rock_socket(project);
+      if (c.length > 0.0) {
+        project.pile.length = c.length;
+        project.pile.head_load = c.load;
+      }
+      auto results = std::make_unique<model::Results>();
+      run_and_show(project, *results);
+      if (c.strong)
+        ASSERT_GT(results->summary.shaft_capacity + results->summary.end_bearing_capacity,
+                  25.0 * project.pile.head_load);
+      expect_design_labels_readable(project, results->summary);
+    }
+  }
+}
+
+// A weak socket loaded near its capacity: the design point far along the curve, where the markers stand
+// apart, under each method.
+TEST_F(DesignLabels, NearTheCapacityOfAWeakSocket) {
+  for (std::int32_t method : kMethods) {
+    SCOPED_TRACE("method " + std::to_string(method));
+    model::Project project = fixtures::default_project();
+    project.options.socket_method = method;
+    auto results = std::make_unique<model::Results>();
+    run_and_show(project, *results);
+    const auto last = static_cast<std::size_t>(results->head_curve.point_count - 1);
+    project.pile.head_load = 0.9 * results->head_curve.load[last];
+    run_and_show(project, *results);
+    expect_design_labels_readable(project, results->summary);
+  }
+}
+
+// Curves of 50 points at every magnitude, loads up to Q (kN) and settlements up to S (m), with x = q / Q:
+// s = S x^4, stiff at first and soft near the end as a socket in strong rock, or s = S x, straight; the
+// design load a small part of Q or near it, its settlement on the curve.
+TEST_F(DesignLabels, AtEveryMagnitude) {
+  const struct {
+    double q, s, design;  // kN, m, fraction of q
+    int shape;            // 1: s = S x^4 (hugs the top edge, then falls); 2: s = S x (straight)
+  } cases[] = {
+      {1.0e-3, 1.0e-6, 0.1, 1}, {1.0e-3, 1.0e-6, 0.9, 2}, {2500.0, 0.02, 0.1, 1}, {2500.0, 0.02, 0.05, 2},
+      {1.6e5, 0.08, 0.015, 1},  {1.6e5, 0.08, 0.015, 2},  {1.0e7, 5.0, 0.1, 1},   {1.0e9, 100.0, 0.02, 2},
+      {1.0e9, 100.0, 0.9, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("Q " + std::to_string(c.q) + ", S " + std::to_string(c.s) + ", design " +
+                 std::to_string(c.design) + ", shape " + std::to_string(c.shape));
+    const auto settlement_at = [&](double x) { return c.shape == 1 ? c.s * x * x * x * x : c.s * x; };
+    auto results = std::make_unique<model::Results>();
+    results->head_curve.point_count = 50;
+    for (int k = 0; k < 50; ++k) {
+      const double x = k / 49.0;
+      results->head_curve.load[static_cast<std::size_t>(k)] = c.q * x;
+      results->head_curve.settlement[static_cast<std::size_t>(k)] = settlement_at(x);
+    }
+    results->summary = summary_of(settlement_at(c.design));
+    model::Project project = project_of(1, 1, 1, c.design * c.q);
+    show_load_settlement_curve(project, *results);
+    expect_design_labels_readable(project, results->summary);
+  }
+}
+
+// A curve of 500 points zigzagging between no settlement and the largest leaves no clear place in the plot
+// area: each label is drawn where it stands on a white ground that hides the curve beneath it.
+TEST_F(DesignLabels, WhereTheCurveLeavesNoRoomOnAGround) {
+  auto results = std::make_unique<model::Results>();
+  results->head_curve.point_count = 500;
+  for (int k = 0; k < 500; ++k) {
+    results->head_curve.load[static_cast<std::size_t>(k)] = 10.0 * k;
+    results->head_curve.settlement[static_cast<std::size_t>(k)] = k % 2 == 0 ? 0.0 : 0.05;
+  }
+  results->summary = summary_of(0.02);
+  const model::Project project = project_of(1, 1, 1, 2000.0);
+  show_load_settlement_curve(project, *results);
+  expect_design_labels_readable(project, results->summary);
+  const Target t = Target::field(gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture);
+  int grounds = 0;
+  for (const Primitive& p : kit::graphics_testing::recorded(t))
+    grounds += p.kind == Kind::rectangle && p.colour == kWhite && p.fill_style == 4;
+  EXPECT_EQ(grounds, 2);
 }
 
 }  // namespace

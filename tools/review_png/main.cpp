@@ -24,7 +24,8 @@
 //   Axial Load Transfer Plot dialog and the Copying window; and, in the subfolder "run", the result
 //   windows and charts above for the new project's example analysed by the load transfer method;
 // - the same in the subfolder "strong_rock" for the example with a pile of 1.2 m on a lower layer of
-//   50 MPa, whose capacities of about 168 000 kN give the widest numbers the results show.
+//   50 MPa, whose capacities of about 168 000 kN give the widest numbers the results show, and its
+//   load-settlement chart under each settlement method.
 //
 //   review_png OUTPUT_FOLDER
 
@@ -627,7 +628,25 @@ bool write_example_run(const model::Project& project, const model::DisplayFlags&
 // tables show in practice.
 bool write_strong_rock_run(model::Project project, const model::DisplayFlags& flags, const std::string& folder) {
   samples::make_strong_rock_socket(project);
-  return write_analysed_project(project, flags, folder, "strong_rock");
+  bool ok = write_analysed_project(project, flags, folder, "strong_rock");
+  // The load-settlement chart under each settlement method: the curve's markers crowd the design point.
+  for (std::int32_t method : {model::SocketMethod::kFleming, model::SocketMethod::kKulhawyCarter,
+                              model::SocketMethod::kLoadTransfer}) {
+    project.options.socket_method = method;
+    auto results = std::make_unique<model::Results>();
+    const engine::RunOutcome outcome = engine::compute_axial_analysis(project, *results, {});
+    if (!model::RunStatus::is_success(outcome.run_status)) {
+      std::fprintf(stderr, "the strong_rock project's run by method %d ended with status %d\n", method,
+                   outcome.run_status);
+      ok = false;
+      continue;
+    }
+    results::show_load_settlement_curve(project, *results);
+    ok = write(kit::Target::field(gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture),
+               folder + "/strong_rock/chart_load_settlement_method" + std::to_string(method) + ".png") && ok;
+    kit::dialog_hide(gui::dlg::kLoadSettlement);
+  }
+  return ok;
 }
 
 }  // namespace
