@@ -1,0 +1,59 @@
+#include "projectfile/file_calls.h"
+
+#include <climits>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace borvane::projectfile::detail {
+
+namespace {
+constexpr int kMaxLinkHops = 40;  // as the kernel's own limit on symbolic links in a path
+}  // namespace
+
+std::string reason(int error) { return std::strerror(error); }
+
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows symbolic links from path to the name they end at, which need not exist yet.
+bool resolve_links(const std::string& path, std::string& resolved, int& error) {
+  std::string p = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat info {};
+    if (::lstat(p.c_str(), &info) != 0) {
+      if (errno != ENOENT) {
+        error = errno;
+        return false;
+      }
+      resolved = p;
+      return true;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      resolved = p;
+      return true;
+    }
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(p.c_str(), target, sizeof target);
+    if (n < 0 || static_cast<std::size_t>(n) >= sizeof target) {
+      error = n < 0 ? errno : ENAMETOOLONG;
+      return false;
+    }
+    const std::string link(target, static_cast<std::size_t>(n));
+    p = link.front() == '/' ? link : folder_of(p) + "/" + link;
+  }
+  error = ELOOP;
+  return false;
+}
+
+}  // namespace borvane::projectfile::detail

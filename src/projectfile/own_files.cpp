@@ -1,0 +1,148 @@
+#include "projectfile/own_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "projectfile/file_calls.h"
+#include "projectfile/file_io.h"
+
+namespace borvane::projectfile::detail {
+
+namespace {
+
+// The program's own files beside a target, its temporaries and kept copies, are named
+// ".borvane-<h>-<m>-<pid>-<n>.tmp": h the 16 hex digits of a hash of the target's name (64-bit FNV-1a),
+// so that the leftovers of one file are told from those of another and from the user's files whatever
+// the length of its name; m 8 hex digits naming the machine (below), since a process id says whether
+// a save still runs only on the machine that made it, and a folder on a network file system is shared
+// by several; pid the process that made it, so that a save leaves alone the files of a save still
+// running; n a counter of that process. Saves before the machine was named wrote
+// ".borvane-<h>-<pid>-<n>.tmp"; such a file is still known as the program's own (it is no other hard
+// link of the twin) but never removed, its machine being unknown. The lock of a pair is
+// ".borvane-<h>.lock", h of the twin's name (the twin is shared by every project name that maps to it).
+std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 0xcbf29ce484222325ULL) {
+  for (const unsigned char c : text) h = (h ^ c) * 0x100000001b3ULL;
+  return h;
+}
+
+constexpr std::size_t kMachineDigits = 8;
+
+// This machine: a hash of its machine id (systemd's, or D-Bus's where that is missing) and its host
+// name, so that two containers started from one image still differ by their host names.
+const std::string& machine_tag() {
+  static const std::string tag = [] {
+    std::string id;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+      if (read_file_bytes(file, 64, id).ok() && !id.empty()) break;
+      id.clear();
+    }
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    const std::uint64_t h = fnv1a(host, fnv1a(id));
+    char hex[kMachineDigits + 1];
+    std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(h & 0xffffffffULL));
+    return std::string(hex);
+  }();
+  return tag;
+}
+
+std::string own_prefix(const std::string& target_name) { return own_name(target_name) + "-"; }
+
+OwnFile leftover_owner(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return {};
+  auto parse = [&](std::size_t at, pid_t& pid) {
+    auto digits = [&](int most) {
+      const std::size_t start = at;
+      while (at < name.size() && at - start < static_cast<std::size_t>(most) && name[at] >= '0' && name[at] <= '9')
+        ++at;
+      return at > start ? name.substr(start, at - start) : std::string();
+    };
+    const std::string number = digits(9);  // pids are below 2^22 on Linux
+    if (number.empty() || at >= name.size() || name[at++] != '-') return false;
+    if (digits(10).empty() || name.compare(at, std::string::npos, ".tmp") != 0) return false;
+    pid = static_cast<pid_t>(std::stol(number));
+    return true;
+  };
+  OwnFile file;
+  const std::size_t at = prefix.size();
+  const bool tagged = name.size() > at + kMachineDigits && name[at + kMachineDigits] == '-' &&
+                      std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at),
+                                  name.begin() + static_cast<std::ptrdiff_t>(at + kMachineDigits),
+                                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+  if (tagged && parse(at + kMachineDigits + 1, file.pid)) {
+    file.this_machine = name.compare(at, kMachineDigits, machine_tag()) == 0;
+  } else if (!parse(at, file.pid)) {
+    return {};
+  }
+  file.own = file.pid > 0;
+  return file;
+}
+
+bool process_is_gone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::string own_name(const std::string& target_name) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(target_name)));
+  return ".borvane-" + std::string(hex);
+}
+
+std::string temporary_name(const std::string& folder_path, const std::string& target_name) {
+  static unsigned counter = 0;
+  std::string folder = folder_path;
+  if (folder.back() != '/') folder += '/';
+  return folder + own_prefix(target_name) + machine_tag() + "-" + std::to_string(::getpid()) + "-" +
+         std::to_string(++counter) + ".tmp";
+}
+
+void for_each_leftover(const std::string& resolved,
+                       const std::function<void(const std::string&, const OwnFile&, const struct stat&)>& visit) {
+  const std::string folder = folder_of(resolved);
+  const std::string prefix = own_prefix(name_of(resolved));
+  std::vector<std::pair<std::string, OwnFile>> found;  // listed first: visit may remove files
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir))
+    if (const OwnFile owner = leftover_owner(entry->d_name, prefix); owner.own)
+      found.emplace_back(folder + "/" + entry->d_name, owner);
+  ::closedir(dir);
+  for (const auto& [path, owner] : found) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) visit(path, owner, info);
+  }
+}
+
+int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp_path = temporary_name(folder, target_name);
+    const int fd = after("open", ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Removes the program's own files left beside the target of path by saves that were cut short on
+// this machine (their process is gone); the files of a save still running, those made on another
+// machine and every other name stay. Called only while the pair's lock is held: without it a save
+// cannot tell a file of a dead save from one another save has just made.
+void remove_leftovers(const std::string& path) {
+  std::string resolved;
+  int error = 0;
+  if (!resolve_links(path, resolved, error)) return;
+  for_each_leftover(resolved, [](const std::string& leftover, const OwnFile& owner, const struct stat&) {
+    if (owner.this_machine && process_is_gone(owner.pid)) after("unlink", ::unlink(leftover.c_str()));
+  });
+}
+}  // namespace borvane::projectfile::detail

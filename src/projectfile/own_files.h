@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's own files beside a file it writes: their names, and finding and removing those left
+// by saves that were cut short. Internal to src/projectfile.
+
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace borvane::projectfile::detail {
+
+// ".borvane-<h>", h naming the target (below); the pair's lock file is this name plus ".lock".
+std::string own_name(const std::string& target_name);
+
+// A fresh name of the program's own for a file beside target_name in folder_path.
+std::string temporary_name(const std::string& folder_path, const std::string& target_name);
+
+// What the name of a file beside a target says of it: whether it is one of the program's own files
+// for that target and, where it is, the process and whether that ran on this machine.
+struct OwnFile {
+  bool own = false;
+  pid_t pid = 0;
+  bool this_machine = false;  // false also for a name from before machines were named
+};
+
+// Calls visit(path, owner, info) for every regular file of the program's own for the target at
+// resolved (in its folder).
+void for_each_leftover(const std::string& resolved,
+                       const std::function<void(const std::string&, const OwnFile&, const struct stat&)>& visit);
+
+// Creates a new file in folder under a fresh short name of the program's own for target_name,
+// checked against existing files by O_EXCL: the open descriptor, or -1 with errno set.
+int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path);
+
+// Removes the program's own files left beside the target of path by saves that were cut short.
+void remove_leftovers(const std::string& path);
+
+}  // namespace borvane::projectfile::detail
