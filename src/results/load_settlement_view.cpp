@@ -165,16 +165,15 @@ enum class Clearance { clear, moved, covered };
 // longer reads as the design point's.
 constexpr double kFarthestShift = 6.0;
 
-// Keeps a label off the curve: where the curve's ink reaches its box (or a text lies within `at_place`'s
-// gap of it), it goes to the nearest place near by clear of the curve, of the guide lines and of the texts
-// (`moved`), and where there is none it stays, `covered`.
-Clearance keep_off_curve(MarkLabel& m, const LabelRoom& r, const kit::LabelClearance& at_place,
-                         const kit::LabelClearance& moved) {
+// Keeps a label off the curve and the guide lines: where their ink reaches its box (or a text lies within
+// the gap of it), it goes to the nearest place near by clear of them all (`moved`), and where there is none
+// it stays, `covered`.
+Clearance keep_off_curve(MarkLabel& m, const LabelRoom& r, const kit::LabelClearance& clearance) {
   const std::optional<kit::PixelBox> box = box_of(m, kit::TextExtent::advance);
   const std::optional<kit::PixelBox> ink = box_of(m, kit::TextExtent::ink);
-  if (!box || !ink || kit::label_clear(*box, *ink, at_place)) return Clearance::clear;
+  if (!box || !ink || kit::label_clear(*box, *ink, clearance)) return Clearance::clear;
   const std::optional<kit::PixelShift> shift =
-      kit::nearest_clear_shift(*box, *ink, moved, kFarthestShift * (box->bottom - box->top));
+      kit::nearest_clear_shift(*box, *ink, clearance, kFarthestShift * (box->bottom - box->top));
   if (!shift) return Clearance::covered;
   m.x += static_cast<float>(shift->dx) * r.per_px_x;
   m.y += static_cast<float>(shift->dy) * r.per_px_y;
@@ -182,7 +181,7 @@ Clearance keep_off_curve(MarkLabel& m, const LabelRoom& r, const kit::LabelClear
 }
 
 // What the design labels keep clear of besides the plot area's border: the curve's ink, the guide lines'
-// (where a label is moved) and the capacity summary's texts.
+// and the capacity summary's texts.
 struct LabelObstacles {
   std::vector<kit::PixelStroke> curve;
   std::vector<kit::PixelStroke> guides;
@@ -190,21 +189,19 @@ struct LabelObstacles {
 };
 
 // The design settlement's label B first, then the design load's A (clear of B as well), each kept off the
-// curve: moved to the nearest clear place, or, with none near by, drawn on a white ground where it stands;
+// curve and the guide lines: a label the rule puts on a guide line (A, 0.2 S below the horizontal one, does
+// so where S is small on the chart's scale) or near enough that the line's pixel may touch its box moves
+// like one on the curve, to the nearest clear place, or, with none near by, is drawn on a white ground;
 // A is left out where it would stand on B (the subtitle states the design load). False when A is left out.
 bool keep_labels_off_curve(MarkLabel& load, MarkLabel& settlement, const LabelRoom& r, const LabelObstacles& o) {
   std::vector<kit::PixelStroke> everything = o.curve;
   everything.insert(everything.end(), o.guides.begin(), o.guides.end());
   const double gap = kit::text_width_px(" ");
-  settlement.on_ground =
-      keep_off_curve(settlement, r, {r.room, o.curve, o.texts, gap}, {r.room, everything, o.texts, gap}) ==
-      Clearance::covered;
+  settlement.on_ground = keep_off_curve(settlement, r, {r.room, everything, o.texts, gap}) == Clearance::covered;
   std::vector<kit::PixelBox> taken = o.texts;
   const std::optional<kit::PixelBox> b = box_of(settlement, kit::TextExtent::advance);
   if (b) taken.push_back(*b);
-  if (keep_off_curve(load, r, {r.room, o.curve, taken, gap}, {r.room, everything, taken, gap}) !=
-      Clearance::covered)
-    return true;
+  if (keep_off_curve(load, r, {r.room, everything, taken, gap}) != Clearance::covered) return true;
   const std::optional<kit::PixelBox> a = box_of(load, kit::TextExtent::advance);
   load.on_ground = true;
   return !a || !b || kit::boxes_clear(*a, *b, gap);

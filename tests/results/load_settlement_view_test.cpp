@@ -376,8 +376,9 @@ TEST_F(LoadSettlementChart, LargerPicture) {
 // ---------------------------------------------------------------------------------------------------------
 // The design point's labels are readable: whole inside the plot area, clear of each other and of every
 // other text, and no curve line or marker drawn over or under them (or, where nothing clear is near, a
-// white box drawn after the whole curve hides it beneath the text). Read back from the recorded drawing
-// calls, and from the pixels: no pixel of the curve's blue or the markers' red inside a label's box.
+// white box drawn after the whole curve hides it beneath the text), and a pixel clear of the guide lines.
+// Read back from the recorded drawing calls, and from the pixels: no pixel of the curve's blue or the
+// markers' red inside a label's box, no guide-line pixel within a pixel of it.
 
 struct PointPx {
   double x, y;
@@ -457,6 +458,39 @@ std::ptrdiff_t label_index(const std::vector<Primitive>& rec, const std::string&
   return -1;
 }
 
+// The pixels of the guide lines: the magenta drawn, and the pixels of the recorded guide lines (a line
+// from one point to another on the same row or column, ends snapped to the nearest pixel), so that a
+// label drawn over a guide line still shows it.
+std::vector<std::pair<int, int>> guide_pixels(const Target& t, const std::vector<Primitive>& rec) {
+  std::vector<std::pair<int, int>> out;
+  const kit::Size size = kit::target_size(t);
+  for (int y = 0; y < size.height; ++y)
+    for (int x = 0; x < size.width; ++x)
+      if (at(t, x, y) == kGuide) out.push_back({x, y});
+  for (const Primitive& p : rec) {
+    if (p.kind != Kind::line || p.colour != kGuide) continue;
+    const auto x1 = static_cast<int>(std::lround(p.pixels[0].x)), y1 = static_cast<int>(std::lround(p.pixels[0].y));
+    const auto x2 = static_cast<int>(std::lround(p.pixels[1].x)), y2 = static_cast<int>(std::lround(p.pixels[1].y));
+    EXPECT_TRUE(x1 == x2 || y1 == y2) << "a guide line neither across nor down";
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+      for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) out.push_back({x, y});
+  }
+  return out;
+}
+
+// A label's box, grown by a pixel on every side, holds no pixel of a guide line: a pixel's centre at
+// (x, y) lies in it when left - 1 <= x <= right + 1 and top - 1 <= y <= bottom + 1.
+void expect_clear_of_guide_lines(const Target& t, const std::vector<Primitive>& rec, const Box& box) {
+  int touching = 0;
+  for (const auto& [x, y] : guide_pixels(t, rec)) {
+    if (x < box.left - 1.0 || x > box.right + 1.0 || y < box.top - 1.0 || y > box.bottom + 1.0) continue;
+    if (++touching == 1)
+      ADD_FAILURE() << "guide line at " << x << ", " << y << " within a pixel of the label at " << box.left
+                    << ".." << box.right << ", " << box.top << ".." << box.bottom;
+  }
+  EXPECT_EQ(touching, 0);
+}
+
 void expect_design_labels_readable(const model::Project& project, const model::ResultsSummary& summary) {
   const Target t = Target::field(gui::dlg::kLoadSettlement, gui::fld::kSettlementPicture);
   const kit::Size size = kit::target_size(t);
@@ -510,6 +544,7 @@ void expect_design_labels_readable(const model::Project& project, const model::R
       EXPECT_TRUE(box.right <= o.left || o.right <= box.left || box.bottom <= o.top || o.bottom <= box.top)
           << "runs into [" << rec[i].text << "]";
     }
+    expect_clear_of_guide_lines(t, rec, box);
   }
 }
 
