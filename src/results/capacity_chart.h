@@ -24,7 +24,8 @@ struct CapacityChartRange {
 };
 
 // Draws CapacityQuantity q (1..13) into the target: bands, frame, axes, title, outer border, the curves
-// (main red; for 5 and 9 also shaft blue and end bearing green), their markers and the legend. Reads
+// (main red; for 5 and 9 also shaft blue and end bearing green), their markers and the legend (inside the
+// frame, on a white ground over the grid and the curves). Reads
 // results.capacity, AnalysisOptions (element count, factors, units, plug condition), PileData (installation
 // type, section type) and LayerTable; writes nothing of the model (normalise_for_length_chart is the
 // caller's). N outside 1..300: no curves, markers or range. A quantity outside 1..13: no title, curves or

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "chart_test_support.h"
 #include "kit/graphics.h"
 #include "kit/kit.h"
 #include "kit/testing.h"
@@ -207,6 +209,81 @@ TEST_F(CapacityChart, CombinedPlotsDrawThreeCurvesAndThreeLegendRows) {
     const std::string kind = q == 5 ? "Ultimate" : "Factored";
     EXPECT_EQ(legend, (std::vector<std::string>{kind + " Total Pile Capacity", kind + " Shaft Resistance",
                                                 kind + " End Bearing Resistance"}));
+  }
+}
+
+// A legend label drawn alone, at its point in its font, on a white picture of the chart's size and plot
+// units: what the chart must show inside the label's box when nothing else lies beneath the label.
+Target label_alone(const Target& chart, const Primitive& label, kit::Size size) {
+  const kit::PlotPoint top_left = kit::to_plot_units(chart, 0.0, 0.0);
+  const kit::PlotPoint bottom_right = kit::to_plot_units(chart, size.width - 1.0, size.height - 1.0);
+  const Target alone = Target::bitmap(kit::create_bitmap(size.width, size.height));
+  kit::select_target(alone);
+  kit::set_area(0.0f, 0.0f, 1.0f, 1.0f);
+  kit::set_units(top_left.x, bottom_right.y, bottom_right.x, top_left.y);
+  // The label's own pixel size: min(h H, 1.8 w W) rounded, with w too large to count.
+  kit::set_font(100, 8, 1.0f, static_cast<float>(label.font_px) / static_cast<float>(size.height));
+  kit::set_colour(label.colour);
+  kit::set_text_justify(label.justify, label.angle);
+  kit::draw_text(label.points[0].x, label.points[0].y, label.text);
+  return alone;
+}
+
+// The legend lies inside the plot frame on a clear ground: every label's box off the frame's lines, and
+// inside it nothing but the label itself (no grid line, band or curve) at the field's size, smaller and
+// larger ones, narrow and wide. Frame by hand: V = 1.25 x the largest value, the plot units -V/7 .. V
+// across and -L - 0.04000001 L / 0.9 .. 0.060000017 L / 0.9 up; the frame 0 .. V - 0.4 V / 7 by -L .. 0.
+TEST_F(CapacityChart, LegendInsideTheFrameOnAClearGround) {
+  project_.options.shaft_factor_compression = 0.5;
+  project_.options.base_factor_compression = 0.4;
+  const struct {
+    int quantity;
+    double largest;  // kN: 1750 + 2000 at the toe; factored 0.5 x 1750 + 0.4 x 2000; Fb 2000
+    std::size_t rows;
+  } quantities[] = {{5, 3750.0, 3}, {9, 1675.0, 3}, {3, 2000.0, 1}};
+  const kit::Size sizes[] = {field_size(), {260, 310}, {200, 230}, {1000, 1100}, {1200, 500}, {320, 900}, {150, 900}};
+  for (const auto& q : quantities) {
+    for (const kit::Size size : sizes) {
+      SCOPED_TRACE("quantity " + std::to_string(q.quantity) + ", " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
+      gt::reset();
+      const Target t = bitmap(size);
+      (void)draw_capacity_chart(project_, *results_, q.quantity, t);
+      if (const char* dump = std::getenv("BORVANE_DUMP_CHARTS"))
+        gt::save_target_png(t, std::string(dump) + "/legend_q" + std::to_string(q.quantity) + "_" +
+                                   std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+      const double v = 1.25 * q.largest, l = 10.0;
+      const chart_test::Mapping m{-v / 7.0, -l - 0.04000001 * l / 0.9, v, 0.060000017 * l / 0.9,
+                                  size.width, size.height};
+      const int left = m.col(0.0), right = m.col(v - 0.4 * v / 7.0), top = m.row(0.0), bottom = m.row(-l);
+      std::vector<Primitive> labels;
+      for (const Primitive& text : gt::recorded_texts(t))
+        if (text.justify == 0) labels.push_back(text);  // the legend's labels: the only texts set from the left
+      ASSERT_EQ(labels.size(), q.rows);
+      for (const Primitive& label : labels) {
+        SCOPED_TRACE(label.text);
+        const chart_test::Box box = chart_test::bounds(label);
+        // Off the frame's lines: the box ends before the half pixel of each line begins.
+        EXPECT_GT(box.left, left + 0.5);
+        EXPECT_LT(box.right, right - 0.5);
+        EXPECT_GT(box.top, top + 0.5);
+        EXPECT_LT(box.bottom, bottom - 0.5);
+        // Every pixel of the box as the label alone shows it; the label's ink there.
+        const Target alone = label_alone(t, label, size);
+        int differing = 0, ink = 0;
+        for (int y = static_cast<int>(std::ceil(box.top)); y <= static_cast<int>(std::floor(box.bottom)); ++y)
+          for (int x = static_cast<int>(std::ceil(box.left)); x <= static_cast<int>(std::floor(box.right)); ++x) {
+            const Rgb drawn = chart_test::at(t, x, y), expected = chart_test::at(alone, x, y);
+            ink += expected == kGrey;
+            if (drawn != expected && ++differing == 1)
+              ADD_FAILURE() << "at " << x << ", " << y << " the chart shows " << drawn.r << "," << drawn.g << ","
+                            << drawn.b << " where the label alone shows " << expected.r << "," << expected.g << ","
+                            << expected.b;
+          }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(ink, 10);
+      }
+    }
   }
 }
 

@@ -584,9 +584,10 @@ TEST_F(DesignLabels, OnTheExampleAndAStrongRockSocketUnderEachSettlementMethod) 
       }
       auto results = std::make_unique<model::Results>();
       run_and_show(project, *results);
-      if (c.strong)
+      if (c.strong) {
         ASSERT_GT(results->summary.shaft_capacity + results->summary.end_bearing_capacity,
                   25.0 * project.pile.head_load);
+      }
       expect_design_labels_readable(project, results->summary);
     }
   }

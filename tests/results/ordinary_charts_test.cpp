@@ -3,8 +3,9 @@
 // same coordinates, colours, line styles, texts and font sizes, in the same order, hence the same pixels.
 //
 // The reference is tests/data/results/ordinary_chart_digests.txt: one digest per chart of the canonical
-// listing below, taken from the drawing code as it stood before that rule existed (two load-settlement
-// charts, whose design labels lay on the curve, taken again when the labels learnt to keep off it). With
+// listing below, taken from the drawing code as it stood before that rule existed (the load-settlement
+// charts whose design labels lay on the curve or a guide line taken again when the labels learnt to keep
+// off them, the capacity charts when their legend learnt to stand inside the frame on a white ground). With
 // the environment variable BORVANE_WRITE_CHART_DIGESTS set to a path the test writes the digests it sees
 // there instead (to take a reference again after a deliberate change of an ordinary drawing).
 
