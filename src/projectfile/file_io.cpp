@@ -15,8 +15,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -121,6 +123,14 @@ FileStatus check_name(const std::string& shown, const std::string& path) {
   return FileStatus::success();
 }
 
+// Whether this process may act as the owner of any file (CAP_FOWNER in its effective set, as root has).
+bool acts_as_any_owner() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
+}
+
 FileStatus inspect_target(const std::string& path, Target& target) {
   FileStatus status = check_name(path, path);
   if (!status.ok()) return status;
@@ -143,6 +153,14 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   // Root passes access(); the mode bits still say that the file is not meant to be written.
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.resolved.c_str(), W_OK) != 0)
     return write_failure(path, "the file is read-only");
+  // In a folder with the sticky bit (a shared folder such as /tmp) the system lets only the file's
+  // owner, the folder's owner or a process with the right to act as any file's owner (CAP_FOWNER, root)
+  // rename over a file or remove it. Checked here, so that such a save makes no file at all (a kept
+  // copy linked to another user's file could not even be removed).
+  struct stat folder {};
+  if (::stat(folder_of(target.resolved).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      info.st_uid != ::geteuid() && folder.st_uid != ::geteuid() && !acts_as_any_owner())
+    return write_failure(path, "the folder lets only the file's owner replace it; save it under another name");
   // Replacing the file would cut it from its other names; writing it in place could leave it half
   // written. The user saves under another name instead. A name of the program's own (the kept copy of
   // a save that was cut short) is not one of them: the file then simply loses that name.

@@ -13,8 +13,9 @@ namespace borvane::projectfile {
 // Checks, before a byte is written, that path can take a new file: the name fits the file system,
 // its folder exists and is not on a file system mounted read-only, and an existing target is a
 // regular file (a symbolic link is followed to one) that the user may write by its mode bits (checked
-// for root as well, as editors do) and that has no other hard links (a hidden kept copy left by a save
-// that was cut short does not count). A kWrite status names the path and the problem; nothing is
+// for root as well, as editors do), that has no other hard links (a hidden kept copy left by a save
+// that was cut short does not count) and that, in a folder with the sticky bit, the user may replace
+// (its owner, the folder's owner or root). A kWrite status names the path and the problem; nothing is
 // touched.
 FileStatus check_write_target(const std::string& path);
 
