@@ -198,10 +198,14 @@ void keep_owner(int fd, const Target& target) {
 
 constexpr const char* kAccessList = "system.posix_acl_access";  // a POSIX access list, as the kernel keeps it
 
-// The extended attributes of the replaced file (among them its access list) go to the new file, each
-// as far as the system lets the saver set it (a user attribute needs write permission, an access list
-// the file's owner, a security or trusted one privilege); one that is refused is left out and the
-// save goes on. An access list the new file inherited from the folder's default list, where the old
+// The extended attributes that say who may use the file and that belong to it, not to its content,
+// go to the new file: the user attributes (user.*), the access list and the SELinux label
+// (security.selinux). Every other one stays behind: a security.ima or security.evm value is a
+// signature of the old content, which would make the new file fail appraisal, and the trusted.*
+// attributes belong to the kernel and the file system (overlayfs' among them). Each goes as far as the
+// system lets the saver set it (a user attribute needs write permission, an access list the file's
+// owner, a label the right to relabel); one that is refused is left out and the save goes on. A file
+// system without attributes has none to give. An access list the new file inherited from the folder's default list, where the old
 // file had none, is taken away, so that the new file grants what the old one did. Called before the
 // permission bits are set: a list's mask is the group bits, which the old file's mode already holds.
 void keep_attributes(int fd, const Target& target) {
@@ -220,6 +224,9 @@ void keep_attributes(int fd, const Target& target) {
   for (ssize_t at = 0; at < size;) {
     const char* name = names.data() + at;
     at += static_cast<ssize_t>(std::strlen(name)) + 1;
+    if (std::strncmp(name, "user.", 5) != 0 && std::strcmp(name, kAccessList) != 0 &&
+        std::strcmp(name, "security.selinux") != 0)
+      continue;
     ssize_t length = ::lgetxattr(from, name, nullptr, 0);
     if (length < 0) continue;
     value.resize(static_cast<std::size_t>(length) + 1);

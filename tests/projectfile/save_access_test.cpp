@@ -1,4 +1,6 @@
-// Who may save over a file: in a folder with the sticky bit only those the system lets replace a file.
+// Who may save over a file, and what the new file keeps: in a folder with the sticky bit only those the
+// system lets replace a file save over it; only the attributes about who may use a file go to the new
+// one.
 
 #include <gtest/gtest.h>
 
@@ -33,11 +35,60 @@ namespace {
 using model::Project;
 using model::Results;
 
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// An access list written as getfacl's short form ("user::rw-,user:1003:rw-,group::r--,mask::rw-,
+// other::---"), turned into the kernel's bytes: version 2, then per entry a 16-bit tag (user 1, named
+// user 2, group 4, named group 8, mask 16, other 32), 16-bit bits (r 4, w 2, x 1) and a 32-bit id,
+// little-endian, in the order written.
+std::string list_bytes(const std::string& text) {
+  std::string bytes;
+  auto put = [&](std::uint32_t value, int size) {
+    for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+  };
+  put(2, 4);
+  std::stringstream entries(text);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const auto first = entry.find(':');
+    const auto second = entry.find(':', first + 1);
+    const std::string kind = entry.substr(0, first);
+    const std::string id = entry.substr(first + 1, second - first - 1);
+    const std::string rwx = entry.substr(second + 1);
+    const std::uint32_t tag = kind == "user" ? (id.empty() ? 1 : 2)
+                              : kind == "group" ? (id.empty() ? 4 : 8)
+                              : kind == "mask"  ? 16
+                                                : 32;
+    put(tag, 2);
+    put((rwx[0] == 'r' ? 4 : 0) | (rwx[1] == 'w' ? 2 : 0) | (rwx[2] == 'x' ? 1 : 0), 2);
+    put(id.empty() ? 0xffffffff : static_cast<std::uint32_t>(std::stoul(id)), 4);
+  }
+  return bytes;
+}
+
+std::string attribute(const std::string& file, const char* name) {
+  std::string value(4096, '\0');
+  const ssize_t n = ::lgetxattr(file.c_str(), name, value.data(), value.size());
+  return n < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(n));
+}
+
+std::set<std::string> attribute_names(const std::string& file) {
+  char names[4096];
+  const ssize_t size = ::llistxattr(file.c_str(), names, sizeof names);
+  std::set<std::string> out;
+  for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) out.insert(names + at);
+  return out;
+}
+
 // A file of bytes for the owner and group with the mode.
 void put_file(const std::string& file, const std::string& bytes, uid_t owner, gid_t group, mode_t mode) {
   write_all(file, bytes);
   ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
   ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
+mode_t mode_of(const std::string& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
 }
 
 std::vector<std::string> names_of(const std::string& folder) {
@@ -157,6 +208,54 @@ TEST_F(SaveAccess, InAStickyFolderOnlyThoseWhoMayReplaceTheFileSave) {
       expect_old_pair(in);
     }
     EXPECT_EQ(names_of(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+}
+
+// Root's save copies the user attributes, the access list and the SELinux label of the old files and
+// no other attribute: not security.ima or security.evm (signatures of the old content) nor the kernel's
+// trusted.* (overlayfs' origin, say).
+TEST_F(SaveAccess, OnlyTheAttributesAboutWhoMayUseAFileAreCopied) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set trusted and security attributes";
+  const std::string in = folder("attributes", 0, 0, 0755);
+  put_pair(in, 4001, 4001, 0640);
+  const std::string list = list_bytes("user::rw-,user:4003:rw-,group::r--,mask::rw-,other::---");
+  const std::string label = std::string("system_u:object_r:user_home_t:s0") + '\0';
+  struct Attribute {
+    const char* name;
+    std::string value;
+    bool kept;
+  };
+  const Attribute attributes[] = {
+      {"user.note", "keep", true},
+      {kAccessList, list, true},
+      {"security.selinux", label, true},
+      {"security.ima", std::string("\x04\x03\xfe", 3), false},
+      {"security.evm", std::string("\x01\x02", 2), false},
+      {"trusted.overlay.origin", std::string("\x00\x01\x02\x03", 4), false},
+  };
+  std::set<std::string> kept;
+  for (const Attribute& a : attributes) {
+    bool set = true;
+    for (const char* name : {"/job.BVN", "/job.DAT"})
+      set = set && ::setxattr((in + name).c_str(), a.name, a.value.data(), a.value.size(), 0) == 0;
+    if (!set && (a.kept || std::string(a.name).rfind("trusted.", 0) == 0))
+      GTEST_SKIP() << "the file system refuses " << a.name << ": " << std::strerror(errno);
+    if (set && a.kept) kept.insert(a.name);
+  }
+  ASSERT_TRUE(kept.count("user.note") && kept.count(kAccessList));
+  ASSERT_TRUE(attribute_names(in + "/job.DAT").count("trusted.overlay.origin"));
+
+  const FileStatus st = save_in(in, b_);
+  ASSERT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(titles_in(in), kTitlesB);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(attribute_names(in + name), kept);
+    for (const Attribute& a : attributes) {
+      if (!kept.count(a.name)) continue;
+      EXPECT_EQ(attribute(in + name, a.name), a.value) << a.name;
+    }
+    EXPECT_EQ(mode_of(in + name), 0660u);
   }
 }
 
