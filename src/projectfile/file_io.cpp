@@ -15,8 +15,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -121,6 +125,14 @@ FileStatus check_name(const std::string& shown, const std::string& path) {
   return FileStatus::success();
 }
 
+// Whether this process may act as the owner of any file (CAP_FOWNER in its effective set, as root has).
+bool acts_as_any_owner() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
+}
+
 FileStatus inspect_target(const std::string& path, Target& target) {
   FileStatus status = check_name(path, path);
   if (!status.ok()) return status;
@@ -143,6 +155,14 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   // Root passes access(); the mode bits still say that the file is not meant to be written.
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.resolved.c_str(), W_OK) != 0)
     return write_failure(path, "the file is read-only");
+  // In a folder with the sticky bit (a shared folder such as /tmp) the system lets only the file's
+  // owner, the folder's owner or a process with the right to act as any file's owner (CAP_FOWNER, root)
+  // rename over a file or remove it. Checked here, so that such a save makes no file at all (a kept
+  // copy linked to another user's file could not even be removed).
+  struct stat folder {};
+  if (::stat(folder_of(target.resolved).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+      info.st_uid != ::geteuid() && folder.st_uid != ::geteuid() && !acts_as_any_owner())
+    return write_failure(path, "the folder lets only the file's owner replace it; save it under another name");
   // Replacing the file would cut it from its other names; writing it in place could leave it half
   // written. The user saves under another name instead. A name of the program's own (the kept copy of
   // a save that was cut short) is not one of them: the file then simply loses that name.
@@ -163,29 +183,180 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   return FileStatus::success();
 }
 
-// Owner and group of a replaced file: the new file takes the old one's owner and group where the
-// system allows it (a saver with the right to change owners, or one who owns the file and belongs to
-// its group). Where the owner cannot be kept, the group is kept where the saver belongs to it, so that
-// a project in a shared group folder, saved by another member of the group, stays readable for its
-// owner and the group. Where neither can be kept the file gets the saver's own, as a new file does.
-// What the new file got is asked of the file itself: in a set-group-ID folder (or on a file system
-// mounted with grpid) it has the folder's group, not the saver's.
-// The permission bits are kept in every case (set afterwards: a change of owner clears the set-ID bits).
-void keep_owner(int fd, const Target& target) {
-  struct stat got {};
-  if (::fstat(fd, &got) == 0 && got.st_uid == target.owner && got.st_gid == target.group) return;
-  if (after("fchown", ::fchown(fd, target.owner, target.group)) == 0) return;
-  after("fchown", ::fchown(fd, static_cast<uid_t>(-1), target.group));
+// The extended attribute in which the kernel keeps a file's POSIX access list, and a folder's default
+// list (given to the files made in it).
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+
+// Reads the extended attribute name of the file at path (of what a link points to where follow is set)
+// into value; false where there is none or it cannot be read (a file system without attributes).
+bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value) {
+  auto get = [&](void* into, std::size_t size) {
+    return follow ? ::getxattr(path.c_str(), name, into, size) : ::lgetxattr(path.c_str(), name, into, size);
+  };
+  for (int attempt = 0; attempt < 4; ++attempt) {  // the value may grow between the two calls
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return false;
+    value.resize(static_cast<std::size_t>(size) + 1);
+    const ssize_t got = get(value.data(), value.size());
+    if (got >= 0) {
+      value.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (errno != ERANGE) return false;
+  }
+  return false;
 }
 
-constexpr const char* kAccessList = "system.posix_acl_access";  // a POSIX access list, as the kernel keeps it
+// A POSIX access list in the form the kernel reads and writes as the attribute above: a version
+// (2), then 8-byte entries {tag, permission bits rwx, user or group id}, all little-endian, sorted by
+// tag and, among the named users and the named groups, by id; the kernel refuses any other order.
+namespace access_list {
 
-// The extended attributes of the replaced file (among them its access list) go to the new file, each
-// as far as the system lets the saver set it (a user attribute needs write permission, an access list
-// the file's owner, a security or trusted one privilege); one that is refused is left out and the
-// save goes on. An access list the new file inherited from the folder's default list, where the old
-// file had none, is taken away, so that the new file grants what the old one did. Called before the
-// permission bits are set: a list's mask is the group bits, which the old file's mode already holds.
+enum Tag : std::uint16_t {
+  kOwner = 0x01,       // the file's owner (its bits are the mode's owner bits)
+  kUser = 0x02,        // a named user
+  kOwningGroup = 0x04, // the file's group
+  kGroup = 0x08,       // a named group
+  kMask = 0x10,        // the most any named user or group and the owning group get (the mode's group bits)
+  kOther = 0x20,       // everyone else (the mode's other bits)
+};
+constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kNoId = 0xffffffff;
+
+struct Entry {
+  std::uint16_t tag = 0;
+  std::uint16_t bits = 0;
+  std::uint32_t id = kNoId;
+};
+using List = std::vector<Entry>;
+
+Entry* find(List& list, std::uint16_t tag, std::uint32_t id = kNoId) {
+  for (Entry& entry : list)
+    if (entry.tag == tag && ((tag != kUser && tag != kGroup) || entry.id == id)) return &entry;
+  return nullptr;
+}
+
+// Puts entry in the list, in place of one with its tag and id.
+void put(List& list, const Entry& entry) {
+  if (Entry* same = find(list, entry.tag, entry.id))
+    *same = entry;
+  else
+    list.push_back(entry);
+}
+
+// The list a mode alone describes.
+List from_mode(mode_t mode) {
+  return {{kOwner, static_cast<std::uint16_t>((mode >> 6) & 7), kNoId},
+          {kOwningGroup, static_cast<std::uint16_t>((mode >> 3) & 7), kNoId},
+          {kOther, static_cast<std::uint16_t>(mode & 7), kNoId}};
+}
+
+// Reads a list; false for anything the kernel would not have written (no owner, owning group or other
+// entry, or one of them twice, a named entry without a mask, an unknown tag).
+bool decode(const std::string& bytes, List& list) {
+  auto number = [&](std::size_t at, std::size_t size) {
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < size; ++k) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
+    return value;
+  };
+  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0 || number(0, 4) != kVersion) return false;
+  list.clear();
+  int base = 0;
+  bool named = false;
+  for (std::size_t at = 4; at < bytes.size(); at += 8) {
+    const Entry entry{static_cast<std::uint16_t>(number(at, 2)), static_cast<std::uint16_t>(number(at + 2, 2) & 7),
+                      number(at + 4, 4)};
+    switch (entry.tag) {
+      case kOwner:
+      case kOwningGroup:
+      case kOther:
+      case kMask:
+        if (find(list, entry.tag)) return false;
+        if (entry.tag != kMask) ++base;
+        list.push_back({entry.tag, entry.bits, kNoId});
+        break;
+      case kUser:
+      case kGroup:
+        named = true;
+        list.push_back(entry);
+        break;
+      default:
+        return false;
+    }
+  }
+  return base == 3 && (!named || find(list, kMask));
+}
+
+std::string encode(List list) {
+  std::sort(list.begin(), list.end(),
+            [](const Entry& a, const Entry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
+  std::string bytes;
+  auto put_number = [&](std::uint32_t value, std::size_t size) {
+    for (std::size_t k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+  };
+  put_number(kVersion, 4);
+  for (const Entry& entry : list) {
+    put_number(entry.tag, 2);
+    put_number(entry.bits, 2);
+    put_number(entry.tag == kUser || entry.tag == kGroup ? entry.id : kNoId, 4);
+  }
+  return bytes;
+}
+
+// The bits of the group class (named users, owning group, named groups) the list lets through.
+std::uint16_t mask_of(List& list) {
+  if (const Entry* mask = find(list, kMask)) return mask->bits;
+  return find(list, kOwningGroup)->bits;
+}
+
+// The list of a file newly made with mode in a folder whose default list is list, as the kernel makes
+// it: the owner, the group class (through the mask where there is one) and others get no bit the mode
+// lacks; the umask does not apply.
+void mask_for_new_file(List& list, mode_t mode) {
+  const bool masked = find(list, kMask) != nullptr;
+  for (Entry& entry : list) {
+    if (entry.tag == kOwner) entry.bits &= (mode >> 6) & 7;
+    if (entry.tag == kMask || (entry.tag == kOwningGroup && !masked)) entry.bits &= (mode >> 3) & 7;
+    if (entry.tag == kOther) entry.bits &= mode & 7;
+  }
+}
+
+}  // namespace access_list
+
+// Whom a replaced file's new copy belongs to.
+struct Ownership {
+  bool owner_kept = false;
+  bool group_kept = false;
+  gid_t group = 0;  // the group it has
+};
+
+// Owner and group of a replaced file: the new file takes the old one's owner and group where the
+// system allows it (a saver with the right to change owners, or one who owns the file and belongs to
+// its group). Where the owner cannot be kept, the group is kept where the saver belongs to it. Where
+// neither can be kept the file gets the saver's own, as a new file does. What the new file got is asked
+// of the file itself: in a set-group-ID folder (or on a file system mounted with grpid) it has the
+// folder's group, not the saver's. What access the old owner and group keep then is give_access's.
+bool keep_owner(int fd, const Target& target, Ownership& got) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  if (info.st_uid != target.owner || info.st_gid != target.group) {
+    if (after("fchown", ::fchown(fd, target.owner, target.group)) != 0)
+      after("fchown", ::fchown(fd, static_cast<uid_t>(-1), target.group));
+    if (::fstat(fd, &info) != 0) return false;
+  }
+  got = {info.st_uid == target.owner, info.st_gid == target.group, info.st_gid};
+  return true;
+}
+
+// The extended attributes that say who may use the file and that belong to it, not to its content,
+// go to the new file: the user attributes (user.*) and the SELinux label (security.selinux); the access
+// list is give_access's. Every other one stays behind: a security.ima or security.evm value is a
+// signature of the old content, which would make the new file fail appraisal, and the trusted.*
+// attributes belong to the kernel and the file system (overlayfs' among them). Each goes as far as the
+// system lets the saver set it (a user attribute needs write permission, a label the right to
+// relabel); one that is refused is left out and the save goes on. A file system without attributes
+// has none to give.
 void keep_attributes(int fd, const Target& target) {
   const char* from = target.resolved.c_str();
   std::vector<char> names;
@@ -197,20 +368,139 @@ void keep_attributes(int fd, const Target& target) {
     size = ::llistxattr(from, names.data(), names.size());
     if (size >= 0 || errno != ERANGE) break;
   }
-  bool has_list = false;
-  std::vector<char> value;
+  std::string value;
   for (ssize_t at = 0; at < size;) {
     const char* name = names.data() + at;
     at += static_cast<ssize_t>(std::strlen(name)) + 1;
-    ssize_t length = ::lgetxattr(from, name, nullptr, 0);
-    if (length < 0) continue;
-    value.resize(static_cast<std::size_t>(length) + 1);
-    length = ::lgetxattr(from, name, value.data(), value.size());
-    if (length < 0) continue;
-    if (std::strcmp(name, kAccessList) == 0) has_list = true;
-    after("fsetxattr", ::fsetxattr(fd, name, value.data(), static_cast<std::size_t>(length), 0));
+    if (std::strncmp(name, "user.", 5) != 0 && std::strcmp(name, "security.selinux") != 0) continue;
+    if (!read_attribute(target.resolved, name, false, value)) continue;
+    after("fsetxattr", ::fsetxattr(fd, name, value.data(), value.size(), 0));
   }
-  if (!has_list && ::fgetxattr(fd, kAccessList, nullptr, 0) > 0) after("fremovexattr", ::fremovexattr(fd, kAccessList));
+}
+
+enum class Member { kYes, kNo, kUnknown };
+
+// Whether user uid belongs to group gid, as the user and group databases say; kUnknown for a user
+// they do not know.
+Member member_of(uid_t uid, gid_t gid) {
+  passwd entry {};
+  passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  while (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 22))
+    buffer.resize(buffer.size() * 2);
+  if (found == nullptr) return Member::kUnknown;
+  if (entry.pw_gid == gid) return Member::kYes;
+  std::vector<gid_t> groups(64);
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    int count = static_cast<int>(groups.size());
+    if (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) >= 0)
+      return std::find(groups.begin(), groups.begin() + count, gid) != groups.begin() + count ? Member::kYes
+                                                                                             : Member::kNo;
+    groups.resize(static_cast<std::size_t>(count) + 64);  // count says how many there are
+  }
+  return Member::kUnknown;
+}
+
+// Where the file system keeps no access lists, the mode alone says who may use a file that now belongs
+// to the saver: what it would take from the old owner, or give a group that did not have it, or "".
+// The old owner then falls in the group class where it belongs to the file's group, else in the others
+// (both, where the databases do not know it); members of a group other than the old file's get the
+// group bits where they had the other bits before.
+std::string access_lost_without_list(const Target& target, const Ownership& got) {
+  const mode_t owner = (target.mode >> 6) & 7;
+  const mode_t group = (target.mode >> 3) & 7;
+  const mode_t other = target.mode & 7;
+  const Member member = member_of(target.owner, got.group);
+  const bool owner_keeps = (member == Member::kNo || (owner & ~group) == 0) &&
+                           (member == Member::kYes || (owner & ~other) == 0);
+  if (!owner_keeps) return "the file's owner would lose access to it; only its owner can save it here";
+  if (!got.group_kept && (group & ~other) != 0)
+    return "the file's group cannot be kept and another group would get its access; only its owner can save it "
+           "here";
+  return {};
+}
+
+// The access list and permission bits of the new file, set only after the owner and group (a change of
+// owner clears the set-ID bits) and from a file made private (0600), so that at no instant does it
+// grant more than the old file did. Where the owner was kept, the old file's access list (if any) is
+// copied as it is; one the new file inherited from the folder's default list, where the old file had
+// none, is taken away. Where the owner could not be kept (a colleague saves the owner's project: the
+// saver now owns it), the old owner keeps the bits it had through an entry of its own in the list;
+// where the group could not be kept either, the old group keeps its bits through an entry of its own
+// and the file's new group gets no more than it had (its entry in the old list, else the other bits).
+// The mask, the most the group class gets, is widened to let the new entries through; an entry of the
+// old list is narrowed by what the mask gains, so that it grants what it did. Where the file system
+// keeps no access lists and the mode alone would take access from the old owner or give it to another
+// group, the save is refused.
+FileStatus give_access(const std::string& shown, int fd, const Target& target, const Ownership& got) {
+  namespace acl = access_list;
+  std::string old;
+  const bool listed = read_attribute(target.resolved, kAccessList, false, old);
+  mode_t mode = target.mode;
+  if (got.owner_kept) {
+    if (listed)
+      after("fsetxattr", ::fsetxattr(fd, kAccessList, old.data(), old.size(), 0));
+    else if (::fgetxattr(fd, kAccessList, nullptr, 0) > 0)
+      after("fremovexattr", ::fremovexattr(fd, kAccessList));
+  } else {
+    acl::List list;
+    if (!listed || !acl::decode(old, list)) list = acl::from_mode(target.mode);
+    const std::uint16_t old_mask = acl::mask_of(list);
+    acl::List given = {{acl::kUser, acl::find(list, acl::kOwner)->bits, target.owner}};
+    if (!got.group_kept) {
+      const acl::Entry* old_group = acl::find(list, acl::kGroup, target.group);
+      const acl::Entry* new_group = acl::find(list, acl::kGroup, got.group);
+      given.push_back({acl::kGroup,
+                       static_cast<std::uint16_t>((acl::find(list, acl::kOwningGroup)->bits |
+                                                   (old_group ? old_group->bits : 0)) & old_mask),
+                       target.group});
+      given.push_back({acl::kOwningGroup,
+                       static_cast<std::uint16_t>(new_group ? new_group->bits & old_mask
+                                                            : acl::find(list, acl::kOther)->bits),
+                       acl::kNoId});
+    }
+    std::uint16_t mask = old_mask;
+    for (const acl::Entry& entry : given) mask |= entry.bits;
+    for (acl::Entry& entry : list)
+      if (entry.tag == acl::kUser || entry.tag == acl::kOwningGroup || entry.tag == acl::kGroup)
+        entry.bits &= static_cast<std::uint16_t>(~(mask & ~old_mask));
+    for (const acl::Entry& entry : given) acl::put(list, entry);
+    acl::put(list, {acl::kMask, mask, acl::kNoId});
+    const std::string bytes = acl::encode(list);
+    if (after("fsetxattr", ::fsetxattr(fd, kAccessList, bytes.data(), bytes.size(), 0)) == 0) {
+      mode = (mode & ~mode_t{070}) | (mode_t{mask} << 3);  // the group bits show the mask
+    } else if (const std::string lost = access_lost_without_list(target, got); !lost.empty()) {
+      return write_failure(shown, lost);  // no access lists here (EOPNOTSUPP), or none could be set
+    }
+  }
+  if (after("fchmod", ::fchmod(fd, mode)) != 0) return write_failure(shown, reason(errno));
+  return FileStatus::success();
+}
+
+// The umask of this process, read without changing it (another thread may be making a file).
+mode_t current_umask() {
+  std::string status;
+  if (read_file_bytes("/proc/self/status", 1 << 16, status).ok()) {
+    const auto at = status.find("\nUmask:");
+    if (at != std::string::npos) return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8)) & 0777;
+  }
+  const mode_t mask = ::umask(022);  // kernels before 4.7 do not show it
+  ::umask(mask);
+  return mask;
+}
+
+// A new file gets, once its content is written, what a file newly made with mode 0666 would get in its
+// folder: the folder's default access list masked by that mode where the folder has one (the umask
+// then does not apply), else 0666 less the umask.
+int give_new_file_access(int fd, const std::string& folder) {
+  std::string bytes;
+  access_list::List list;
+  if (read_attribute(folder, kDefaultList, true, bytes) && access_list::decode(bytes, list)) {
+    access_list::mask_for_new_file(list, 0666);
+    bytes = access_list::encode(list);
+    if (after("fsetxattr", ::fsetxattr(fd, kAccessList, bytes.data(), bytes.size(), 0)) == 0) return 0;
+  }
+  return after("fchmod", ::fchmod(fd, 0666 & ~current_umask())) == 0 ? 0 : errno;
 }
 
 // A temporary file that cannot be made: for lack of permission that is the folder's doing, not the
@@ -221,25 +511,28 @@ FileStatus creation_failure(const std::string& shown, const std::string& folder,
   return write_failure(shown, reason(error));
 }
 
-// Writes bytes completely to a new temporary file beside the target, with the old file's owner,
-// group, extended attributes (as above) and permission bits, synced and closed. On failure nothing is
-// left behind.
+// Writes bytes completely to a new temporary file beside the target, synced and closed. It is made
+// private (0600, whatever the umask) and gets the old file's owner, group, attributes and access (as
+// above) before its content is written; a new file gets its access (as above) after. On failure
+// nothing is left behind.
 FileStatus write_temporary(const std::string& shown, const Target& target, std::string_view bytes,
                            bool second_of_pair, std::string& temp_path) {
   const Failure seam = write_seam::g_failure;
   const std::string folder = folder_of(target.resolved);
   const int fd = create_temporary(folder, name_of(target.resolved), temp_path);
   if (fd < 0) return creation_failure(shown, folder, errno);
-  auto fail = [&](int error) {
+  auto discard = [&](FileStatus status) {
     after("close", ::close(fd));
     after("unlink", ::unlink(temp_path.c_str()));
     temp_path.clear();
-    return write_failure(shown, reason(error));
+    return status;
   };
+  auto fail = [&](int error) { return discard(write_failure(shown, reason(error))); };
   if (target.exists) {
-    keep_owner(fd, target);
+    Ownership got;
+    if (!keep_owner(fd, target, got)) return fail(errno);
     keep_attributes(fd, target);
-    if (after("fchmod", ::fchmod(fd, target.mode)) != 0) return fail(errno);
+    if (FileStatus given = give_access(shown, fd, target, got); !given.ok()) return discard(given);
   }
   if (seam == Failure::kMidway) {
     if (!write_all(fd, bytes.data(), bytes.size() / 2)) return fail(errno);
@@ -247,6 +540,9 @@ FileStatus write_temporary(const std::string& shown, const Target& target, std::
   }
   if (seam == Failure::kSecondFile && second_of_pair) return fail(EIO);
   if (!write_all(fd, bytes.data(), bytes.size())) return fail(errno);
+  if (!target.exists) {
+    if (const int error = give_new_file_access(fd, folder)) return fail(error);
+  }
   if (seam == Failure::kSync) return fail(EIO);
   if (after("fsync", ::fsync(fd)) != 0) return fail(errno);
   if (after("close", ::close(fd)) != 0) {

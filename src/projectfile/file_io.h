@@ -13,17 +13,27 @@ namespace borvane::projectfile {
 // Checks, before a byte is written, that path can take a new file: the name fits the file system,
 // its folder exists and is not on a file system mounted read-only, and an existing target is a
 // regular file (a symbolic link is followed to one) that the user may write by its mode bits (checked
-// for root as well, as editors do) and that has no other hard links (a hidden kept copy left by a save
-// that was cut short does not count). A kWrite status names the path and the problem; nothing is
+// for root as well, as editors do), that has no other hard links (a hidden kept copy left by a save
+// that was cut short does not count) and that, in a folder with the sticky bit, the user may replace
+// (its owner, the folder's owner or root). A kWrite status names the path and the problem; nothing is
 // touched.
 FileStatus check_write_target(const std::string& path);
 
 // Writes bytes to path so that the old file survives any failure: the target is checked as above,
 // the bytes go to a new temporary file beside it (beside the link's target for a symbolic link,
-// which stays a link), which is flushed and synced to disk and then renamed over the target. A new
-// file gets the permissions of a newly created file (0666 less the umask), a replaced one keeps
-// its permission bits and, as far as the system allows, its owner and group (else its group alone),
-// its access list and its other extended attributes. A folder in which no file may be made is named.
+// which stays a link), which is flushed and synced to disk and then renamed over the target. The
+// temporary file is private (0600) until it has the access of the file it replaces, so that no one
+// opens it who could not open the old file. A new file gets, once written, what a newly made file gets
+// (0666 less the umask, or what the folder's default access list gives). A replaced one keeps its
+// permission bits, its access list, its user attributes (user.*) and its SELinux label, and, as far
+// as the system allows, its owner and group (else its group alone); no other extended attribute is
+// copied (security.ima and security.evm describe the old content, trusted.* belong to the kernel).
+// Where the owner cannot be kept (another user saves it), the old owner keeps the access it had by
+// an entry of its own in the access list, and so does the old group where the group cannot be kept
+// either, the new group getting no more than it had; where the file system has no access lists and
+// the mode alone would take access from the old owner or give it to another group, the write is
+// refused, saying that only the owner can save the file there. A folder in which no file may be made
+// is named.
 // On any failure the temporary file is removed, the target is left as it was, and the status
 // carries the system's reason. A failed sync of the folder after the rename is reported as well,
 // though the new file is then in place.

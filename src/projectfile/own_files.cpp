@@ -126,7 +126,7 @@ void for_each_leftover(const std::string& resolved,
 int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temp_path = temporary_name(folder, target_name);
-    const int fd = after("open", ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const int fd = after("open", ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;

@@ -30,8 +30,8 @@ struct OwnFile {
 void for_each_leftover(const std::string& resolved,
                        const std::function<void(const std::string&, const OwnFile&, const struct stat&)>& visit);
 
-// Creates a new file in folder under a fresh short name of the program's own for target_name,
-// checked against existing files by O_EXCL: the open descriptor, or -1 with errno set.
+// Creates a new private file (0600) in folder under a fresh short name of the program's own for
+// target_name, checked against existing files by O_EXCL: the open descriptor, or -1 with errno set.
 int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path);
 
 // Removes the program's own files left beside the target of path by saves that were cut short.

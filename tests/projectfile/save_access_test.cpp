@@ -1,0 +1,558 @@
+// Who may use the files a save makes: its temporaries stay private until they get the old file's
+// access; a new file gets what a newly made file gets; a colleague's save keeps the owner's access and
+// gives the colleague's group nothing (and is refused where only the mode could say so); in a folder
+// with the sticky bit only those the system lets replace a file save over it; only the attributes about
+// who may use a file go to the new one.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "projectfile/file_io.h"
+#include "projectfile/project_file.h"
+#include "projectfile/project_text_file.h"
+#include "process_support.h"
+#include "test_support.h"
+
+namespace borvane::projectfile::test {
+namespace {
+
+using model::Project;
+using model::Results;
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultList = "system.posix_acl_default";
+
+// An access list written as getfacl's short form ("user::rw-,user:1003:rw-,group::r--,mask::rw-,
+// other::---"), turned into the kernel's bytes: version 2, then per entry a 16-bit tag (user 1, named
+// user 2, group 4, named group 8, mask 16, other 32), 16-bit bits (r 4, w 2, x 1) and a 32-bit id,
+// little-endian, in the order written.
+std::string list_bytes(const std::string& text) {
+  std::string bytes;
+  auto put = [&](std::uint32_t value, int size) {
+    for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
+  };
+  put(2, 4);
+  std::stringstream entries(text);
+  for (std::string entry; std::getline(entries, entry, ',');) {
+    const auto first = entry.find(':');
+    const auto second = entry.find(':', first + 1);
+    const std::string kind = entry.substr(0, first);
+    const std::string id = entry.substr(first + 1, second - first - 1);
+    const std::string rwx = entry.substr(second + 1);
+    const std::uint32_t tag = kind == "user" ? (id.empty() ? 1 : 2)
+                              : kind == "group" ? (id.empty() ? 4 : 8)
+                              : kind == "mask"  ? 16
+                                                : 32;
+    put(tag, 2);
+    put((rwx[0] == 'r' ? 4 : 0) | (rwx[1] == 'w' ? 2 : 0) | (rwx[2] == 'x' ? 1 : 0), 2);
+    put(id.empty() ? 0xffffffff : static_cast<std::uint32_t>(std::stoul(id)), 4);
+  }
+  return bytes;
+}
+
+// The kernel's bytes of an access list in the short form above ("" for none, "?" for bytes that are
+// not one).
+std::string list_text(const std::string& bytes) {
+  if (bytes.empty()) return "";
+  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0) return "?";
+  auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int k = 0; k < size; ++k) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
+    return value;
+  };
+  std::string text;
+  for (std::size_t at = 4; at < bytes.size(); at += 8) {
+    const std::uint32_t tag = number(at, 2);
+    const std::uint32_t bits = number(at + 2, 2);
+    const std::uint32_t id = number(at + 4, 4);
+    if (!text.empty()) text += ",";
+    text += tag == 1 ? "user::" : tag == 2 ? "user:" + std::to_string(id) + ":" : tag == 4 ? "group::"
+          : tag == 8 ? "group:" + std::to_string(id) + ":" : tag == 16 ? "mask::" : "other::";
+    text += std::string(bits & 4 ? "r" : "-") + (bits & 2 ? "w" : "-") + (bits & 1 ? "x" : "-");
+  }
+  return text;
+}
+
+std::string attribute(const std::string& file, const char* name) {
+  std::string value(4096, '\0');
+  const ssize_t n = ::lgetxattr(file.c_str(), name, value.data(), value.size());
+  return n < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(n));
+}
+
+std::set<std::string> attribute_names(const std::string& file) {
+  char names[4096];
+  const ssize_t size = ::llistxattr(file.c_str(), names, sizeof names);
+  std::set<std::string> out;
+  for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) out.insert(names + at);
+  return out;
+}
+
+// A file of bytes for the owner and group with the mode.
+void put_file(const std::string& file, const std::string& bytes, uid_t owner, gid_t group, mode_t mode) {
+  write_all(file, bytes);
+  ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
+  ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+}
+
+mode_t mode_of(const std::string& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+
+std::vector<std::string> names_of(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Whether user uid (primary group uid, and the groups) can open file with flags; kCannotChangeUser
+// where the test cannot change user.
+int opens_as(uid_t uid, const std::vector<gid_t>& groups, const std::string& file, int flags) {
+  return as_user(uid, uid, groups, [&] {
+    const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
+  });
+}
+
+class SaveAccess : public ScratchDir {
+ protected:
+  void SetUp() override {
+    ScratchDir::SetUp();
+    umask_ = ::umask(022);
+    ::umask(umask_);
+    results_ = make_results(100, 50, 11);
+    a_ = new_project();
+    a_.title.project_title = "Project A";
+    b_ = new_project();
+    b_.title.project_title = "Project B";
+    ASSERT_TRUE(encode_project_file(a_, 1, *results_, old_bvn_).ok());
+    ASSERT_TRUE(format_project_text(a_, old_dat_).ok());
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);  // other users may enter the folders below
+  }
+  void TearDown() override {
+    write_seam::set_after_call({});
+    ::umask(umask_);
+    ScratchDir::TearDown();
+  }
+  // A folder in the scratch folder for the owner and group with the mode.
+  std::string folder(const std::string& name, uid_t owner, gid_t group, mode_t mode) {
+    const std::string made = path(name);
+    EXPECT_EQ(::mkdir(made.c_str(), 0700), 0);
+    EXPECT_EQ(::chown(made.c_str(), owner, group), 0);
+    EXPECT_EQ(::chmod(made.c_str(), mode), 0);
+    return made;
+  }
+  // The old pair, project A, in folder for the owner and group with the mode.
+  void put_pair(const std::string& in, uid_t owner, gid_t group, mode_t mode) {
+    put_file(in + "/job.BVN", old_bvn_, owner, group, mode);
+    put_file(in + "/job.DAT", old_dat_, owner, group, mode);
+  }
+  FileStatus save_in(const std::string& in, const Project& p) {
+    std::string failed;
+    return save_project_pair(in + "/job.BVN", in + "/job.DAT", p, 1, *results_, failed);
+  }
+  // Saves p in folder as user uid with the groups (primary group uid) in a child: 0 when the save
+  // succeeded (refused is empty) or was refused with a message holding refused, else 1.
+  int saves_as(uid_t uid, const std::vector<gid_t>& groups, const std::string& in, const Project& p,
+               const std::string& refused = {}) {
+    return as_user(uid, uid, groups, [&] {
+      const FileStatus st = save_in(in, p);
+      const bool as_expected = refused.empty() ? st.ok() : !st.ok() && st.message.find(refused) != std::string::npos;
+      if (!as_expected) std::fprintf(stderr, "%s\n", st.ok() ? "saved" : st.message.c_str());
+      return as_expected;
+    });
+  }
+  // The titles the project file and the twin in folder hold.
+  std::pair<std::string, std::string> titles_in(const std::string& in) {
+    Project from_file = new_project();
+    std::int32_t state = 0;
+    auto results = std::make_unique<Results>();
+    EXPECT_TRUE(read_project_file(in + "/job.BVN", from_file, state, *results).ok());
+    Project from_twin = new_project();
+    EXPECT_TRUE(parse_project_text(read_all(in + "/job.DAT"), from_twin).ok());
+    return {from_file.title.project_title, from_twin.title.project_title};
+  }
+  void expect_old_pair(const std::string& in) {
+    EXPECT_TRUE(read_all(in + "/job.BVN") == old_bvn_);
+    EXPECT_EQ(read_all(in + "/job.DAT"), old_dat_);
+  }
+
+  mode_t umask_ = 022;
+  std::unique_ptr<Results> results_;
+  Project a_;
+  Project b_;
+  std::string old_bvn_, old_dat_;
+};
+
+const std::pair<std::string, std::string> kTitlesA{"Project A", "Project A"};
+const std::pair<std::string, std::string> kTitlesB{"Project B", "Project B"};
+
+// The program's own files in folder (temporaries and kept copies: ".borvane-...tmp").
+std::vector<std::string> own_files(const std::string& folder) {
+  std::vector<std::string> own;
+  for (const std::string& name : names_of(folder))
+    if (name.rfind(".borvane-", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+      own.push_back(folder + "/" + name);
+  return own;
+}
+
+// A private pair (0600) saved under umask 022: right after every file call of the save, each file the
+// save has made has no bit for its group or others. As root also with a folder whose default access
+// list gives user 4002 everything: after every call 4002 can open none of them, and the new files have
+// no access list (the old ones had none).
+TEST_F(SaveAccess, FilesASaveMakesArePrivateUntilTheyGetTheOldFilesAccess) {
+  const bool root = ::geteuid() == 0;
+  const std::string in = folder("private", ::geteuid(), ::getegid(), 0755);
+  if (root && ::setxattr(in.c_str(), kDefaultList, list_bytes("user::rwx,user:4002:rwx,group::r-x,mask::rwx,other::r-x")
+                                                        .c_str(),
+                         list_bytes("user::rwx,user:4002:rwx,group::r-x,mask::rwx,other::r-x").size(), 0) != 0)
+    GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+  put_pair(in, ::geteuid(), ::getegid(), 0600);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) (void)::removexattr((in + name).c_str(), kAccessList);  // inherited
+  ::umask(022);
+  int calls = 0;
+  int seen = 0;
+  int colleague_opened = 0;
+  write_seam::set_after_call([&](const char* call) {
+    ++calls;
+    for (const std::string& file : own_files(in)) {
+      ++seen;
+      EXPECT_EQ(mode_of(file) & 077, 0u) << "after call " << calls << " (" << call << "): " << file;
+      if (root && opens_as(4002, {}, file, O_RDONLY) == 0) ++colleague_opened;
+    }
+  });
+  const FileStatus st = save_in(in, b_);
+  write_seam::set_after_call({});
+  ASSERT_TRUE(st.ok()) << st.message;
+  EXPECT_GT(seen, 10);  // the temporaries were looked at, from their "open" on
+  EXPECT_EQ(colleague_opened, 0);
+  EXPECT_EQ(titles_in(in), kTitlesB);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) {
+    EXPECT_EQ(mode_of(in + name), 0600u) << name;
+    EXPECT_EQ(list_text(attribute(in + name, kAccessList)), "") << name;
+  }
+}
+
+// A new pair gets what a newly made file gets: 0666 less the umask (0644 under 022, 0600 under 077);
+// in a folder with a default access list that list, the owner's, mask's and others' bits cut to
+// 0666, whatever the umask: from user::rwx,user:4002:rwx,group::r-x,mask::rwx,other::r-x that is
+// user::rw-,user:4002:rwx,group::r-x,mask::rw-,other::r-- (mode 0664, the group bits showing the
+// mask), as a file the test makes there with mode 0666 gets too.
+TEST_F(SaveAccess, ANewPairGetsWhatANewlyMadeFileGets) {
+  for (const auto& [mask, mode] : {std::pair{mode_t{022}, 0644u}, std::pair{mode_t{077}, 0600u}}) {
+    SCOPED_TRACE(mask);
+    const std::string in = folder("new" + std::to_string(mask), ::geteuid(), ::getegid(), 0755);
+    ::umask(mask);
+    const FileStatus st = save_in(in, b_);
+    ASSERT_TRUE(st.ok()) << st.message;
+    EXPECT_EQ(mode_of(in + "/job.BVN"), mode);
+    EXPECT_EQ(mode_of(in + "/job.DAT"), mode);
+    EXPECT_EQ(titles_in(in), kTitlesB);
+  }
+
+  const std::string in = folder("listed", ::geteuid(), ::getegid(), 0755);
+  const std::string list = list_bytes("user::rwx,user:4002:rwx,group::r-x,mask::rwx,other::r-x");
+  if (::setxattr(in.c_str(), kDefaultList, list.data(), list.size(), 0) != 0)
+    GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+  ::umask(077);
+  const FileStatus st = save_in(in, b_);
+  ASSERT_TRUE(st.ok()) << st.message;
+  const int made = ::open((in + "/made").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  ASSERT_GE(made, 0);
+  ::close(made);
+  for (const char* name : {"/job.BVN", "/job.DAT", "/made"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(list_text(attribute(in + name, kAccessList)), "user::rw-,user:4002:rwx,group::r-x,mask::rw-,other::r--");
+    EXPECT_EQ(mode_of(in + name), 0664u);
+  }
+}
+
+// A colleague named in the access list: a pair of user 1001, group 5000, mode 0640 with
+// user:1003:rw- (the mask rw-: the mode shows 0660), in a set-group-ID folder 2770 of 1001:5000 that
+// gives 1003 rwx by its access list. 1003, who is not in group 5000, saves: the files become his, and
+// 1001 keeps rw- by an entry of its own (user::rw-,user:1001:rw-,user:1003:rw-,group::r--,mask::rw-,
+// other::---), so it can write them and save again; then 1003 still can.
+TEST_F(SaveAccess, AColleagueOfTheAccessListKeepsTheOwnersAccess) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the files of other users";
+  constexpr uid_t kOwner = 1001, kColleague = 1003;
+  constexpr gid_t kShared = 5000;
+  const std::string in = folder("shared", kOwner, kShared, 02770);
+  const std::string folder_list = list_bytes("user::rwx,user:1003:rwx,group::rwx,mask::rwx,other::---");
+  if (::setxattr(in.c_str(), kAccessList, folder_list.data(), folder_list.size(), 0) != 0)
+    GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+  put_pair(in, kOwner, kShared, 0640);
+  const std::string list = list_bytes("user::rw-,user:1003:rw-,group::r--,mask::rw-,other::---");
+  for (const char* name : {"/job.BVN", "/job.DAT"})
+    ASSERT_EQ(::setxattr((in + name).c_str(), kAccessList, list.data(), list.size(), 0), 0);
+
+  const int saved = saves_as(kColleague, {}, in, b_);
+  if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(titles_in(in), kTitlesB);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) {
+    SCOPED_TRACE(name);
+    struct stat info {};
+    ASSERT_EQ(::stat((in + name).c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kColleague);
+    EXPECT_EQ(info.st_gid, kShared);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(list_text(attribute(in + name, kAccessList)),
+              "user::rw-,user:1001:rw-,user:1003:rw-,group::r--,mask::rw-,other::---");
+    EXPECT_EQ(opens_as(kOwner, {kShared}, in + name, O_WRONLY), 0);
+  }
+  EXPECT_EQ(saves_as(kOwner, {kShared}, in, a_), 0);
+  EXPECT_EQ(titles_in(in), kTitlesA);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) EXPECT_EQ(opens_as(kColleague, {}, in + name, O_WRONLY), 0) << name;
+  EXPECT_EQ(names_of(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+}
+
+// A colleague (4003, of group 4003 only) whom neither the owner (4001) nor the group (4100) of the
+// pair can be kept for, in a folder open to all. The old group keeps its bits by an entry of its own;
+// the colleague's group gets what it had (others' bits, or its own entry); an entry of the old list
+// that the wider mask would let through more is narrowed to what it gave. Each case gives the old list
+// (its mode follows from it), the list the new files get and their mode, worked out by hand, and who
+// may then read (r), write (w) or run (x) them: 4001 the old owner, 4005 of group 4003, 4006 of group
+// 4100, 4007 named in the old list, 4008 of no group of the files.
+TEST_F(SaveAccess, AColleagueOutsideTheGroupKeepsTheOwnersAccessAndGivesHisGroupNone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the files of other users";
+  constexpr uid_t kOwner = 4001, kColleague = 4003;
+  constexpr gid_t kGroup = 4100;
+  struct Access {
+    uid_t user;
+    std::vector<gid_t> groups;
+    const char* may;  // of "rwx"
+  };
+  struct Case {
+    const char* what;
+    const char* old_list;
+    const char* new_list;
+    mode_t new_mode;
+    std::vector<Access> access;
+  };
+  const Case cases[] = {
+      {"the colleague named in the list",
+       "user::rw-,user:4003:rw-,group::r--,mask::rw-,other::---",
+       "user::rw-,user:4001:rw-,user:4003:rw-,group::---,group:4100:r--,mask::rw-,other::---",
+       0660,
+       {{4001, {}, "rw"}, {4005, {4003}, ""}, {4006, {4100}, "r"}, {4008, {}, ""}}},
+      {"the colleague's group named, an entry the mask cut",
+       "user::rwx,user:4007:rwx,group::r--,group:4003:rw-,mask::rw-,other::r--",
+       "user::rwx,user:4001:rwx,user:4007:rw-,group::rw-,group:4003:rw-,group:4100:r--,mask::rwx,other::r--",
+       0774,
+       {{4001, {}, "rwx"}, {4005, {4003}, "rw"}, {4006, {4100}, "r"}, {4007, {}, "rw"}, {4008, {}, "r"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string in = folder(std::to_string(&c - cases), 0, 0, 0777);
+    put_pair(in, kOwner, kGroup, 0600);
+    const std::string list = list_bytes(c.old_list);
+    for (const char* name : {"/job.BVN", "/job.DAT"})
+      if (::setxattr((in + name).c_str(), kAccessList, list.data(), list.size(), 0) != 0)
+        GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+    const int saved = saves_as(kColleague, {}, in, b_);
+    if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(titles_in(in), kTitlesB);
+    for (const char* name : {"/job.BVN", "/job.DAT"}) {
+      SCOPED_TRACE(name);
+      const std::string file = in + name;
+      struct stat info {};
+      ASSERT_EQ(::stat(file.c_str(), &info), 0);
+      EXPECT_EQ(info.st_uid, kColleague);
+      EXPECT_EQ(info.st_gid, kColleague);
+      EXPECT_EQ(info.st_mode & 07777, c.new_mode);
+      EXPECT_EQ(list_text(attribute(file, kAccessList)), c.new_list);
+      for (const Access& a : c.access) {
+        std::string may;
+        for (const auto& [letter, how] : {std::pair{'r', R_OK}, std::pair{'w', W_OK}, std::pair{'x', X_OK}})
+          if (as_user(a.user, a.user, a.groups, [&] { return ::access(file.c_str(), how) == 0; }) == 0) may += letter;
+        EXPECT_EQ(may, a.may) << "user " << a.user;
+      }
+    }
+    EXPECT_EQ(saves_as(kOwner, {}, in, a_), 0);
+    EXPECT_EQ(titles_in(in), kTitlesA);
+  }
+}
+
+// On a file system without access lists (ramfs, mounted by a child in a mount namespace of its own)
+// the new file's mode alone says who may use it. A colleague's save is refused, files untouched and no
+// file left, where the old owner would lose access (it is not known to be in the file's group: the
+// group bits then do not count for it) or where the file's group cannot be kept and the new group would
+// get bits others do not have; it goes ahead where the owner is known to be in the group (daemon, uid
+// 1, is in its group 1) or where others have what the owner and the group had.
+TEST_F(SaveAccess, WithoutAccessListsAColleaguesSaveIsRefusedWhereTheModeWouldChangeWhoMayUseIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a file system and set up files of other users";
+  passwd* daemon = ::getpwuid(1);
+  const bool daemon_in_group_1 = daemon != nullptr && daemon->pw_gid == 1;
+  const std::string lost_owner = "the file's owner would lose access to it; only its owner can save it here";
+  const std::string lost_group =
+      "the file's group cannot be kept and another group would get its access; only its owner can save it here";
+  struct Case {
+    const char* what;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    uid_t saver;
+    std::vector<gid_t> saver_groups;
+    std::string refused;  // empty: saved, keeping the mode
+  };
+  const std::vector<Case> cases = {
+      {"owner unknown to the group", 4001, 4100, 0660, 4002, {4100}, lost_owner},
+      {"owner in the group", 1, 1, 0660, 4002, {1}, ""},
+      {"a new group gains", 4001, 4100, 0262, 4003, {}, lost_group},
+      {"open to all", 4001, 4100, 0666, 4003, {}, ""},
+  };
+  const std::string mount_point = path("ram");
+  ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  constexpr int kNoMount = 77;
+  const int status = in_child([&] {
+    ::close(pipe_ends[0]);
+    if (!own_mount_namespace() || ::mount("ramfs", mount_point.c_str(), "ramfs", 0, "mode=0777") != 0)
+      ::_exit(kNoMount);
+    std::string report;
+    for (const Case& c : cases) {
+      if (c.owner == 1 && !daemon_in_group_1) continue;
+      const std::string in = mount_point + "/" + std::to_string(&c - cases.data());
+      if (::mkdir(in.c_str(), 0777) != 0 || ::chmod(in.c_str(), 0777) != 0) ::_exit(2);
+      put_file(in + "/job.BVN", old_bvn_, c.owner, c.group, c.mode);
+      put_file(in + "/job.DAT", old_dat_, c.owner, c.group, c.mode);
+      if (::setxattr((in + "/job.DAT").c_str(), kAccessList, "", 0, 0) == 0 || errno != EOPNOTSUPP) ::_exit(3);
+      const int saved = saves_as(c.saver, c.saver_groups, in, b_, c.refused);
+      const bool untouched = read_all(in + "/job.BVN") == old_bvn_ && read_all(in + "/job.DAT") == old_dat_ &&
+                             names_of(in) == std::vector<std::string>{"job.BVN", "job.DAT"};
+      const bool saved_whole = titles_in(in) == kTitlesB && mode_of(in + "/job.BVN") == c.mode &&
+                               mode_of(in + "/job.DAT") == c.mode && names_of(in).size() == 2;
+      report += std::string(c.what) + ": " + (saved == 0 ? "as expected" : "not as expected") + ", " +
+                (c.refused.empty() ? (saved_whole ? "saved" : "not saved") : (untouched ? "untouched" : "touched")) +
+                "\n";
+    }
+    (void)!::write(pipe_ends[1], report.data(), report.size());
+    ::_exit(0);
+  });
+  ::close(pipe_ends[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipe_ends[0]);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  std::string expected = "owner unknown to the group: as expected, untouched\n";
+  if (daemon_in_group_1) expected += "owner in the group: as expected, saved\n";
+  expected += "a new group gains: as expected, untouched\nopen to all: as expected, saved\n";
+  EXPECT_EQ(report, expected);
+}
+
+// In a folder with the sticky bit (3770, group 4100) only the file's owner, the folder's owner or root
+// may replace a file. A member's save over another's file is refused with the reason, before any file
+// is made: both files as they were, nothing left in the folder (no kept copy, no temporary), also when
+// only the project file is another's. The owner's, the folder owner's and root's saves go ahead.
+TEST_F(SaveAccess, InAStickyFolderOnlyThoseWhoMayReplaceTheFileSave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the files of other users";
+  constexpr gid_t kShared = 4100;
+  const std::string refused = "the folder lets only the file's owner replace it";
+  struct Case {
+    const char* what;
+    uid_t folder_owner;
+    uid_t twin_owner;
+    uid_t file_owner;
+    uid_t saver;
+    bool saves;
+  };
+  const Case cases[] = {
+      {"a member, another's pair", 4001, 4001, 4001, 4002, false},
+      {"a member, another's project file", 4001, 4002, 4001, 4002, false},
+      {"the files' owner", 4001, 4001, 4001, 4001, true},
+      {"the folder's owner", 4002, 4001, 4001, 4002, true},
+      {"root", 4001, 4001, 4001, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string in = folder(std::to_string(&c - cases), c.folder_owner, kShared, 03770);
+    put_file(in + "/job.DAT", old_dat_, c.twin_owner, kShared, 0660);
+    put_file(in + "/job.BVN", old_bvn_, c.file_owner, kShared, 0660);
+    const int saved = c.saver == 0 ? (save_in(in, b_).ok() ? 0 : 1)
+                                   : saves_as(c.saver, {kShared}, in, b_, c.saves ? "" : refused);
+    if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(saved, 0);
+    if (c.saves) {
+      EXPECT_EQ(titles_in(in), kTitlesB);
+    } else {
+      expect_old_pair(in);
+    }
+    EXPECT_EQ(names_of(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+}
+
+// Root's save copies the user attributes, the access list and the SELinux label of the old files and
+// no other attribute: not security.ima or security.evm (signatures of the old content) nor the kernel's
+// trusted.* (overlayfs' origin, say).
+TEST_F(SaveAccess, OnlyTheAttributesAboutWhoMayUseAFileAreCopied) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set trusted and security attributes";
+  const std::string in = folder("attributes", 0, 0, 0755);
+  put_pair(in, 4001, 4001, 0640);
+  const std::string list = list_bytes("user::rw-,user:4003:rw-,group::r--,mask::rw-,other::---");
+  const std::string label = std::string("system_u:object_r:user_home_t:s0") + '\0';
+  struct Attribute {
+    const char* name;
+    std::string value;
+    bool kept;
+  };
+  const Attribute attributes[] = {
+      {"user.note", "keep", true},
+      {kAccessList, list, true},
+      {"security.selinux", label, true},
+      {"security.ima", std::string("\x04\x03\xfe", 3), false},
+      {"security.evm", std::string("\x01\x02", 2), false},
+      {"trusted.overlay.origin", std::string("\x00\x01\x02\x03", 4), false},
+  };
+  std::set<std::string> kept;
+  for (const Attribute& a : attributes) {
+    bool set = true;
+    for (const char* name : {"/job.BVN", "/job.DAT"})
+      set = set && ::setxattr((in + name).c_str(), a.name, a.value.data(), a.value.size(), 0) == 0;
+    if (!set && (a.kept || std::string(a.name).rfind("trusted.", 0) == 0))
+      GTEST_SKIP() << "the file system refuses " << a.name << ": " << std::strerror(errno);
+    if (set && a.kept) kept.insert(a.name);
+  }
+  ASSERT_TRUE(kept.count("user.note") && kept.count(kAccessList));
+  ASSERT_TRUE(attribute_names(in + "/job.DAT").count("trusted.overlay.origin"));
+
+  const FileStatus st = save_in(in, b_);
+  ASSERT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(titles_in(in), kTitlesB);
+  for (const char* name : {"/job.BVN", "/job.DAT"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(attribute_names(in + name), kept);
+    for (const Attribute& a : attributes) {
+      if (!kept.count(a.name)) continue;
+      EXPECT_EQ(attribute(in + name, a.name), a.value) << a.name;
+    }
+    EXPECT_EQ(mode_of(in + name), 0660u);
+  }
+}
+
+}  // namespace
+}  // namespace borvane::projectfile::test
