@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils)
+          xvfb xauth openbox fonts-dejavu-core fonts-liberation2 poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -194,13 +193,8 @@ bool init(Mode mode, int argc, char** argv) {
 }
 
 Size screen_size() {
-  const State& s = state();
-  if (s.screen_override) return *s.screen_override;
-  if (QScreen* sc = QGuiApplication::primaryScreen()) {
-    const QRect r = sc->availableGeometry();
-    return {r.width(), r.height()};
-  }
-  return {};
+  const QRect r = available_area();
+  return {r.width(), r.height()};
 }
 
 void enable_event_types(const std::vector<int>& types, bool on) {
@@ -646,7 +640,10 @@ void clear_records() {
 }
 void set_document_viewer(bool available) { state().document_viewer = available; }
 void set_debug_output(bool on) { state().debug_override = on; }
-void set_screen_size(std::optional<Size> size) { state().screen_override = size; }
+void set_screen_size(std::optional<Size> size) {
+  state().screen_override = size ? std::optional<Geometry>(Geometry{0, 0, size->width, size->height}) : std::nullopt;
+}
+void set_available_geometry(std::optional<Geometry> area) { state().screen_override = area; }
 std::string settings_folder() { return state().temp_root; }
 void put_system_setting(const std::string& name, const std::string& value) {
   QSettings st(QSettings::IniFormat, QSettings::SystemScope, "Brindmoor", "Borvane");

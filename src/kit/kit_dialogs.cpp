@@ -777,22 +777,12 @@ bool dialog_is_loaded(int dialog) {
 
 namespace {
 
-// Pixels of a title bar, for a window whose frame the window system has not measured yet.
-constexpr int kTitleBarAllowance = 32;
-
-// A dialog laid out in rows at the size its contents ask for now, up to the available screen (frame
-// included), kept on it.
+// A dialog laid out in rows at the size its contents ask for now, up to the available area less its
+// frame, kept on the screen where it is.
 void fit_to_contents(Dialog& d) {
   QWidget* w = d.widget;
   if (QLayout* l = w->layout()) l->activate();
-  QSize want = w->sizeHint().expandedTo(w->minimumSizeHint());
-  const Size sc = screen_size();
-  // Room for the window's frame, a title bar where the window system has not told its size yet.
-  QSize frame = w->frameGeometry().size() - w->size();
-  if (frame.height() <= 0) frame = QSize(0, kTitleBarAllowance);
-  if (sc.width > 0 && sc.height > 0) want = want.boundedTo(QSize(sc.width, sc.height) - frame);
-  if (want.isValid()) w->resize(want);
-  if (d.placed) w->move(clamp_to_screen(w->frameGeometry()).topLeft());
+  place_window(w, std::nullopt, w->sizeHint().expandedTo(w->minimumSizeHint()));
 }
 
 }  // namespace
@@ -829,13 +819,15 @@ bool dialog_show(int dialog, ShowMode mode) {
       if (it != ds.end() && it->second.widget && it->second.widget->isVisible()) fit_to_contents(it->second);
     });
   }
+  // The kit's default position: the frame centred over the main window's. A dialog shown before keeps
+  // its place. Either way its whole frame stays on the screen, at the size settled above.
+  std::optional<QPoint> at;
   if (!d.placed && s.main) {
-    // The kit's default position: centred over the main window, kept on the screen.
-    const QRect main = s.main->frameGeometry();
-    QRect r(QPoint(0, 0), w->size());
-    r.moveCenter(main.center());
-    w->move(clamp_to_screen(r).topLeft());
+    QRect r(QPoint(0, 0), w->size().grownBy(frame_margins(w)));
+    r.moveCenter(QRect(frame_position(s.main), s.main->size().grownBy(frame_margins(s.main))).center());
+    at = r.topLeft();
   }
+  place_window(w, at, w->size(), true);
   d.placed = true;
   w->show();
   w->raise();
@@ -864,13 +856,15 @@ void set_dialog_width_du(int dialog, int width_du) {
   d->widget->setMinimumWidth(0);
   d->widget->setFixedWidth(px);
   d->widget->resize(px, d->widget->height());
+  // A dialog that shows and widens keeps its whole frame on the screen (moved left as far as needed).
+  if (d->widget->isWindow() && d->widget->isVisible()) place_window(d->widget, std::nullopt, d->widget->size(), true);
 }
 
 Geometry dialog_geometry(int dialog) {
   Dialog* d = find_dialog(dialog, "dialog_geometry");
   if (!d) return {};
   QWidget* w = d->widget;
-  const QPoint p = w->isWindow() ? w->pos() : w->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->isWindow() ? frame_position(w) : w->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y(), w->width(), w->height()};
 }
 
@@ -1484,6 +1478,14 @@ Size dialog_size(int dialog) {
   auto it = ds.find(dialog);
   if (it == ds.end() || !it->second.widget) return {};
   return {it->second.widget->width(), it->second.widget->height()};
+}
+
+Geometry dialog_frame(int dialog) {
+  auto& ds = state().dialogs;
+  auto it = ds.find(dialog);
+  if (it == ds.end() || !it->second.widget || !it->second.widget->isWindow()) return {};
+  const QRect f = it->second.widget->frameGeometry();
+  return {f.x(), f.y(), f.width(), f.height()};
 }
 
 Size dialog_minimum_size(int dialog) {

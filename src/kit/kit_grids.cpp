@@ -165,8 +165,8 @@ int column_content_width(const GridData& g, int c, GridMeasures& m) {
   return need;
 }
 
-// A grid window as wide as its columns need, within the screen; its height and position kept where the
-// screen allows.
+// A grid window as wide as its columns need, its whole frame within the screen; its height and the place
+// of its frame kept where the screen allows.
 void widen_grid_window(GridData& g) {
   QTableView& t = *g.table;
   int columns = 0;
@@ -177,9 +177,7 @@ void widen_grid_window(GridData& g) {
   const int room = t.width() - 2 * t.frameWidth() - row_header - scroll_bar;
   if (columns <= room) return;
   QWidget* w = g.window;
-  const QSize frame = w->frameGeometry().size() - w->size();
-  const QRect r = clamp_to_screen(QRect(w->pos(), w->size() + frame + QSize(columns - room, 0)));
-  w->setGeometry(r.x(), r.y(), r.width() - frame.width(), r.height() - frame.height());
+  place_window(w, std::nullopt, w->size() + QSize(columns - room, 0));
 }
 
 QTableView* new_grid_view(GridData& g, QWidget* parent) {

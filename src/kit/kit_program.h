@@ -32,7 +32,8 @@ struct Size {
   friend constexpr bool operator==(const Size&, const Size&) = default;
 };
 
-// Window or dialog placement in logical pixels: left, top, width, height of the frame's client area.
+// Window or dialog placement in logical pixels: left and top of the window's frame (its title bar's
+// corner), width and height of its client area.
 struct Geometry {
   int x = 0;
   int y = 0;

@@ -249,7 +249,7 @@ struct State {
   int next_window_id = 1000;
 
   // Test seam.
-  std::optional<Size> screen_override;
+  std::optional<Geometry> screen_override;  // the available area, in place of the screen's
   std::deque<Answer> message_answers;
   std::deque<std::optional<Rgb>> colour_answers;
   std::deque<std::optional<std::string>> open_answers;
@@ -303,8 +303,23 @@ inline QColor qcolor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // Destroys every dialog, window and record (test-mode re-init).
 void reset_windows();
-// r moved (and cut) so that it lies on the available screen.
-QRect clamp_to_screen(QRect r);
+// Placement on the screen (kit_windows.cpp). The available area: the primary screen's less its panels
+// (or the test seam's).
+QRect available_area();
+// The frame the window system draws round top-level window w (title bar and borders): its own once it
+// is framed; before that, another shown window's of the program (a window manager frames them alike),
+// none where shown windows have none (no window manager), else an allowance for a title bar and borders.
+QMargins frame_margins(const QWidget* w);
+// Where w's frame has its top-left corner, as far as it is known (for a window shown but not framed yet,
+// its client area less the frame margins above).
+QPoint frame_position(const QWidget* w);
+// Sizes and moves top-level window w so that its whole frame lies on the available area: the client
+// area `client` (or less: at most the area less the frame; with `keep_size`, `client` whole, as a dialog
+// of a resource size keeps it), the frame's top-left at `at` (the frame's present place when nullopt),
+// moved only as far as the area needs (a frame larger than the area from the area's top-left corner, so
+// that its title bar shows). A window the window manager frames otherwise than was allowed for is placed
+// again by the same rule once (on its first move or resize with a frame).
+void place_window(QWidget* w, std::optional<QPoint> at, QSize client, bool keep_size = false);
 
 // Builds (or re-creates) the widgets of a loaded dialog.
 bool build_dialog(Dialog& d);

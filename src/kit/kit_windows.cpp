@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -164,15 +165,126 @@ void set_background(QWidget* w, Rgb c) {
 
 }  // namespace
 
-QRect detail::clamp_to_screen(QRect r) {
-  const Size sc = screen_size();
-  if (sc.width <= 0 || sc.height <= 0) return r;
-  if (r.width() > sc.width) r.setWidth(sc.width);
-  if (r.height() > sc.height) r.setHeight(sc.height);
-  int x = std::clamp(r.x(), 0, std::max(0, sc.width - r.width()));
-  int y = std::clamp(r.y(), 0, std::max(0, sc.height - r.height()));
-  r.moveTo(x, y);
-  return r;
+// ---------------------------------------------------------------------------------------------------------
+// Placement on the screen: a window opens with its whole frame, title bar included, on the available
+// area, so that the user can always reach its title bar to move or close it.
+
+QRect detail::available_area() {
+  const State& s = state();
+  if (s.screen_override) {
+    const Geometry& g = *s.screen_override;
+    return {g.x, g.y, g.width, g.height};
+  }
+  if (QScreen* sc = QGuiApplication::primaryScreen()) return sc->availableGeometry();
+  return {};
+}
+
+namespace {
+
+// Room for a window manager's title bar and borders while none of the program's windows has been
+// framed yet: at least what the usual desktops draw, so that a window placed with it fits.
+constexpr QMargins kFrameAllowance(8, 32, 8, 8);
+
+// The frame round w as the window system reports it (null before the window manager has framed it).
+QMargins own_frame(const QWidget* w) {
+  const QRect f = w->frameGeometry();
+  const QRect g = w->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+bool framed(const QWidget* w) { return !own_frame(w).isNull(); }
+
+bool is_frame_window(const QWidget* w) {
+  return w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
+// Sizes and moves w by the placement rule for frame margins m.
+void apply_placement(QWidget* w, const QMargins& m, QPoint at, QSize client, bool keep_size) {
+  const QRect area = available_area();
+  QSize size = client;
+  if (area.isValid() && !keep_size) size = size.boundedTo(area.size().shrunkBy(m));
+  w->resize(size.expandedTo(QSize(1, 1)));
+  // The size the window took (its own least and largest sizes hold), with its frame.
+  const QSize frame = w->size().grownBy(m);
+  if (area.isValid()) {
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.left() + area.width() - frame.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.top() + area.height() - frame.height())));
+  }
+  // A window not yet made, or already framed, is moved by its frame's corner. One that shows but has
+  // no frame yet would be moved by its client area's corner (the frame then added above it): its client
+  // area goes where the frame allowed for leaves it.
+  if (!w->testAttribute(Qt::WA_WState_Created) || framed(w)) w->move(at);
+  else w->setGeometry(QRect(at + QPoint(m.left(), m.top()), w->size()));
+}
+
+// Places a window again, once, when the window manager frames it otherwise than was allowed for: the
+// frame's size is known only after the window shows (and, under a window manager, a little later).
+class FrameWatch : public QObject {
+ public:
+  FrameWatch(QWidget* w, QMargins allowed, QPoint at, QSize client, bool keep_size)
+      : QObject(w), window_(w), allowed_(allowed), at_(at), client_(client), keep_size_(keep_size) {
+    setObjectName(QStringLiteral("frame_watch"));
+    w->installEventFilter(this);
+    if (w->isVisible()) check();
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == window_ && (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+      check();
+    return false;
+  }
+
+ private:
+  void check() {
+    if (done_ || !window_->isVisible()) return;
+    const QMargins real = own_frame(window_);
+    if (real.isNull()) return;  // not framed yet (or never: no window manager)
+    done_ = true;
+    window_->removeEventFilter(this);
+    if (real != allowed_) apply_placement(window_, real, at_, client_, keep_size_);
+    deleteLater();
+  }
+
+  QWidget* window_;
+  QMargins allowed_;
+  QPoint at_;
+  QSize client_;
+  bool keep_size_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+QMargins detail::frame_margins(const QWidget* w) {
+  const QMargins own = own_frame(w);
+  if (!own.isNull()) return own;
+  // The main window first: it shows from the start, so the window manager has framed it by now.
+  std::vector<const QWidget*> others;
+  if (state().main) others.push_back(state().main);
+  for (const QWidget* o : QApplication::topLevelWidgets()) others.push_back(o);
+  bool any_shown = false;
+  for (const QWidget* o : others) {
+    if (o == w || !is_frame_window(o)) continue;
+    any_shown = true;
+    if (framed(o)) return own_frame(o);
+  }
+  return any_shown ? QMargins() : kFrameAllowance;
+}
+
+QPoint detail::frame_position(const QWidget* w) {
+  if (!w->testAttribute(Qt::WA_WState_Created) || framed(w)) return w->pos();
+  const QMargins m = frame_margins(w);
+  return w->geometry().topLeft() - QPoint(m.left(), m.top());
+}
+
+void detail::place_window(QWidget* w, std::optional<QPoint> at, QSize client, bool keep_size) {
+  if (!w || !w->isWindow()) return;
+  const QPoint corner = at ? *at : frame_position(w);
+  const QMargins m = frame_margins(w);
+  delete w->findChild<FrameWatch*>(QStringLiteral("frame_watch"), Qt::FindDirectChildrenOnly);
+  apply_placement(w, m, corner, client, keep_size);
+  new FrameWatch(w, m, corner, client, keep_size);
 }
 
 namespace {
@@ -222,23 +334,20 @@ bool open_main_window(const MainWindowSpec& spec) {
   s.main_surface = new Surface(0, 0, 0, nullptr);
   s.main_surface->drawn = true;  // the plain background needs no drawing
   set_background(s.main_surface, spec.background);
-  // The size asked for, at least 1 x 1 and no larger than the available screen; centred on it.
-  const Size sc = screen_size();
-  int width = std::clamp(spec.size.width, 1, static_cast<int>(kMaxPixels));
-  int height = std::clamp(spec.size.height, 1, static_cast<int>(kMaxPixels));
-  if (sc.width > 0 && sc.height > 0) {
-    width = std::min(width, sc.width);
-    height = std::min(height, sc.height);
-  }
-  s.main_surface->ensure_image(QSize(width, height));
+  // The size asked for (at least 1 x 1), no larger than the available area less the window's frame;
+  // the frame centred on the area.
+  const QRect area = available_area();
+  const QMargins frame = frame_margins(s.main);
+  QSize size(std::clamp(spec.size.width, 1, static_cast<int>(kMaxPixels)),
+             std::clamp(spec.size.height, 1, static_cast<int>(kMaxPixels)));
+  if (area.isValid()) size = size.boundedTo(area.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+  s.main_surface->ensure_image(size);
   s.main_surface->image.fill(qcolor(spec.background));
   s.main->setCentralWidget(s.main_surface);
   s.main->statusBar();
-  QRect r(0, 0, width, height);
-  r.moveTo((sc.width - width) / 2, (sc.height - height) / 2);
-  r = QRect(std::max(0, r.x()), std::max(0, r.y()), width, height);
-  s.main->resize(width, height);
-  s.main->move(r.topLeft());
+  const QSize outer = size.grownBy(frame);
+  place_window(s.main, area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2),
+               size);
   s.main->show();
   return true;
 }
@@ -259,6 +368,24 @@ void set_window_title(int window, const std::string& title) {
 }
 
 namespace {
+// Pane 1's scroll area: never narrower than its dialog's least width with room for a vertical scroll bar,
+// so that the dialog's groups show whole across at every size of the window (the pane scrolls only up
+// and down where it is lower than the dialog). The least width follows the fields the dialog shows (a
+// change of the dialog's layout asks its parents for a new layout).
+class PaneScroll : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override {
+    QSize least = QScrollArea::minimumSizeHint();
+    if (const QWidget* w = widget()) {
+      const int across = std::max(w->minimumSizeHint().width(), w->minimumWidth()) +
+                         verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+      least.setWidth(std::max(least.width(), across));
+    }
+    return least;
+  }
+};
+
 // A pane of the split main window shows its title in a caption strip, as a child window's title bar.
 void add_pane_caption(QWidget* pane, QVBoxLayout* layout, const std::string& title) {
   auto* caption = new QLabel(QString::fromStdString(title), pane);
@@ -294,10 +421,10 @@ bool split_main_window(const SplitSpec& spec) {
     d.embedded = true;
     d.widget->setWindowFlags(Qt::Widget);
     d.widget->setWindowModality(Qt::NonModal);
-    // A pane narrower or lower than its dialog scrolls, so that every field stays reachable; a fixed
-    // layout keeps its resource size as its least size for that.
+    // A pane lower than its dialog scrolls, so that every field stays reachable; it is never narrower
+    // than the dialog. A fixed layout keeps its resource size as its least size for that.
     if (d.fixed_layout) d.widget->setMinimumSize(d.widget->size());
-    auto* scroll = new QScrollArea(pane1);
+    auto* scroll = new PaneScroll(pane1);
     scroll->setObjectName("pane1_scroll");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -327,10 +454,13 @@ bool split_main_window(const SplitSpec& spec) {
   l2->addWidget(s.pane_surface, 1);
   splitter->addWidget(pane1);
   splitter->addWidget(pane2);
+  // Pane 1 takes its share of the window's width, or the width its dialog needs where that is more; a
+  // change of the window's size goes to pane 2.
   const int width = std::max(1, s.main->width());
   const int ratio = std::clamp(spec.ratio, 0, 10000);
-  const int w1 = static_cast<int>(static_cast<long long>(width) * ratio / 10000);
-  splitter->setSizes({w1, width - w1});
+  const int share = static_cast<int>(static_cast<long long>(width) * ratio / 10000);
+  const int w1 = std::max(share, pane1->minimumSizeHint().width());
+  splitter->setSizes({w1, std::max(0, width - w1)});
   splitter->setStretchFactor(1, 1);
   // Take the old central surface out before installing the splitter.
   if (s.main_surface) {
@@ -429,7 +559,7 @@ Geometry window_geometry(int window) {
     internal::fault("kit: window_geometry: unknown window " + std::to_string(window));
     return {};
   }
-  const QPoint p = w->isWindow() ? w->pos() : w->mapToGlobal(QPoint(0, 0));
+  const QPoint p = w->isWindow() ? frame_position(w) : w->mapToGlobal(QPoint(0, 0));
   return {p.x(), p.y(), w->width(), w->height()};
 }
 
@@ -439,17 +569,10 @@ void set_window_geometry(int window, const Geometry& g) {
     internal::fault("kit: set_window_geometry: unknown window " + std::to_string(window));
     return;
   }
-  // Clamp the whole frame (client area plus decorations) to the screen. Wild numbers are cut to what a
-  // window can take first, so the sums below cannot overflow.
-  const QSize frame = w->frameGeometry().size() - w->size();
+  // Wild numbers are cut to what a window can take first, so the sums of the placement cannot overflow.
   const int kMax = static_cast<int>(kMaxPixels);
-  const int x = std::clamp(g.x, -kMax, kMax);
-  const int y = std::clamp(g.y, -kMax, kMax);
-  const int width = std::clamp(g.width, 1, kMax);
-  const int height = std::clamp(g.height, 1, kMax);
-  QRect r = clamp_to_screen(QRect(x, y, width + frame.width(), height + frame.height()));
-  w->resize(r.width() - frame.width(), r.height() - frame.height());
-  w->move(r.topLeft());
+  const QPoint at(std::clamp(g.x, -kMax, kMax), std::clamp(g.y, -kMax, kMax));
+  place_window(w, at, QSize(std::clamp(g.width, 1, kMax), std::clamp(g.height, 1, kMax)));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -652,6 +775,33 @@ bool resize_surface(int window, Size size) {
     return true;
   }
   return false;
+}
+
+bool maximise_window(int window) {
+  QWidget* w = window_widget(window);
+  if (!w || !w->isWindow()) return false;
+  w->showMaximized();
+  QCoreApplication::sendPostedEvents();
+  return true;
+}
+
+Geometry window_frame(int window) {
+  QWidget* w = window_widget(window);
+  if (!w || !w->isWindow()) return {};
+  const QRect f = w->frameGeometry();
+  return {f.x(), f.y(), f.width(), f.height()};
+}
+
+Geometry available_geometry() {
+  const QRect r = available_area();
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+int pane_hidden_width_px() {
+  State& s = state();
+  if (!s.pane1_scroll || !s.pane1_scroll->widget()) return 0;
+  QCoreApplication::sendPostedEvents();
+  return std::max(0, s.pane1_scroll->widget()->width() - s.pane1_scroll->viewport()->width());
 }
 
 std::string window_title(int window) {

@@ -14,7 +14,7 @@ namespace borvane::kit {
 // Windows
 
 struct MainWindowSpec {
-  Size size;                    // client size in pixels; placement is the system's, clamped to the screen
+  Size size;                    // client size in pixels; the frame centred on the screen and kept on it
   int menu = 30001;             // menu resource (0 none)
   int toolbar = 30101;          // toolbar resource (0 none)
   Rgb background{239, 239, 239};
@@ -47,7 +47,10 @@ int selected_window();
 void raise_window(int window);
 
 Geometry window_geometry(int window);
-// Child windows: size in pixels; the placement is clamped to the available screen.
+// Grid and editor windows (and the main window): x, y where the frame's top-left corner goes, as
+// window_geometry reports it; width, height the client area. The whole frame, as the window manager
+// draws it, stays on the available screen: moved only as far as needed, the client area no larger than
+// the screen less the frame.
 void set_window_geometry(int window, const Geometry& geometry);
 
 // ---------------------------------------------------------------------------------------------------------

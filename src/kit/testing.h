@@ -76,6 +76,15 @@ bool resize_surface(int window, Size size);
 
 std::string window_title(int window);
 Size window_client_size(int window);
+// The whole frame of the main (0), a grid or an editor window, or of a loaded dialog, title bar and
+// borders included, as the window system reports it (the client area alone before it is framed).
+Geometry window_frame(int window);
+Geometry dialog_frame(int dialog);
+// Maximises the main (0), a grid or an editor window as its title bar's button does.
+bool maximise_window(int window);
+// Pixels of pane 1's dialog beyond what the pane shows across, as laid out now (0 when the dialog shows
+// whole across without sideways scrolling).
+int pane_hidden_width_px();
 bool window_exists(int window);
 std::vector<int> open_windows();  // grid and editor windows
 std::string dialog_title(int dialog);
@@ -184,8 +193,11 @@ void set_document_viewer(bool available);
 // Debug output on/off for tests (as if Qt's logging rules had switched "borvane.debug" on).
 void set_debug_output(bool on);
 
-// Overrides the available screen size.
+// Overrides the available screen size (an area from 0, 0), or the available area itself (as where a
+// desktop's panel takes the top or the left of the screen); nullopt: the screen's own again.
 void set_screen_size(std::optional<Size> size);
+void set_available_geometry(std::optional<Geometry> area);
+Geometry available_geometry();
 // The temporary folder that holds the test settings (user and system scope files).
 std::string settings_folder();
 // Writes a system-scope value (read-only for the program).

@@ -41,7 +41,10 @@ TEST(MainProgramSmoke, NewProjectThenCloseTheMainWindow) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fs::file_size(dir / "NewFile.BVN"), 1570u);
   EXPECT_TRUE(fs::is_regular_file(dir / "NewFile.DAT"));
-  EXPECT_NEAR(kt::split_ratio(), 0.221, 1e-3);
+  // Pane 1 takes 22.1 % of the window's width, or more where its groups need more (the offscreen screen's
+  // 640 px window does), and shows them whole across.
+  EXPECT_GE(kt::split_ratio(), 0.221 - 1e-3);
+  EXPECT_EQ(kt::pane_hidden_width_px(), 0);
   EXPECT_TRUE(kt::questions().empty());
 
   kit::init(kit::Mode::test);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ class ShellTest : public ::testing::Test {
     dir_ = pattern;
     fs::current_path(dir_);
     ASSERT_TRUE(kit::init(kit::Mode::test));
-    kt::set_screen_size(kit::Size{1920, 1080});
+    kt::set_screen_size(screen_);
     kt::set_unscripted_handler([](const kt::Question& q) {
       ADD_FAILURE() << "unscripted question: " << q.title << " / " << q.text;
     });
@@ -222,6 +223,8 @@ class ShellTest : public ::testing::Test {
     return false;
   }
 
+  // The available screen the program starts on (a fixture may set another; nullopt: the real screen's).
+  std::optional<kit::Size> screen_ = kit::Size{1920, 1080};
   fs::path dir_;
   fs::path old_cwd_;
   std::unique_ptr<Shell> shell_;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "kit_fixture.h"
 
 namespace borvane::kit {
@@ -59,7 +62,63 @@ TEST_F(KitWindowTest, SplitGivesPaneOneTheDialogAndPaneTwoItsToolbars) {
   EXPECT_TRUE(dialog_is_loaded(124));
 }
 
-TEST_F(KitWindowTest, ANarrowPaneScrollsItsDialogInsteadOfCuttingItOff) {
+// Pane 1 is never narrower than its dialog: it takes the split's share of the window's width where that
+// is wider, else the dialog's least width, and keeps it at every size of the window (a change of size goes
+// to pane 2). A pane lower than its dialog scrolls up and down only.
+TEST_F(KitWindowTest, PaneOneShowsItsDialogWholeAcrossAtEverySizeOfTheWindow) {
+  // A field of 200 dialog units (300 px) after its caption: more than 22.1 % of a 1092 px window.
+  ASSERT_TRUE(testing::define_dialog(124, R"J({"id":124,"caption":"Pile","layout":"rows","rows":[
+      [{"kind":"label","text":"Young's Modulus, E (kPa)"},{"id":1382,"kind":"double","size_du":[200,14]}],
+      [{"kind":"label","text":"Axial Force, (kN)"},{"id":1366,"kind":"double"}],
+      [{"id":1371,"kind":"button","text":"Run"}]]})J"));
+  testing::set_screen_size(Size{1366, 768});
+  MainWindowSpec spec;
+  spec.size = {1092, 614};
+  ASSERT_TRUE(open_main_window(spec));
+  SplitSpec split;
+  split.pane1_dialog = 124;
+  ASSERT_TRUE(split_main_window(split));
+  testing::process_events();
+  ASSERT_EQ(testing::window_client_size(0).width, 1092);
+  ASSERT_LT(1092 * 2210 / 10000, 300);  // the share alone would cut the field
+  const std::pair<const char*, std::function<void()>> sizes[] = {
+      {"opening size", [] {}},
+      {"1366 wide", [] { testing::resize_surface(0, {1366, 705}); }},
+      {"800 wide", [] { testing::resize_surface(0, {800, 600}); }},
+      {"maximised", [] { testing::maximise_window(0); }},
+      {"1092 wide again", [] { testing::resize_surface(0, {1092, 614}); }},
+  };
+  for (const auto& [what, resize] : sizes) {
+    SCOPED_TRACE(what);
+    resize();
+    testing::process_events();
+    EXPECT_EQ(testing::pane_hidden_width_px(), 0);
+    EXPECT_GE(testing::window_client_size(1).width, 300);
+    EXPECT_GE(dialog_geometry(124).width, 300);
+    EXPECT_GT(testing::window_client_size(2).width, 0);  // the profile takes the rest
+  }
+  EXPECT_TRUE(testing::click(124, 1371));
+  EXPECT_TRUE(testing::kit_faults().empty());
+}
+
+// Where the share is wider than the dialog needs, the pane takes the share (22.1 %).
+TEST_F(KitWindowTest, PaneOneTakesTheSplitsShareWhereThatIsWider) {
+  ASSERT_TRUE(testing::define_dialog(124, R"J({"id":124,"caption":"Pile","layout":"rows","rows":[
+      [{"id":1371,"kind":"button","text":"Run"}]]})J"));
+  testing::set_screen_size(Size{1920, 1080});
+  ASSERT_TRUE(open_main_window(main_spec()));
+  SplitSpec split;
+  split.ratio = 2210;
+  split.pane1_dialog = 124;
+  ASSERT_TRUE(split_main_window(split));
+  testing::process_events();
+  EXPECT_NEAR(testing::split_ratio(), 0.221, 0.002);
+  EXPECT_EQ(testing::pane_hidden_width_px(), 0);
+}
+
+// A dialog of its own size (a fixed layout) keeps it in the pane, which is as wide; its far button stays
+// usable. The pane follows the dialog when a field it shows later needs more room across.
+TEST_F(KitWindowTest, PaneOneFollowsItsDialogsLeastWidth) {
   ASSERT_TRUE(testing::define_dialog(124, R"J({"id":124,"caption":"Pile","layout":"fixed","size_du":[300,200],"rows":[
       [{"id":1371,"kind":"button","text":"Run","at_du":[250,180,40,14]}]]})J"));
   MainWindowSpec spec;
@@ -69,12 +128,28 @@ TEST_F(KitWindowTest, ANarrowPaneScrollsItsDialogInsteadOfCuttingItOff) {
   split.pane1_dialog = 124;
   ASSERT_TRUE(split_main_window(split));
   testing::process_events();
-  EXPECT_LT(testing::window_client_size(1).width, 300);  // 22.1 % of 800 px
-  EXPECT_EQ(dialog_geometry(124).width, 450);            // the dialog keeps its 300 dialog units
-  EXPECT_TRUE(testing::click(124, 1371));                // and its far button stays usable
+  EXPECT_GE(testing::window_client_size(1).width, 450);
+  EXPECT_GE(dialog_geometry(124).width, 450);  // the dialog keeps its 300 dialog units
+  EXPECT_EQ(testing::pane_hidden_width_px(), 0);
+  EXPECT_TRUE(testing::click(124, 1371));       // and its far button stays usable
   close_window(2);
   EXPECT_TRUE(dialog_is_loaded(124));
   EXPECT_TRUE(split_main_window(split));
+
+  ASSERT_TRUE(testing::define_dialog(125, R"J({"id":125,"caption":"Pile","layout":"rows","rows":[
+      [{"kind":"label","text":"Diameter, D (m)"},{"id":1355,"kind":"double"}],
+      [{"kind":"label","text":"Flange Thickness, T (m)"},
+       {"id":1386,"kind":"double","size_du":[400,14],"collapse_when_hidden":true,"state":3}]]})J"));
+  split.pane1_dialog = 125;
+  ASSERT_TRUE(split_main_window(split));
+  testing::process_events();
+  const int narrow = testing::window_client_size(1).width;
+  ASSERT_LT(narrow, 600);
+  set_field_state(125, 1386, kEnabled);
+  testing::process_events();
+  EXPECT_GT(testing::window_client_size(1).width, narrow);
+  EXPECT_GE(testing::window_client_size(1).width, 600);  // 400 dialog units
+  EXPECT_EQ(testing::pane_hidden_width_px(), 0);
   EXPECT_TRUE(testing::kit_faults().empty());
 }
 
