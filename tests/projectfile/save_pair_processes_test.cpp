@@ -143,12 +143,16 @@ class SavePairProcesses : public ScratchDir {
   std::string lock_name() {
     const int n = first_call("flock");
     EXPECT_TRUE(killed(save_killed_after(n, b_)));
-    std::string lock;
-    for (const std::string& name : entries())
-      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) lock = name;
+    const std::string lock = lock_file();
     EXPECT_FALSE(lock.empty());
     ::unlink(path(lock).c_str());
     return lock;
+  }
+  // The name of the lock file in the scratch folder, "" where there is none.
+  std::string lock_file() const {
+    for (const std::string& name : entries())
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) return name;
+    return {};
   }
   std::set<std::string> entry_set() const {
     const auto names = entries();
@@ -162,7 +166,9 @@ class SavePairProcesses : public ScratchDir {
 };
 
 // A save killed right after each of its file calls in turn leaves each file wholly old or wholly new,
-// and both read; the next save of the pair succeeds and leaves nothing of the program's beside them.
+// and both read; the next save of the pair succeeds and leaves nothing of the program's beside them
+// but the killed save's lock file where it had made one (only the save that made a lock file removes
+// it; the next one locks it).
 TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
   const std::vector<std::string> calls = calls_of_one_save();
   // Two temporaries (one write for the twin, two 64 KiB writes for the project file), the kept copy,
@@ -181,19 +187,24 @@ TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
     EXPECT_TRUE(read_project_file(path("job.BVN"), read, state, *results).ok());
     EXPECT_TRUE(parse_project_text(dat, read).ok());
 
+    const std::string left = lock_file();
     const FileStatus next = save(b_);
     EXPECT_TRUE(next.ok()) << next.message;
     EXPECT_TRUE(read_all(path("job.BVN")) == new_bvn_);
     EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    std::vector<std::string> expected = {"job.BVN", "job.DAT"};
+    if (!left.empty()) expected.insert(expected.begin(), left);
+    EXPECT_EQ(entries(), expected);
+    if (!left.empty()) ::unlink(path(left).c_str());  // each round starts as the first
     write_all(path("job.BVN"), old_bvn_);
     write_all(path("job.DAT"), old_dat_);
   }
 }
 
 // The next save removes what a killed save of this pair left, and nothing else: not the files of
-// another pair's killed save, not the user's own files, not the files of a process still alive. A
-// kept copy of a live process is not counted as another hard link of the twin.
+// another pair's killed save, not the user's own files, not the files of a process still alive, not
+// the killed save's lock file (which it locks). A kept copy of a live process is not counted as
+// another hard link of the twin.
 TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesses) {
   const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
@@ -209,7 +220,10 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   std::vector<std::string> this_pair;
   for (const std::string& name : entries())
     if (!other_pair.count(name)) this_pair.push_back(name);
-  ASSERT_EQ(this_pair.size(), 4u);
+  ASSERT_EQ(this_pair.size(), 4u);  // two temporaries, the kept copy and the lock file
+  const auto lock = std::find_if(this_pair.begin(), this_pair.end(),
+                                 [](const std::string& name) { return name.ends_with(".lock"); });
+  ASSERT_NE(lock, this_pair.end());
 
   // The kept copy (the twin's second name) and one temporary now belong to a live process.
   struct stat twin {};
@@ -240,6 +254,7 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   std::set<std::string> expected = other_pair;
   expected.insert(alive.begin(), alive.end());
   expected.insert(users.begin(), users.end());
+  expected.insert(*lock);
   const FileStatus st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(entry_set(), expected);
@@ -287,19 +302,27 @@ TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
 }
 
-// The lock file of a save killed while it held the lock is no obstacle, and the next save removes
-// it. Where no lock file can be made (a folder holds its name) the save goes ahead unlocked.
+// The lock file of a save killed while it held the lock is no obstacle: the next save locks it and
+// leaves it as it is (only the save that made a lock file removes it). Where no lock file can be made
+// (a folder holds its name) the save goes ahead under the lock of the folder.
 TEST_F(SavePairProcesses, LockFileLeftOrUnmakableIsNoObstacle) {
   ASSERT_TRUE(killed(save_killed_after(first_call("flock"), b_)));
   std::vector<std::string> names = entries();
   ASSERT_EQ(names.size(), 3u);
   const std::string lock = names.front();
   EXPECT_EQ(lock.rfind(".borvane-", 0), 0u) << lock;
+  struct stat left {};
+  ASSERT_EQ(::lstat(path(lock).c_str(), &left), 0);
 
   write_seam::set_lock_wait(std::chrono::milliseconds(100));
   FileStatus st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{lock, "job.BVN", "job.DAT"}));
+  struct stat after_save {};
+  ASSERT_EQ(::lstat(path(lock).c_str(), &after_save), 0);
+  EXPECT_EQ(after_save.st_ino, left.st_ino);
+  EXPECT_EQ(after_save.st_mode, left.st_mode);
+  ASSERT_EQ(::unlink(path(lock).c_str()), 0);
 
   ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
   st = save(a_);
@@ -481,21 +504,35 @@ TEST_F(SavePairProcesses, ReadOnlyFileSystemIsNamed) {
 }
 
 // The lock file is locked through a descriptor open for writing, which an exclusive flock over NFS
-// needs (a read-only one is refused there, and the save would go ahead unlocked).
+// needs (a read-only one is refused there): the one the save made it with, or for a lock file it
+// finds (here one left by a killed save), one opened for reading and writing.
 TEST_F(SavePairProcesses, TheLockFileIsLockedOpenForWriting) {
   std::vector<int> modes;
-  write_seam::set_after_call([&](const char* call) {
-    if (std::strcmp(call, "flock") != 0) return;
+  auto look = [&](const char* call) {
+    struct stat lock {};
+    if (std::strcmp(call, "flock") != 0 || lock_file().empty() || ::stat(path(lock_file()).c_str(), &lock) != 0)
+      return;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-      std::error_code error;
-      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-      if (error || target.size() < 5 || target.compare(target.size() - 5, 5, ".lock") != 0) continue;
-      const std::string info = read_all("/proc/self/fdinfo/" + entry.path().filename().string());
-      const auto at = info.find("flags:");
-      if (at != std::string::npos) modes.push_back(std::stoi(info.substr(at + 6), nullptr, 8) & O_ACCMODE);
+      struct stat info {};
+      if (::stat(entry.path().c_str(), &info) != 0 || info.st_dev != lock.st_dev || info.st_ino != lock.st_ino)
+        continue;
+      const std::string info_text = read_all("/proc/self/fdinfo/" + entry.path().filename().string());
+      const auto at = info_text.find("flags:");
+      if (at != std::string::npos) modes.push_back(std::stoi(info_text.substr(at + 6), nullptr, 8) & O_ACCMODE);
     }
-  });
-  const FileStatus st = save(b_);
+  };
+  write_seam::set_after_call(look);
+  FileStatus st = save(b_);
+  write_seam::set_after_call({});
+  ASSERT_TRUE(st.ok()) << st.message;
+  ASSERT_FALSE(modes.empty());
+  for (const int mode : modes) EXPECT_NE(mode, O_RDONLY);
+
+  ASSERT_TRUE(killed(save_killed_after(first_call("flock"), a_)));
+  ASSERT_FALSE(lock_file().empty());
+  modes.clear();
+  write_seam::set_after_call(look);
+  st = save(b_);
   write_seam::set_after_call({});
   ASSERT_TRUE(st.ok()) << st.message;
   ASSERT_FALSE(modes.empty());
@@ -525,8 +562,8 @@ TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
 }
 
 // Whatever other than a regular file lies at the lock file's name, the save neither hangs (a pipe once
-// held it for good) nor fails: it goes ahead unlocked, and what lies there stays. The save runs in a
-// child that an alarm ends should it hang.
+// held it for good) nor fails: it goes ahead under the folder's lock, and what lies there stays. The
+// save runs in a child that an alarm ends should it hang.
 TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   const std::string lock = path(lock_name());
   auto make_socket = [&] {
@@ -570,46 +607,48 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   }
 }
 
-// A save that cannot lock (a folder holds the lock's name) removes no leftover, not even one of a
-// dead process: without the lock it cannot tell it from a file of a save running meanwhile. With the
-// lock a save removes those of dead processes of this machine only: not one made on another machine
-// sharing the folder (whose process ids mean nothing here), nor one named before temporaries carried
-// the machine, which also does not count as another hard link of the twin.
-TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderTheLockAndOnlyThisMachinesDeadOnes) {
+// A save that does not get the lock (another process holds it for the whole wait) removes no
+// leftover, not even one of a dead process: without a lock it cannot tell it from a file of a save
+// running meanwhile. Under a lock (the lock file's, or the folder's where a folder holds the lock's
+// name) a save removes those of dead processes whose ids it can check: not one named where its process
+// id means another process (another machine, an earlier boot, another container), nor one named before
+// temporaries carried that, which also does not count as another hard link of the twin.
+TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderALockAndOnlyKnownDeadOnes) {
   const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
   pid_t child = 0;
   ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
-  std::string lock;
+  const std::string lock = lock_file();
   std::vector<std::string> leftovers;
-  for (const std::string& name : entries()) {
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0)
-      lock = name;
-    else if (name != "job.BVN" && name != "job.DAT")
-      leftovers.push_back(name);
-  }
+  for (const std::string& name : entries())
+    if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
   ASSERT_FALSE(lock.empty());
   ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
 
+  const std::set<std::string> all = entry_set();
+  const int holder = ::open(path(lock).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  FileStatus st = save(a_);
+  EXPECT_FALSE(st.ok());
+  EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
+  EXPECT_EQ(entry_set(), all);
+  ::close(holder);
+
+  // ".borvane-" and 16 hex digits of the name's hash, "-", then 8 hex digits naming where the process
+  // ran.
+  constexpr std::size_t kTagAt = 26;
+  std::string elsewhere = leftovers[0];
+  for (std::size_t i = kTagAt; i < kTagAt + 8; ++i) elsewhere[i] = elsewhere[i] == '0' ? '1' : '0';
+  ASSERT_EQ(::rename(path(leftovers[0]).c_str(), path(elsewhere).c_str()), 0);
+  const std::string untagged = leftovers[0].substr(0, kTagAt) + std::to_string(child) + "-99.tmp";
+  ASSERT_EQ(::link(path("job.DAT").c_str(), path(untagged).c_str()), 0);
   ASSERT_EQ(::unlink(path(lock).c_str()), 0);
   ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
-  const std::set<std::string> unlocked = entry_set();
-  FileStatus st = save(a_);
-  EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entry_set(), unlocked);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
-  ASSERT_EQ(::rmdir(path(lock).c_str()), 0);
-
-  // ".borvane-" and 16 hex digits of the name's hash, "-", then 8 hex digits naming the machine.
-  constexpr std::size_t kMachineAt = 26;
-  std::string elsewhere = leftovers[0];
-  for (std::size_t i = kMachineAt; i < kMachineAt + 8; ++i) elsewhere[i] = elsewhere[i] == '0' ? '1' : '0';
-  ASSERT_EQ(::rename(path(leftovers[0]).c_str(), path(elsewhere).c_str()), 0);
-  const std::string unnamed_machine = leftovers[0].substr(0, kMachineAt) + std::to_string(child) + "-99.tmp";
-  ASSERT_EQ(::link(path("job.DAT").c_str(), path(unnamed_machine).c_str()), 0);
   st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entry_set(), (std::set<std::string>{"job.BVN", "job.DAT", elsewhere, unnamed_machine}));
+  EXPECT_EQ(entry_set(), (std::set<std::string>{lock, "job.BVN", "job.DAT", elsewhere, untagged}));
   EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
@@ -634,10 +673,13 @@ std::vector<std::string> names_in(const std::string& folder) {
 // A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
 // whichever made the lock file, the other can lock it. While 4001's save is stopped between its
 // renames, 4002's is kept out, also where the pair's group is 4200, to which 4002 belongs and 4001
-// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it). A lock file of
-// 4001's save killed while holding it does not stop 4002's save, which removes it; nor does a
-// read-only lock file left by an older version, be it unreadable for 4002 or readable (then, while a
-// save holds it, 4002's save waits and is refused).
+// does not (4001's lock file then keeps 4001's group, and its access list names group 4200). A lock
+// file of 4001's save killed while holding it does not stop 4002's save, which locks it and leaves it.
+// Nor does a lock file that 4002 may only read (one made where the maker could give it neither the
+// pair's group nor an access list, as on a file system without lists, or left by an earlier version's
+// save killed before it set the file's access): 4002's save locks it open for reading, and while
+// another process holds it, waits and is refused. One that 4002 cannot open at all it waits for (its
+// maker removes it when done), and is then refused with a message naming it.
 TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
   constexpr uid_t kStrict = 4001, kMember = 4002;
@@ -713,17 +755,12 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   ASSERT_TRUE(killed(status));
   ASSERT_EQ(names_in(folder).size(), 3u);
   EXPECT_EQ(member_saves(c), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
+  const std::vector<std::string> with_lock = {lock, "job.BVN", "job.DAT"};
+  EXPECT_EQ(names_in(folder), with_lock);
   EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
 
   const std::string lock_path = folder + "/" + lock;
-  write_all(lock_path, "");
-  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
-  ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
-  EXPECT_EQ(member_saves(b_), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
-
+  ASSERT_EQ(::unlink(lock_path.c_str()), 0);
   write_all(lock_path, "");
   ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kShared), 0);
   ASSERT_EQ(::chmod(lock_path.c_str(), 0444), 0);
@@ -732,10 +769,23 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   EXPECT_EQ(member_is_refused(), 0);
   ::close(holder);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
-  EXPECT_EQ(member_saves(c), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
   EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(member_saves(b_), 0);
+  EXPECT_EQ(names_in(folder), with_lock);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+
+  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
+  ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
+  EXPECT_EQ(as_user(kMember, kMember, member_groups, [&] {
+              ::umask(007);
+              write_seam::set_lock_wait(std::chrono::milliseconds(100));
+              const FileStatus st = save_in(c);
+              return !st.ok() && st.message.find("the lock file \"" + lock_path + "\"") != std::string::npos &&
+                     st.message.find("cannot be opened for writing: Permission denied") != std::string::npos;
+            }),
+            0);
+  EXPECT_EQ(names_in(folder), with_lock);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
 // A pair 4002:4002 of mode 0640 in a set-group-ID folder of group 4100, where new files get the
