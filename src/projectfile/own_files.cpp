@@ -24,14 +24,15 @@ namespace {
 // The program's own files beside a target, its temporaries and kept copies, are named
 // ".borvane-<h>-<m>-<pid>-<n>.tmp": h the 16 hex digits of a hash of the target's name (64-bit FNV-1a),
 // so that the leftovers of one file are told from those of another and from the user's files whatever
-// the length of its name; m 8 hex digits naming where the process id holds (below), since a process id
-// says whether a save still runs only within one boot of one machine and one pid namespace, and a
-// folder may be shared by several machines (a network file system) and containers; pid the process
-// that made it, so that a save leaves alone the files of a save still running; n a counter of that
-// process. Saves before m was added wrote ".borvane-<h>-<pid>-<n>.tmp"; such a file is still known as
-// the program's own (it is no other hard link of the twin) but never removed, where its process ran
-// being unknown; so is one whose m was made otherwise by an earlier version. The lock of a pair is
-// ".borvane-<h>.lock", h of the twin's name (the twin is shared by every project name that maps to it).
+// the length of its name; m 8 hex digits naming where the process id holds (pid_space below), since a
+// process id says whether a save still runs only within one boot of one machine and one pid namespace,
+// and a folder may be shared by several machines (a network file system) and containers; pid the
+// process that made it, so that a save leaves alone the files of a save still running; n a counter of
+// that process. Saves before m was added wrote ".borvane-<h>-<pid>-<n>.tmp"; such a file is still known
+// as the program's own (it is no other hard link of the twin) but never removed, where its process ran
+// being unknown. Nor is one whose m names somewhere else: another machine, boot or pid namespace, or
+// an earlier version's name for this machine alone. The lock of a pair is ".borvane-<h>.lock", h of the
+// twin's name (the twin is shared by every project name that maps to it).
 std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 0xcbf29ce484222325ULL) {
   for (const unsigned char c : text) h = (h ^ c) * 0x100000001b3ULL;
   return h;

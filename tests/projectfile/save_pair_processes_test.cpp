@@ -1049,8 +1049,8 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameStillKeepsSavesApart) {
   const Case cases[] = {
       {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }, S_IFIFO},
       {"a socket", make_socket, S_IFSOCK},
-      {"a link to a pipe", [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; },
-       S_IFLNK},
+      {"a link to a pipe",
+       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }, S_IFLNK},
       {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }, S_IFDIR},
   };
   Project c = new_project();
