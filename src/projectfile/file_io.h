@@ -51,12 +51,12 @@ struct PairedFile {
 // none can be made) the save locks the folder instead; only where no lock can be had at all (a file
 // system without locks) does it go ahead unlocked.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
-// its temporaries and kept copy stay beside the files under hidden names of the program's own (its
-// lock file at the lock's name), and the next pair save of these files that holds a lock removes
-// the temporaries and kept copies whose process is known to be gone (one of this boot of the machine
-// and of the saver's pid namespace) before it looks at the targets; it never touches another name,
-// nor the files of a save still running, nor those made on another machine, before a restart or in
-// another container.
+// its temporaries and kept copy stay beside the files under hidden names of the program's own (and
+// its lock file, which later saves lock and leave), and the next pair save of these files that holds a
+// lock removes the temporaries and kept copies whose process is known to be gone (one of this boot of
+// the machine and of the saver's pid namespace) before it looks at the targets; it never touches
+// another name, nor the files of a save still running, nor those made on another machine, before a
+// restart or in another container.
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
 
 // How long a pair save waits for another save of the same pair to end.

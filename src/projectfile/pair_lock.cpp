@@ -25,7 +25,7 @@ using Deadline = std::chrono::steady_clock::time_point;
 bool passed(Deadline deadline) { return std::chrono::steady_clock::now() >= deadline; }
 
 // How often a waiting save looks again: a save takes a fraction of a second.
-void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
+void wait_a_moment() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
 constexpr const char* kAccessList = "system.posix_acl_access";  // a POSIX access list, as the kernel keeps it
 
@@ -151,7 +151,7 @@ Flock flock_until(int fd, Deadline deadline) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return Flock::kFailed;
     if (passed(deadline)) return Flock::kBusy;
-    pause();
+    wait_a_moment();
   }
 }
 
@@ -252,7 +252,7 @@ Lock PairLock::take(const std::string& twin_path, const LockAccess& access) {
   // wait is over, the refusal saying why.
   auto wait_for_maker = [&](int why) {
     if (!passed(deadline)) {
-      pause();
+      wait_a_moment();
       return true;
     }
     refusal_ = "the lock file \"" + lock_path + "\", which keeps two saves of this project apart, cannot be opened " +
@@ -262,6 +262,8 @@ Lock PairLock::take(const std::string& twin_path, const LockAccess& access) {
   while (true) {
     struct stat named {};
     if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return lock_folder(folder, deadline);
+    // Opened first without O_CREAT, which a folder with the sticky bit refuses for another user's file
+    // (protected_regular); made only where there is none.
     bool made = false;
     int fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR));
     if (fd < 0 && errno == ENOENT) {
