@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth openbox fonts-dejavu-core fonts-liberation2 poppler-utils)
 
+# The save-lock tests make a btrfs file system in an image file (mkfs.btrfs).
+packages+=(btrfs-progs)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

@@ -624,6 +624,7 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
   const Lock locked = lock.take(first.path, lock_access(second.path, first.path));
   if (locked == Lock::kBusy)
     return write_failure(second.path, "another program is saving this project; save again in a moment");
+  if (locked == Lock::kRefused) return write_failure(second.path, lock.refusal());
   if (locked == Lock::kHeld) {
     remove_leftovers(first.path);
     remove_leftovers(second.path);

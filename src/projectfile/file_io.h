@@ -53,16 +53,20 @@ struct PairedFile {
 // file back fails, the message says which file holds what. A failed sync of the folder after the
 // renames is reported too, though both files then hold the new bytes.
 // While it runs the pair save holds the pair's lock (a hidden lock file beside the first file, the
-// twin, which every project name with that twin shares; it has the project file's permission bits
-// and group and is removed afterwards): another save of a pair with that twin waits for it up to
-// kLockWait and is otherwise refused with a message saying that another program is saving this
-// project. Where no lock can be had (a read-only folder, a file system without locks, anything but a
-// regular file at the lock's name) the save goes ahead unlocked.
+// twin, which every project name with that twin shares; it has the project file's access and is
+// removed afterwards by the save that made it; see pair_lock.h): another save of a pair with that
+// twin waits for it up to kLockWait and is otherwise refused with a message saying that another
+// program is saving this project, or, where the lock file could not be opened for writing, naming
+// it. Where no lock file can be used (anything but a regular file at its name, a folder in which
+// none can be made) the save locks the folder instead; only where no lock can be had at all (a file
+// system without locks) does it go ahead unlocked.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
-// its temporaries and kept copy stay beside the files under hidden names of the program's own, and
-// the next pair save of these files that holds the lock removes those of this machine's processes
-// that are gone before it looks at the targets (it never touches another name, nor the files of a
-// save still running or made on another machine).
+// its temporaries and kept copy stay beside the files under hidden names of the program's own (and
+// its lock file, which later saves lock and leave), and the next pair save of these files that holds a
+// lock removes the temporaries and kept copies whose process is known to be gone (one of this boot of
+// the machine and of the saver's pid namespace) before it looks at the targets; it never touches
+// another name, nor the files of a save still running, nor those made on another machine, before a
+// restart or in another container.
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);
 
 // How long a pair save waits for another save of the same pair to end.

@@ -11,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "projectfile/file_calls.h"
@@ -23,37 +24,44 @@ namespace {
 // The program's own files beside a target, its temporaries and kept copies, are named
 // ".borvane-<h>-<m>-<pid>-<n>.tmp": h the 16 hex digits of a hash of the target's name (64-bit FNV-1a),
 // so that the leftovers of one file are told from those of another and from the user's files whatever
-// the length of its name; m 8 hex digits naming the machine (below), since a process id says whether
-// a save still runs only on the machine that made it, and a folder on a network file system is shared
-// by several; pid the process that made it, so that a save leaves alone the files of a save still
-// running; n a counter of that process. Saves before the machine was named wrote
-// ".borvane-<h>-<pid>-<n>.tmp"; such a file is still known as the program's own (it is no other hard
-// link of the twin) but never removed, its machine being unknown. The lock of a pair is
-// ".borvane-<h>.lock", h of the twin's name (the twin is shared by every project name that maps to it).
+// the length of its name; m 8 hex digits naming where the process id holds (pid_space below), since a
+// process id says whether a save still runs only within one boot of one machine and one pid namespace,
+// and a folder may be shared by several machines (a network file system) and containers; pid the
+// process that made it, so that a save leaves alone the files of a save still running; n a counter of
+// that process. Saves before m was added wrote ".borvane-<h>-<pid>-<n>.tmp"; such a file is still known
+// as the program's own (it is no other hard link of the twin) but never removed, where its process ran
+// being unknown. Nor is one whose m names somewhere else: another machine, boot or pid namespace, or
+// an earlier version's name for this machine alone. The lock of a pair is ".borvane-<h>.lock", h of the
+// twin's name (the twin is shared by every project name that maps to it).
 std::uint64_t fnv1a(std::string_view text, std::uint64_t h = 0xcbf29ce484222325ULL) {
   for (const unsigned char c : text) h = (h ^ c) * 0x100000001b3ULL;
   return h;
 }
 
-constexpr std::size_t kMachineDigits = 8;
+constexpr std::size_t kTagDigits = 8;
 
-// This machine: a hash of its machine id (systemd's, or D-Bus's where that is missing) and its host
-// name, so that two containers started from one image still differ by their host names.
-const std::string& machine_tag() {
-  static const std::string tag = [] {
+// Where a process id names one process: this boot of this machine (the kernel's boot id, new at every
+// start and different on every machine, cloned ones included) and the process's pid namespace (a
+// container has its own, in which the ids of the host's processes mean nothing). Asked anew at each
+// call: a forked child may be in a new pid namespace. known is false where either cannot be read; no
+// file is then taken for one of a process here.
+struct PidSpace {
+  std::string tag;  // kTagDigits hex digits of a hash of both
+  bool known = false;
+};
+
+PidSpace pid_space() {
+  static const std::string boot = [] {
     std::string id;
-    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-      if (read_file_bytes(file, 64, id).ok() && !id.empty()) break;
-      id.clear();
-    }
-    char host[256] = {};
-    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-    const std::uint64_t h = fnv1a(host, fnv1a(id));
-    char hex[kMachineDigits + 1];
-    std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(h & 0xffffffffULL));
-    return std::string(hex);
+    if (!read_file_bytes("/proc/sys/kernel/random/boot_id", 64, id).ok()) id.clear();
+    return id;
   }();
-  return tag;
+  struct stat ns {};
+  const bool known = !boot.empty() && ::stat("/proc/self/ns/pid", &ns) == 0;
+  const std::uint64_t h = fnv1a(std::to_string(known ? ns.st_ino : 0), fnv1a(boot));
+  char hex[kTagDigits + 1];
+  std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(h & 0xffffffffULL));
+  return {hex, known};
 }
 
 std::string own_prefix(const std::string& target_name) { return own_name(target_name) + "-"; }
@@ -75,12 +83,13 @@ OwnFile leftover_owner(const std::string& name, const std::string& prefix) {
   };
   OwnFile file;
   const std::size_t at = prefix.size();
-  const bool tagged = name.size() > at + kMachineDigits && name[at + kMachineDigits] == '-' &&
+  const bool tagged = name.size() > at + kTagDigits && name[at + kTagDigits] == '-' &&
                       std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at),
-                                  name.begin() + static_cast<std::ptrdiff_t>(at + kMachineDigits),
+                                  name.begin() + static_cast<std::ptrdiff_t>(at + kTagDigits),
                                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-  if (tagged && parse(at + kMachineDigits + 1, file.pid)) {
-    file.this_machine = name.compare(at, kMachineDigits, machine_tag()) == 0;
+  if (tagged && parse(at + kTagDigits + 1, file.pid)) {
+    const PidSpace here = pid_space();
+    file.pid_here = here.known && name.compare(at, kTagDigits, here.tag) == 0;
   } else if (!parse(at, file.pid)) {
     return {};
   }
@@ -102,7 +111,7 @@ std::string temporary_name(const std::string& folder_path, const std::string& ta
   static unsigned counter = 0;
   std::string folder = folder_path;
   if (folder.back() != '/') folder += '/';
-  return folder + own_prefix(target_name) + machine_tag() + "-" + std::to_string(::getpid()) + "-" +
+  return folder + own_prefix(target_name) + pid_space().tag + "-" + std::to_string(::getpid()) + "-" +
          std::to_string(++counter) + ".tmp";
 }
 
@@ -133,16 +142,16 @@ int create_temporary(const std::string& folder, const std::string& target_name, 
   return -1;
 }
 
-// Removes the program's own files left beside the target of path by saves that were cut short on
-// this machine (their process is gone); the files of a save still running, those made on another
-// machine and every other name stay. Called only while the pair's lock is held: without it a save
-// cannot tell a file of a dead save from one another save has just made.
+// Removes the program's own files left beside the target of path by saves that were cut short (their
+// process is known to be gone: one of this boot and pid namespace, see pid_space); the files of a save
+// still running, those made elsewhere and every other name stay. Called only while a lock of the pair
+// is held: without it a save cannot tell a file of a dead save from one another save has just made.
 void remove_leftovers(const std::string& path) {
   std::string resolved;
   int error = 0;
   if (!resolve_links(path, resolved, error)) return;
   for_each_leftover(resolved, [](const std::string& leftover, const OwnFile& owner, const struct stat&) {
-    if (owner.this_machine && process_is_gone(owner.pid)) after("unlink", ::unlink(leftover.c_str()));
+    if (owner.pid_here && process_is_gone(owner.pid)) after("unlink", ::unlink(leftover.c_str()));
   });
 }
 }  // namespace borvane::projectfile::detail

@@ -18,11 +18,12 @@ std::string own_name(const std::string& target_name);
 std::string temporary_name(const std::string& folder_path, const std::string& target_name);
 
 // What the name of a file beside a target says of it: whether it is one of the program's own files
-// for that target and, where it is, the process and whether that ran on this machine.
+// for that target and, where it is, the process and whether its id names a process here (it was made
+// since this boot of this machine, in this process's pid namespace).
 struct OwnFile {
   bool own = false;
   pid_t pid = 0;
-  bool this_machine = false;  // false also for a name from before machines were named
+  bool pid_here = false;  // false also for a name that does not say where its process ran
 };
 
 // Calls visit(path, owner, info) for every regular file of the program's own for the target at

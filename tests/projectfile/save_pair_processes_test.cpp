@@ -143,12 +143,16 @@ class SavePairProcesses : public ScratchDir {
   std::string lock_name() {
     const int n = first_call("flock");
     EXPECT_TRUE(killed(save_killed_after(n, b_)));
-    std::string lock;
-    for (const std::string& name : entries())
-      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) lock = name;
+    const std::string lock = lock_file();
     EXPECT_FALSE(lock.empty());
     ::unlink(path(lock).c_str());
     return lock;
+  }
+  // The name of the lock file in the scratch folder, "" where there is none.
+  std::string lock_file() const {
+    for (const std::string& name : entries())
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) return name;
+    return {};
   }
   std::set<std::string> entry_set() const {
     const auto names = entries();
@@ -162,7 +166,9 @@ class SavePairProcesses : public ScratchDir {
 };
 
 // A save killed right after each of its file calls in turn leaves each file wholly old or wholly new,
-// and both read; the next save of the pair succeeds and leaves nothing of the program's beside them.
+// and both read; the next save of the pair succeeds and leaves nothing of the program's beside them
+// but the killed save's lock file where it had made one (only the save that made a lock file removes
+// it; the next one locks it).
 TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
   const std::vector<std::string> calls = calls_of_one_save();
   // Two temporaries (one write for the twin, two 64 KiB writes for the project file), the kept copy,
@@ -181,19 +187,24 @@ TEST_F(SavePairProcesses, KilledAfterAnyFileCallTheNextSaveWorksAndCleansUp) {
     EXPECT_TRUE(read_project_file(path("job.BVN"), read, state, *results).ok());
     EXPECT_TRUE(parse_project_text(dat, read).ok());
 
+    const std::string left = lock_file();
     const FileStatus next = save(b_);
     EXPECT_TRUE(next.ok()) << next.message;
     EXPECT_TRUE(read_all(path("job.BVN")) == new_bvn_);
     EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
-    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    std::vector<std::string> expected = {"job.BVN", "job.DAT"};
+    if (!left.empty()) expected.insert(expected.begin(), left);
+    EXPECT_EQ(entries(), expected);
+    if (!left.empty()) ::unlink(path(left).c_str());  // each round starts as the first
     write_all(path("job.BVN"), old_bvn_);
     write_all(path("job.DAT"), old_dat_);
   }
 }
 
 // The next save removes what a killed save of this pair left, and nothing else: not the files of
-// another pair's killed save, not the user's own files, not the files of a process still alive. A
-// kept copy of a live process is not counted as another hard link of the twin.
+// another pair's killed save, not the user's own files, not the files of a process still alive, not
+// the killed save's lock file (which it locks). A kept copy of a live process is not counted as
+// another hard link of the twin.
 TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesses) {
   const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
@@ -209,7 +220,10 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   std::vector<std::string> this_pair;
   for (const std::string& name : entries())
     if (!other_pair.count(name)) this_pair.push_back(name);
-  ASSERT_EQ(this_pair.size(), 4u);
+  ASSERT_EQ(this_pair.size(), 4u);  // two temporaries, the kept copy and the lock file
+  const auto lock = std::find_if(this_pair.begin(), this_pair.end(),
+                                 [](const std::string& name) { return name.ends_with(".lock"); });
+  ASSERT_NE(lock, this_pair.end());
 
   // The kept copy (the twin's second name) and one temporary now belong to a live process.
   struct stat twin {};
@@ -240,6 +254,7 @@ TEST_F(SavePairProcesses, NextSaveRemovesOnlyLeftoversOfThisPairFromDeadProcesse
   std::set<std::string> expected = other_pair;
   expected.insert(alive.begin(), alive.end());
   expected.insert(users.begin(), users.end());
+  expected.insert(*lock);
   const FileStatus st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(entry_set(), expected);
@@ -287,19 +302,27 @@ TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
 }
 
-// The lock file of a save killed while it held the lock is no obstacle, and the next save removes
-// it. Where no lock file can be made (a folder holds its name) the save goes ahead unlocked.
+// The lock file of a save killed while it held the lock is no obstacle: the next save locks it and
+// leaves it as it is (only the save that made a lock file removes it). Where no lock file can be made
+// (a folder holds its name) the save goes ahead under the lock of the folder.
 TEST_F(SavePairProcesses, LockFileLeftOrUnmakableIsNoObstacle) {
   ASSERT_TRUE(killed(save_killed_after(first_call("flock"), b_)));
   std::vector<std::string> names = entries();
   ASSERT_EQ(names.size(), 3u);
   const std::string lock = names.front();
   EXPECT_EQ(lock.rfind(".borvane-", 0), 0u) << lock;
+  struct stat left {};
+  ASSERT_EQ(::lstat(path(lock).c_str(), &left), 0);
 
   write_seam::set_lock_wait(std::chrono::milliseconds(100));
   FileStatus st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{lock, "job.BVN", "job.DAT"}));
+  struct stat after_save {};
+  ASSERT_EQ(::lstat(path(lock).c_str(), &after_save), 0);
+  EXPECT_EQ(after_save.st_ino, left.st_ino);
+  EXPECT_EQ(after_save.st_mode, left.st_mode);
+  ASSERT_EQ(::unlink(path(lock).c_str()), 0);
 
   ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
   st = save(a_);
@@ -481,21 +504,35 @@ TEST_F(SavePairProcesses, ReadOnlyFileSystemIsNamed) {
 }
 
 // The lock file is locked through a descriptor open for writing, which an exclusive flock over NFS
-// needs (a read-only one is refused there, and the save would go ahead unlocked).
+// needs (a read-only one is refused there): the one the save made it with, or for a lock file it
+// finds (here one left by a killed save), one opened for reading and writing.
 TEST_F(SavePairProcesses, TheLockFileIsLockedOpenForWriting) {
   std::vector<int> modes;
-  write_seam::set_after_call([&](const char* call) {
-    if (std::strcmp(call, "flock") != 0) return;
+  auto look = [&](const char* call) {
+    struct stat lock {};
+    if (std::strcmp(call, "flock") != 0 || lock_file().empty() || ::stat(path(lock_file()).c_str(), &lock) != 0)
+      return;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-      std::error_code error;
-      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-      if (error || target.size() < 5 || target.compare(target.size() - 5, 5, ".lock") != 0) continue;
-      const std::string info = read_all("/proc/self/fdinfo/" + entry.path().filename().string());
-      const auto at = info.find("flags:");
-      if (at != std::string::npos) modes.push_back(std::stoi(info.substr(at + 6), nullptr, 8) & O_ACCMODE);
+      struct stat info {};
+      if (::stat(entry.path().c_str(), &info) != 0 || info.st_dev != lock.st_dev || info.st_ino != lock.st_ino)
+        continue;
+      const std::string info_text = read_all("/proc/self/fdinfo/" + entry.path().filename().string());
+      const auto at = info_text.find("flags:");
+      if (at != std::string::npos) modes.push_back(std::stoi(info_text.substr(at + 6), nullptr, 8) & O_ACCMODE);
     }
-  });
-  const FileStatus st = save(b_);
+  };
+  write_seam::set_after_call(look);
+  FileStatus st = save(b_);
+  write_seam::set_after_call({});
+  ASSERT_TRUE(st.ok()) << st.message;
+  ASSERT_FALSE(modes.empty());
+  for (const int mode : modes) EXPECT_NE(mode, O_RDONLY);
+
+  ASSERT_TRUE(killed(save_killed_after(first_call("flock"), a_)));
+  ASSERT_FALSE(lock_file().empty());
+  modes.clear();
+  write_seam::set_after_call(look);
+  st = save(b_);
   write_seam::set_after_call({});
   ASSERT_TRUE(st.ok()) << st.message;
   ASSERT_FALSE(modes.empty());
@@ -525,8 +562,8 @@ TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
 }
 
 // Whatever other than a regular file lies at the lock file's name, the save neither hangs (a pipe once
-// held it for good) nor fails: it goes ahead unlocked, and what lies there stays. The save runs in a
-// child that an alarm ends should it hang.
+// held it for good) nor fails: it goes ahead under the folder's lock, and what lies there stays. The
+// save runs in a child that an alarm ends should it hang.
 TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   const std::string lock = path(lock_name());
   auto make_socket = [&] {
@@ -570,46 +607,48 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   }
 }
 
-// A save that cannot lock (a folder holds the lock's name) removes no leftover, not even one of a
-// dead process: without the lock it cannot tell it from a file of a save running meanwhile. With the
-// lock a save removes those of dead processes of this machine only: not one made on another machine
-// sharing the folder (whose process ids mean nothing here), nor one named before temporaries carried
-// the machine, which also does not count as another hard link of the twin.
-TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderTheLockAndOnlyThisMachinesDeadOnes) {
+// A save that does not get the lock (another process holds it for the whole wait) removes no
+// leftover, not even one of a dead process: without a lock it cannot tell it from a file of a save
+// running meanwhile. Under a lock (the lock file's, or the folder's where a folder holds the lock's
+// name) a save removes those of dead processes whose ids it can check: not one named where its process
+// id means another process (another machine, an earlier boot, another container), nor one named before
+// temporaries carried that, which also does not count as another hard link of the twin.
+TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderALockAndOnlyKnownDeadOnes) {
   const int last_link = last_call("link");
   ASSERT_GT(last_link, 0);
   pid_t child = 0;
   ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
-  std::string lock;
+  const std::string lock = lock_file();
   std::vector<std::string> leftovers;
-  for (const std::string& name : entries()) {
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0)
-      lock = name;
-    else if (name != "job.BVN" && name != "job.DAT")
-      leftovers.push_back(name);
-  }
+  for (const std::string& name : entries())
+    if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
   ASSERT_FALSE(lock.empty());
   ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
 
+  const std::set<std::string> all = entry_set();
+  const int holder = ::open(path(lock).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  FileStatus st = save(a_);
+  EXPECT_FALSE(st.ok());
+  EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
+  EXPECT_EQ(entry_set(), all);
+  ::close(holder);
+
+  // ".borvane-" and 16 hex digits of the name's hash, "-", then 8 hex digits naming where the process
+  // ran.
+  constexpr std::size_t kTagAt = 26;
+  std::string elsewhere = leftovers[0];
+  for (std::size_t i = kTagAt; i < kTagAt + 8; ++i) elsewhere[i] = elsewhere[i] == '0' ? '1' : '0';
+  ASSERT_EQ(::rename(path(leftovers[0]).c_str(), path(elsewhere).c_str()), 0);
+  const std::string untagged = leftovers[0].substr(0, kTagAt) + std::to_string(child) + "-99.tmp";
+  ASSERT_EQ(::link(path("job.DAT").c_str(), path(untagged).c_str()), 0);
   ASSERT_EQ(::unlink(path(lock).c_str()), 0);
   ASSERT_EQ(::mkdir(path(lock).c_str(), 0755), 0);
-  const std::set<std::string> unlocked = entry_set();
-  FileStatus st = save(a_);
-  EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entry_set(), unlocked);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
-  ASSERT_EQ(::rmdir(path(lock).c_str()), 0);
-
-  // ".borvane-" and 16 hex digits of the name's hash, "-", then 8 hex digits naming the machine.
-  constexpr std::size_t kMachineAt = 26;
-  std::string elsewhere = leftovers[0];
-  for (std::size_t i = kMachineAt; i < kMachineAt + 8; ++i) elsewhere[i] = elsewhere[i] == '0' ? '1' : '0';
-  ASSERT_EQ(::rename(path(leftovers[0]).c_str(), path(elsewhere).c_str()), 0);
-  const std::string unnamed_machine = leftovers[0].substr(0, kMachineAt) + std::to_string(child) + "-99.tmp";
-  ASSERT_EQ(::link(path("job.DAT").c_str(), path(unnamed_machine).c_str()), 0);
   st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
-  EXPECT_EQ(entry_set(), (std::set<std::string>{"job.BVN", "job.DAT", elsewhere, unnamed_machine}));
+  EXPECT_EQ(entry_set(), (std::set<std::string>{lock, "job.BVN", "job.DAT", elsewhere, untagged}));
   EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
@@ -634,10 +673,13 @@ std::vector<std::string> names_in(const std::string& folder) {
 // A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
 // whichever made the lock file, the other can lock it. While 4001's save is stopped between its
 // renames, 4002's is kept out, also where the pair's group is 4200, to which 4002 belongs and 4001
-// does not (4001's lock file then keeps 4001's group, and 4002 cannot open it). A lock file of
-// 4001's save killed while holding it does not stop 4002's save, which removes it; nor does a
-// read-only lock file left by an older version, be it unreadable for 4002 or readable (then, while a
-// save holds it, 4002's save waits and is refused).
+// does not (4001's lock file then keeps 4001's group, and its access list names group 4200). A lock
+// file of 4001's save killed while holding it does not stop 4002's save, which locks it and leaves it.
+// Nor does a lock file that 4002 may only read (one made where the maker could give it neither the
+// pair's group nor an access list, as on a file system without lists, or left by an earlier version's
+// save killed before it set the file's access): 4002's save locks it open for reading, and while
+// another process holds it, waits and is refused. One that 4002 cannot open at all it waits for (its
+// maker removes it when done), and is then refused with a message naming it.
 TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
   constexpr uid_t kStrict = 4001, kMember = 4002;
@@ -713,17 +755,12 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   ASSERT_TRUE(killed(status));
   ASSERT_EQ(names_in(folder).size(), 3u);
   EXPECT_EQ(member_saves(c), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
+  const std::vector<std::string> with_lock = {lock, "job.BVN", "job.DAT"};
+  EXPECT_EQ(names_in(folder), with_lock);
   EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
 
   const std::string lock_path = folder + "/" + lock;
-  write_all(lock_path, "");
-  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
-  ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
-  EXPECT_EQ(member_saves(b_), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
-
+  ASSERT_EQ(::unlink(lock_path.c_str()), 0);
   write_all(lock_path, "");
   ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kShared), 0);
   ASSERT_EQ(::chmod(lock_path.c_str(), 0444), 0);
@@ -732,10 +769,23 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   EXPECT_EQ(member_is_refused(), 0);
   ::close(holder);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
-  EXPECT_EQ(member_saves(c), 0);
-  EXPECT_EQ(names_in(folder), pair_only);
   EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(member_saves(b_), 0);
+  EXPECT_EQ(names_in(folder), with_lock);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+
+  ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
+  ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
+  EXPECT_EQ(as_user(kMember, kMember, member_groups, [&] {
+              ::umask(007);
+              write_seam::set_lock_wait(std::chrono::milliseconds(100));
+              const FileStatus st = save_in(c);
+              return !st.ok() && st.message.find("the lock file \"" + lock_path + "\"") != std::string::npos &&
+                     st.message.find("cannot be opened for writing: Permission denied") != std::string::npos;
+            }),
+            0);
+  EXPECT_EQ(names_in(folder), with_lock);
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
 // A pair 4002:4002 of mode 0640 in a set-group-ID folder of group 4100, where new files get the
@@ -873,6 +923,650 @@ TEST_F(SavePairProcesses, AFolderTheSaverCannotWriteIsNamed) {
   EXPECT_EQ(names_in(folder), (std::vector<std::string>{"job.BVN", "job.DAT"}));
   EXPECT_TRUE(read_all(folder + "/job.BVN") == old_bvn_);
   EXPECT_EQ(read_all(dat), old_dat_);
+}
+
+// Children of a test that must not outlive it stopped: those not waited for yet are killed at the end.
+class Children {
+ public:
+  Children() = default;
+  Children(const Children&) = delete;
+  Children& operator=(const Children&) = delete;
+  ~Children() {
+    for (const pid_t pid : pids_) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+  pid_t add(pid_t pid) {
+    if (pid > 0) pids_.push_back(pid);
+    return pid;
+  }
+  // Waits until the child stops or ends: -1 when it stopped, else how it ended (its exit code, or 128
+  // and the signal).
+  int stopped_or_ended(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, WUNTRACED) != pid) return -2;
+    if (WIFSTOPPED(status)) return -1;
+    forget(pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  // Lets the child go on where it stopped and waits for its end, told as above.
+  int end(pid_t pid) {
+    ::kill(pid, SIGCONT);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -2;
+    forget(pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  void forget(pid_t pid) { pids_.erase(std::remove(pids_.begin(), pids_.end(), pid), pids_.end()); }
+  std::vector<pid_t> pids_;
+};
+
+// Runs body in a forked child that is the first process of a pid namespace of its own, with a /proc
+// of its own, as a container on the same host is; gives what body returned, or kNoPidNamespace where
+// the machine does not allow it.
+constexpr int kNoPidNamespace = 78;
+int in_own_pid_namespace(const std::function<int()>& body) {
+  const int status = in_child([&] {
+    if (::unshare(CLONE_NEWPID | CLONE_NEWNS) != 0) ::_exit(kNoPidNamespace);
+    const int inner = in_child([&] {
+      if (::getpid() != 1 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0)
+        ::_exit(kNoPidNamespace);
+      ::_exit(body());
+    });
+    ::_exit(WIFEXITED(inner) ? WEXITSTATUS(inner) : 128 + WTERMSIG(inner));
+  });
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs body in a forked child and gives the text it returned.
+std::string text_from_child(const std::function<std::string()>& body) {
+  int ends[2];
+  if (::pipe(ends) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[0]);
+    const std::string text = body();
+    (void)!::write(ends[1], text.data(), text.size());
+    ::_exit(0);
+  }
+  ::close(ends[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  ::close(ends[0]);
+  ::waitpid(pid, nullptr, 0);
+  return text;
+}
+
+bool is_lock(const std::string& name) { return name.ends_with(".lock"); }
+
+// How a save in a child ended, as its exit code.
+enum SaveEnd : int { kSaved = 0, kRefusedBusy = 10, kRefusedLockFile = 11, kFailed = 12 };
+int save_end(const FileStatus& st) {
+  if (st.ok()) return kSaved;
+  if (st.message.find("another program is saving this project") != std::string::npos) return kRefusedBusy;
+  if (st.message.find("the lock file") != std::string::npos) return kRefusedLockFile;
+  std::fprintf(stderr, "%s\n", st.message.c_str());
+  return kFailed;
+}
+std::string told(int end) {
+  switch (end) {
+    case kSaved: return "saved";
+    case kRefusedBusy: return "refused as busy";
+    case kRefusedLockFile: return "refused for the lock file";
+    case kFailed: return "failed";
+    case kCannotChangeUser: return "cannot change user";
+    case kNoPidNamespace: return "no pid namespace";
+    default: return "ended with " + std::to_string(end);
+  }
+}
+
+// Whatever other than a regular file lies at the lock's name, saves of the pair keep apart by the
+// lock of the folder: while one is stopped between its renames, another is refused after the wait,
+// touching nothing (before, both went ahead unlocked); the first then ends well, the pair holding its
+// project. What lies there stays.
+TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameStillKeepsSavesApart) {
+  const std::string lock = path(lock_name());
+  auto make_socket = [&] {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (lock.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, lock.c_str(), lock.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> make;
+    mode_t type;
+  };
+  const Case cases[] = {
+      {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }, S_IFIFO},
+      {"a socket", make_socket, S_IFSOCK},
+      {"a link to a pipe",
+       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }, S_IFLNK},
+      {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }, S_IFDIR},
+  };
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(k.make());
+    Children children;
+    const pid_t first = children.add(save_stopped_between_renames(b_));
+    ASSERT_GT(first, 0);
+    const std::set<std::string> before = entry_set();
+    write_seam::set_lock_wait(std::chrono::milliseconds(100));
+    const FileStatus st = save(c);
+    write_seam::set_lock_wait(kLockWait);
+    EXPECT_FALSE(st.ok());
+    EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
+    EXPECT_EQ(entry_set(), before);
+    EXPECT_EQ(children.end(first), 0);
+    EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, k.type);
+    std::filesystem::remove(lock);
+    std::filesystem::remove(path("pipe"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    write_all(path("job.BVN"), old_bvn_);
+    write_all(path("job.DAT"), old_dat_);
+  }
+}
+
+// A hard link at the lock's name (here to another file of the folder, of mode 0600): the save locks it
+// but neither gives it the pair's access nor removes the name; the other file keeps its content.
+TEST_F(SavePairProcesses, AHardLinkAtTheLocksNameIsLeftAsItIs) {
+  const std::string lock = path(lock_name());
+  const std::string notes = path("notes");
+  write_all(notes, "the user's notes");
+  ASSERT_EQ(::chmod(notes.c_str(), 0600), 0);
+  ASSERT_EQ(::link(notes.c_str(), lock.c_str()), 0);
+  for (const char* name : {"job.BVN", "job.DAT"}) ASSERT_EQ(::chmod(path(name).c_str(), 0644), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(notes.c_str(), &before), 0);
+  const FileStatus st = save(b_);
+  ASSERT_TRUE(st.ok()) << st.message;
+  struct stat named {};
+  ASSERT_EQ(::lstat(lock.c_str(), &named), 0);
+  EXPECT_EQ(named.st_ino, before.st_ino);
+  EXPECT_EQ(named.st_nlink, 2u);
+  EXPECT_EQ(named.st_mode & 07777, 0600u);
+  EXPECT_EQ(named.st_uid, before.st_uid);
+  EXPECT_EQ(named.st_gid, before.st_gid);
+  EXPECT_EQ(read_all(notes), "the user's notes");
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+}
+
+// A save from another pid namespace (a container on the same host sharing the folder) leaves alone
+// the leftovers named here, of a live process and of a dead one alike: their process ids mean other
+// processes there. A save here then removes the dead process's and leaves the live one's.
+TEST_F(SavePairProcesses, ASaveFromAnotherPidNamespaceLeavesLeftoversNamedHereAlone) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a pid namespace";
+  const int last_link = last_call("link");
+  ASSERT_GT(last_link, 0);
+  pid_t child = 0;
+  ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
+  const std::string lock = lock_file();
+  std::vector<std::string> leftovers;
+  for (const std::string& name : entries())
+    if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
+  ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
+  // Two of them now belong to this process, which is alive.
+  const std::string live = std::to_string(::getpid());
+  for (int k = 0; k < 2; ++k) {
+    const std::string renamed = with_pid(leftovers[k], child, live);
+    ASSERT_EQ(::rename(path(leftovers[k]).c_str(), path(renamed).c_str()), 0);
+    leftovers[k] = renamed;
+  }
+  const std::set<std::string> all = entry_set();
+
+  const int there = in_own_pid_namespace([&] { return save(a_).ok() ? 0 : 1; });
+  if (there == kNoPidNamespace) GTEST_SKIP() << "needs root to make a pid namespace with a /proc of its own";
+  EXPECT_EQ(there, 0);
+  EXPECT_EQ(entry_set(), all);
+  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
+
+  const FileStatus st = save(b_);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(entry_set(), (std::set<std::string>{lock, "job.BVN", "job.DAT", leftovers[0], leftovers[1]}));
+}
+
+// Colleagues saving one pair in a shared folder: the folder 0770 root:4100; users 4001 (umask 077), the
+// pair's owner, and 4002 (umask 007), both of group 4100; the pair 4001:4001 0660 whose access list
+// gives 4002 read and write (user:4002:rw-), as a colleague is given a project. User 4003, also of
+// group 4100, is given nothing.
+constexpr uid_t kPairOwner = 4001, kListed = 4002, kLeftOut = 4003;
+constexpr gid_t kTeam = 4100;
+constexpr std::uint32_t kUndefinedId = 0xffffffff;  // the id of an entry that names no one
+
+struct Saver {
+  uid_t uid;
+  mode_t umask;
+};
+constexpr Saver kOwnerSaves{kPairOwner, 077};
+constexpr Saver kColleagueSaves{kListed, 007};
+
+// Where a save in a child stops (SIGSTOP): right after its first call named call, or right after its
+// file call number n; nowhere where neither is given.
+struct Stop {
+  const char* call = nullptr;
+  int n = 0;
+};
+
+constexpr std::chrono::milliseconds kShortWait{20};
+
+class SharedPairLock : public SavePairProcesses {
+ protected:
+  void SetUp() override {
+    SavePairProcesses::SetUp();
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    c_ = new_project();
+    c_.title.project_title = "Project C";
+  }
+  // The pair's access list: owner rw, user 4002 rw, the owning group rw, mask rw, others nothing.
+  static std::string shared_list() {
+    return access_list({{0x01, 6, kUndefinedId},
+                        {0x02, 6, kListed},
+                        {0x04, 6, kUndefinedId},
+                        {0x10, 6, kUndefinedId},
+                        {0x20, 0, kUndefinedId}});
+  }
+  // Makes the shared folder with the pair of project A in it; false (and a skip) where the file system
+  // refuses access lists.
+  bool make_shared_folder(const std::string& folder) {
+    EXPECT_EQ(::mkdir(folder.c_str(), 0770), 0);
+    EXPECT_EQ(::chown(folder.c_str(), 0, kTeam), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), 0770), 0);
+    return put_shared_pair(folder);
+  }
+  // Puts the shared pair of project A (named name) in folder, after removing everything else there.
+  bool put_shared_pair(const std::string& folder, const std::string& name = "job") {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
+    const std::string list = shared_list();
+    for (const std::string ext : {".BVN", ".DAT"}) {
+      const std::string file = folder + "/" + name + ext;
+      write_all(file, ext == ".BVN" ? old_bvn_ : old_dat_);
+      if (::chown(file.c_str(), kPairOwner, kPairOwner) != 0 || ::chmod(file.c_str(), 0660) != 0 ||
+          ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+        return false;
+    }
+    return true;
+  }
+  FileStatus save_in(const std::string& folder, const Project& p, const std::string& name = "job") {
+    std::string failed;
+    return save_project_pair(folder + "/" + name + ".BVN", folder + "/" + name + ".DAT", p, 1, *results_, failed);
+  }
+  // Saves p in folder as saver and ends the process with how the save ended; stops as stop says, and
+  // waits for another save up to wait.
+  [[noreturn]] void save_and_end(const std::string& folder, const Saver& saver, const Project& p, Stop stop,
+                                 std::chrono::milliseconds wait, const std::string& name = "job") {
+    if (::setgroups(1, &kTeam) != 0 || ::setgid(saver.uid) != 0 || ::setuid(saver.uid) != 0)
+      ::_exit(kCannotChangeUser);
+    ::umask(saver.umask);
+    write_seam::set_lock_wait(wait);
+    int calls = 0;
+    bool stopped = false;
+    write_seam::set_after_call([&](const char* call) {
+      ++calls;
+      if (!stopped && ((stop.call != nullptr && std::strcmp(call, stop.call) == 0) || calls == stop.n)) {
+        stopped = true;
+        ::raise(SIGSTOP);
+      }
+    });
+    ::_exit(save_end(save_in(folder, p, name)));
+  }
+  pid_t start_save(Children& children, const std::string& folder, const Saver& saver, const Project& p, Stop stop,
+                   std::chrono::milliseconds wait, const std::string& name = "job") {
+    const pid_t pid = ::fork();
+    if (pid == 0) save_and_end(folder, saver, p, stop, wait, name);
+    return children.add(pid);
+  }
+  // Whether user uid (of group 4100) can open file with flags: 0 when it can.
+  static int opens(uid_t uid, const std::string& file, int flags) {
+    return as_user(uid, uid, {kTeam}, [&] {
+      const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
+      if (fd >= 0) ::close(fd);
+      return fd >= 0;
+    });
+  }
+  // What the colleagues' saves of the shared pair in folder come to, told as text: the owner's save of
+  // project B stopped between its renames, holding the lock; meanwhile the colleague's save of
+  // project C (from a pid namespace of its own where asked); then the owner's save goes on.
+  std::string held_save_outcome(const std::string& folder, bool colleague_in_own_pid_namespace) {
+    Children children;
+    const pid_t owner = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
+    const int held = children.stopped_or_ended(owner);
+    if (held != -1) return "the owner's save did not stop between its renames: " + told(held);
+    std::vector<std::string> owners;  // the held save's temporary and kept copy
+    for (const std::string& name : names_in(folder))
+      if (name.find("-" + std::to_string(owner) + "-") != std::string::npos) owners.push_back(name);
+    const int colleague =
+        colleague_in_own_pid_namespace
+            ? in_own_pid_namespace([&]() -> int {
+                Children inner;
+                return inner.end(start_save(inner, folder, kColleagueSaves, c_, {}, kShortWait));
+              })
+            : children.end(start_save(children, folder, kColleagueSaves, c_, {}, kShortWait));
+    const bool kept = std::all_of(owners.begin(), owners.end(), [&](const std::string& name) {
+      return std::filesystem::exists(folder + "/" + name);
+    });
+    const int owner_end = children.end(owner);
+    const auto [in_file, in_twin] = titles_on_disk(folder);
+    std::string left;
+    for (const std::string& name : names_in(folder)) left += " " + name;
+    return "colleague: " + told(colleague) + "; owner's " + std::to_string(owners.size()) + " files " +
+           (kept ? "kept" : "removed") + "; owner: " + told(owner_end) + "; pair: " + in_file + " / " + in_twin +
+           "; left:" + left;
+  }
+
+  Project c_;
+};
+
+// What the colleagues' saves come to: the colleague is refused, the owner's running save keeps its
+// files and ends well, the pair holds its project, and nothing is left but the pair.
+const std::string kHeldSaveOutcome =
+    "colleague: refused as busy; owner's 2 files kept; owner: saved; pair: Project B / Project B; left: job.BVN "
+    "job.DAT";
+
+// The colleague may write the pair by its access list alone and cannot open a lock file with the
+// pair's bits and group only. While the owner's save holds the lock, the colleague's save is refused
+// (before, it replaced the lock file where it could not tell that a save held it, and both saves
+// reported success with the pair mixed): on the test folder's file system, on btrfs (whose devices the
+// machine's list of locks names otherwise), and from a pid namespace of its own (which sees none of
+// the host's locks nor processes, and then took the owner's live files for a dead save's).
+enum class Where { kTestFolder, kBtrfs, kOwnPidNamespace };
+
+class SharedPairHeld : public SharedPairLock, public testing::WithParamInterface<Where> {};
+
+TEST_P(SharedPairHeld, TheColleagueIsRefusedWhileTheOwnerSaves) {
+  if (GetParam() != Where::kBtrfs) {
+    const std::string folder = path("team");
+    if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+    const std::string outcome = held_save_outcome(folder, GetParam() == Where::kOwnPidNamespace);
+    if (outcome.find(told(kNoPidNamespace)) != std::string::npos)
+      GTEST_SKIP() << "needs root to make a pid namespace with a /proc of its own";
+    if (outcome.find(told(kCannotChangeUser)) != std::string::npos)
+      GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(outcome, kHeldSaveOutcome);
+    return;
+  }
+  if (std::system("command -v mkfs.btrfs >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "needs mkfs.btrfs (btrfs-progs) to make a btrfs image";
+  const std::string image = path("btrfs.img");
+  write_all(image, "");
+  ASSERT_EQ(::truncate(image.c_str(), 128 << 20), 0);  // sparse; btrfs wants more than 109 MiB
+  ASSERT_EQ(std::system(("mkfs.btrfs -q -f '" + image + "' >/dev/null 2>&1").c_str()), 0);
+  const std::string mount_point = path("btrfs");
+  ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+  constexpr const char* kNoMount = "no mount";
+  const std::string outcome = text_from_child([&]() -> std::string {
+    if (!own_mount_namespace() ||
+        std::system(("mount -o loop '" + image + "' '" + mount_point + "' >/dev/null 2>&1").c_str()) != 0)
+      return kNoMount;
+    std::string told_back;
+    const std::string folder = mount_point + "/team";
+    if (::chmod(mount_point.c_str(), 0755) != 0 || !make_shared_folder(folder))
+      told_back = "the btrfs image refuses the set-up";
+    else
+      told_back = held_save_outcome(folder, false);
+    ::umount2(mount_point.c_str(), MNT_DETACH);
+    return told_back;
+  });
+  if (outcome == kNoMount) GTEST_SKIP() << "needs root and a loop device to mount a btrfs image";
+  if (outcome.find(told(kCannotChangeUser)) != std::string::npos)
+    GTEST_SKIP() << "the machine does not let the test change user";
+  EXPECT_EQ(outcome, kHeldSaveOutcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SharedPairHeld,
+                         testing::Values(Where::kTestFolder, Where::kBtrfs, Where::kOwnPidNamespace),
+                         [](const testing::TestParamInfo<Where>& info) {
+                           switch (info.param) {
+                             case Where::kTestFolder: return "TestFolder";
+                             case Where::kBtrfs: return "Btrfs";
+                             case Where::kOwnPidNamespace: return "OwnPidNamespace";
+                           }
+                           return "";
+                         });
+
+// The colleague's save stopped right after each of its file calls in turn while the owner saves
+// (stopped between its renames where it gets the lock), with and without a lock file left by a killed
+// save of the owner: the owner is never held between its renames while the colleague's save, stopped
+// before its last rename, goes on to succeed; each save either saves or is refused as busy, never for
+// a lock file it cannot open; none of the owner's files goes while its save runs; the pair always
+// holds one project, that of the save that ended well last.
+class SharedPairInterleaved : public SharedPairLock, public testing::WithParamInterface<bool> {};
+
+TEST_P(SharedPairInterleaved, NeverBothSucceedOutOfStep) {
+  const bool lock_left = GetParam();
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  auto set_up = [&] {
+    ASSERT_TRUE(put_shared_pair(folder));
+    if (!lock_left) return;
+    Children children;
+    const pid_t killed_save = start_save(children, folder, kOwnerSaves, a_, {"flock"}, kShortWait);
+    ASSERT_EQ(children.stopped_or_ended(killed_save), -1);
+    ::kill(killed_save, SIGKILL);
+    ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
+    const std::vector<std::string> names = names_in(folder);
+    ASSERT_EQ(std::count_if(names.begin(), names.end(), is_lock), 1);
+  };
+  // The colleague's file calls when nothing stops it.
+  set_up();
+  const std::string listed = text_from_child([&] {
+    std::string calls;
+    write_seam::set_after_call([&](const char* call) { calls += std::string(call) + "\n"; });
+    if (::setgroups(1, &kTeam) != 0 || ::setgid(kListed) != 0 || ::setuid(kListed) != 0) return std::string();
+    ::umask(kColleagueSaves.umask);
+    return save_in(folder, c_).ok() ? calls : std::string();
+  });
+  std::vector<std::string> calls;
+  for (std::size_t at = 0, end; (end = listed.find('\n', at)) != std::string::npos; at = end + 1)
+    calls.push_back(listed.substr(at, end - at));
+  if (calls.empty()) GTEST_SKIP() << "the machine does not let the test change user";
+  const int last_rename = static_cast<int>(std::find(calls.rbegin(), calls.rend(), "rename").base() - calls.begin());
+  ASSERT_GT(last_rename, 0);
+
+  for (int n = 1; n <= static_cast<int>(calls.size()); ++n) {
+    SCOPED_TRACE(testing::Message() << "the colleague stopped after call " << n << " (" << calls[n - 1] << ")");
+    set_up();
+    Children children;
+    const pid_t colleague = start_save(children, folder, kColleagueSaves, c_, {nullptr, n}, kShortWait);
+    ASSERT_EQ(children.stopped_or_ended(colleague), -1);
+    const pid_t owner = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
+    const int owner_stop = children.stopped_or_ended(owner);
+    const bool held = owner_stop == -1;
+    std::vector<std::string> owners;
+    for (const std::string& name : names_in(folder))
+      if (held && name.find("-" + std::to_string(owner) + "-") != std::string::npos) owners.push_back(name);
+    const int colleague_end = children.end(colleague);
+    for (const std::string& name : owners) EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+    const int owner_end = held ? children.end(owner) : owner_stop;
+    EXPECT_TRUE(colleague_end == kSaved || colleague_end == kRefusedBusy) << told(colleague_end);
+    if (n < last_rename) {
+      if (held) {
+        EXPECT_NE(colleague_end, kSaved);
+      }
+      EXPECT_TRUE(owner_end == kSaved || owner_end == kRefusedBusy) << told(owner_end);
+      EXPECT_TRUE(colleague_end == kSaved || owner_end == kSaved);
+    } else {
+      // The colleague's save has replaced both files before the owner's began: what access the owner
+      // keeps to files a colleague saved is the writer's matter, not the lock's.
+      EXPECT_EQ(colleague_end, kSaved);
+      EXPECT_NE(owner_end, kRefusedLockFile);
+    }
+    const std::string last = owner_end == kSaved ? "Project B" : "Project C";
+    EXPECT_EQ(titles_on_disk(folder), std::make_pair(last, last));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LockFile, SharedPairInterleaved, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "LeftByAKilledSave" : "NoneYet";
+                         });
+
+// While the owner's save holds the lock (stopped between its renames), the lock file it made has the
+// pair's owner, group, bits and access list, so that the colleague may open it for writing. While the
+// colleague's save holds it, the lock file the colleague made, which the colleague can give neither the
+// pair's owner nor its group, names both in its access list, so that the owner may open it for writing.
+// User 4003, whom the pair's access leaves out, can open neither.
+TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  struct Case {
+    Saver saver;
+    uid_t other;  // the user who must be able to open the lock file for writing
+    uid_t lock_owner;
+    gid_t lock_group;
+    std::string list;
+  };
+  const Case cases[] = {
+      {kOwnerSaves, kListed, kPairOwner, kPairOwner, shared_list()},
+      // The colleague's own group is 4002; the list adds the owner and the pair's group with the bits
+      // the pair gives them (read and write), within the mask (read and write).
+      {kColleagueSaves, kPairOwner, kListed, kListed,
+       access_list({{0x01, 6, kUndefinedId},
+                    {0x02, 6, kPairOwner},
+                    {0x02, 6, kListed},
+                    {0x04, 6, kUndefinedId},
+                    {0x08, 6, kPairOwner},
+                    {0x10, 6, kUndefinedId},
+                    {0x20, 0, kUndefinedId}})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.saver.uid);
+    ASSERT_TRUE(put_shared_pair(folder));
+    Children children;
+    const pid_t saving = start_save(children, folder, k.saver, b_, {"rename"}, kShortWait);
+    const int stop = children.stopped_or_ended(saving);
+    if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    ASSERT_EQ(stop, -1);
+    std::string lock;
+    for (const std::string& name : names_in(folder))
+      if (is_lock(name)) lock = folder + "/" + name;
+    ASSERT_FALSE(lock.empty());
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, k.lock_owner);
+    EXPECT_EQ(info.st_gid, k.lock_group);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_EQ(attribute(lock, "system.posix_acl_access"), k.list);
+    EXPECT_EQ(opens(k.other, lock, O_RDWR), 0);
+    EXPECT_EQ(opens(kLeftOut, lock, O_RDONLY), 1);
+    EXPECT_EQ(children.end(saving), kSaved);
+    EXPECT_EQ(names_in(folder), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+}
+
+// A lock file the colleague cannot open at all (4001:4001 0600 at the lock's name: one made where its
+// maker could give it neither the pair's group nor an access list, or left by an earlier version's
+// save killed before it set the file's access): the colleague's save waits for its maker to remove it,
+// and is then refused with a message naming it and what can be done. The pair, the lock file and a
+// killed save's leftovers stay as they were (a refused save removes none), and the refused save leaves
+// nothing of its own.
+TEST_F(SharedPairLock, ALockFileTheSaverCannotOpenIsNamed) {
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  Children children;
+  const pid_t killed_save = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
+  const int stop = children.stopped_or_ended(killed_save);
+  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  ASSERT_EQ(stop, -1);
+  ::kill(killed_save, SIGKILL);
+  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
+  std::string lock;
+  for (const std::string& name : names_in(folder))
+    if (is_lock(name)) lock = folder + "/" + name;
+  ASSERT_FALSE(lock.empty());
+  ASSERT_EQ(::unlink(lock.c_str()), 0);
+  write_all(lock, "");
+  ASSERT_EQ(::chown(lock.c_str(), kPairOwner, kPairOwner), 0);
+  ASSERT_EQ(::chmod(lock.c_str(), 0600), 0);
+  const std::vector<std::string> before = names_in(folder);
+  ASSERT_EQ(before.size(), 5u);  // the pair, the lock file, the killed save's temporary and kept copy
+  const std::string bvn = read_all(folder + "/job.BVN");
+  const std::string dat = read_all(folder + "/job.DAT");
+
+  const std::string project = folder + "/job.BVN";
+  const std::string expected = "Cannot write \"" + project + "\": the lock file \"" + lock +
+                               "\", which keeps two saves of this project apart, cannot be opened for writing: " +
+                               "Permission denied. Its owner may remove it while no one saves the project";
+  EXPECT_EQ(as_user(kListed, kListed, {kTeam}, [&] {
+              ::umask(kColleagueSaves.umask);
+              write_seam::set_lock_wait(std::chrono::milliseconds(100));
+              std::string failed;
+              const FileStatus st = save_project_pair(project, folder + "/job.DAT", c_, 1, *results_, failed);
+              if (st.message != expected) std::fprintf(stderr, "%s\n", st.message.c_str());
+              return !st.ok() && failed == project && st.message == expected;
+            }),
+            0);
+  EXPECT_EQ(names_in(folder), before);
+  EXPECT_TRUE(read_all(folder + "/job.BVN") == bvn);
+  EXPECT_EQ(read_all(folder + "/job.DAT"), dat);
+  struct stat info {};
+  ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kPairOwner);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// Saves of different pairs in one folder never wait for each other. While the owner's save of pair
+// "job" is stopped between its renames and the colleague's save of that pair is stopped as it waits
+// for its lock (the colleague may only read that lock file: the pair is 0640), the colleague's save
+// of pair "other" goes ahead at once, also though it may only read that pair's lock file too (left
+// by a killed save when the pair was 0640). Before, a save that could not write a lock file waited
+// for it holding a lock on the whole folder, which every such save took.
+TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  for (const char* file : {"/job.BVN", "/job.DAT"}) {
+    ASSERT_EQ(::chown((folder + file).c_str(), kPairOwner, kTeam), 0);
+    ASSERT_EQ(::removexattr((folder + file).c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::chmod((folder + file).c_str(), 0640), 0);
+  }
+  write_all(folder + "/other.BVN", old_bvn_);
+  write_all(folder + "/other.DAT", old_dat_);
+  for (const char* file : {"/other.BVN", "/other.DAT"}) {
+    ASSERT_EQ(::chown((folder + file).c_str(), kPairOwner, kTeam), 0);
+    ASSERT_EQ(::chmod((folder + file).c_str(), 0660), 0);
+  }
+  Children children;
+  // The lock file of "other", left by a killed save, made 0640.
+  const pid_t killed_save = start_save(children, folder, kOwnerSaves, a_, {"flock"}, kShortWait, "other");
+  const int stop = children.stopped_or_ended(killed_save);
+  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  ASSERT_EQ(stop, -1);
+  ::kill(killed_save, SIGKILL);
+  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
+  std::vector<std::string> names = names_in(folder);
+  const auto other_lock = std::find_if(names.begin(), names.end(), is_lock);
+  ASSERT_NE(other_lock, names.end());
+  ASSERT_EQ(::chmod((folder + "/" + *other_lock).c_str(), 0640), 0);
+
+  const pid_t owner = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
+  ASSERT_EQ(children.stopped_or_ended(owner), -1);
+  const pid_t waiting = start_save(children, folder, kColleagueSaves, c_, {"flock"}, kShortWait);
+  ASSERT_EQ(children.stopped_or_ended(waiting), -1);
+  const pid_t other = start_save(children, folder, kColleagueSaves, c_, {}, std::chrono::milliseconds(100), "other");
+  EXPECT_EQ(told(children.end(other)), told(kSaved));
+  EXPECT_EQ(told(children.end(waiting)), told(kRefusedBusy));
+  EXPECT_EQ(told(children.end(owner)), told(kSaved));
+  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  Project from_file = new_project();
+  std::int32_t state = 0;
+  auto results = std::make_unique<Results>();
+  ASSERT_TRUE(read_project_file(folder + "/other.BVN", from_file, state, *results).ok());
+  EXPECT_EQ(from_file.title.project_title, "Project C");
 }
 
 }  // namespace
