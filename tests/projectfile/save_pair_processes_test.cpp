@@ -1400,10 +1400,10 @@ TEST_P(SharedPairInterleaved, NeverBothSucceedOutOfStep) {
       EXPECT_TRUE(owner_end == kSaved || owner_end == kRefusedBusy) << told(owner_end);
       EXPECT_TRUE(colleague_end == kSaved || owner_end == kSaved);
     } else {
-      // The colleague's save has replaced both files before the owner's began: what access the owner
-      // keeps to files a colleague saved is the writer's matter, not the lock's.
+      // The colleague's save has replaced both files before the owner's began: the owner waits while
+      // it still holds the lock, and keeps its access to the files it made.
       EXPECT_EQ(colleague_end, kSaved);
-      EXPECT_NE(owner_end, kRefusedLockFile);
+      EXPECT_TRUE(owner_end == kSaved || owner_end == kRefusedBusy) << told(owner_end);
     }
     const std::string last = owner_end == kSaved ? "Project B" : "Project C";
     EXPECT_EQ(titles_on_disk(folder), std::make_pair(last, last));
