@@ -28,10 +28,6 @@ class LaptopScreen : public ShellTest {
     EXPECT_LE(frame.x + frame.width, 1366);
     EXPECT_LE(frame.y + frame.height, 768);
   }
-  static int last_window() {
-    const auto w = kt::open_windows();
-    return w.empty() ? 0 : w.back();
-  }
 };
 
 // Young's Modulus, Loading Type, Axial Force and the Run button are the fields farthest right.
@@ -65,10 +61,7 @@ TEST_F(LaptopScreen, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
   expect_on_screen(kt::dialog_frame(dlg::kAnalyze), "Analyze");
   kit::dialog_hide(dlg::kAnalyze);
 
-  const std::pair<const char*, int> grids[] = {{"Analysis Result Summary", cmd::kAnalysisResultSummary},
-                                               {"Pile Input Summary", cmd::kPileInputSummary},
-                                               {"Rock Layer Input Summary", cmd::kRockLayerInputSummary}};
-  for (const auto& [what, command] : grids) {
+  for (const auto& [what, command] : kSummaryWindows) {
     trigger(command);
     expect_on_screen(kt::window_frame(last_window()), what);
   }

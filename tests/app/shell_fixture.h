@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/command_ids.h"
@@ -49,6 +50,18 @@ inline std::string read_file(const fs::path& path) {
 inline void write_file(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// The summary grid windows the program places, each with the command that opens it.
+inline constexpr std::pair<const char*, int> kSummaryWindows[] = {
+    {"Analysis Result Summary", cmd::kAnalysisResultSummary},
+    {"Pile Input Summary", cmd::kPileInputSummary},
+    {"Rock Layer Input Summary", cmd::kRockLayerInputSummary}};
+
+// The window the kit opened last (0 when none is open).
+inline int last_window() {
+  const auto w = kt::open_windows();
+  return w.empty() ? 0 : w.back();
 }
 
 class ShellTest : public ::testing::Test {

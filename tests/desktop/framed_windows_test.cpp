@@ -63,10 +63,6 @@ class FramedWindows : public ShellTest {
         << what << " was not framed";
     expect_on_screen(kt::dialog_frame(dialog), what);
   }
-  static int last_window() {
-    const auto w = kt::open_windows();
-    return w.empty() ? 0 : w.back();
-  }
 
   kit::Geometry area_;
 };
@@ -88,10 +84,7 @@ TEST_F(FramedWindows, EveryWindowOpensWithItsWholeFrameOnTheScreen) {
   shell_->project.options.socket_method = model::SocketMethod::kLoadTransfer;
   trigger(cmd::kRunAnalysis);
   kit::dialog_hide(dlg::kAnalyze);
-  const std::pair<const char*, int> grids[] = {{"Analysis Result Summary", cmd::kAnalysisResultSummary},
-                                               {"Pile Input Summary", cmd::kPileInputSummary},
-                                               {"Rock Layer Input Summary", cmd::kRockLayerInputSummary}};
-  for (const auto& [what, command] : grids) {
+  for (const auto& [what, command] : kSummaryWindows) {
     trigger(command);
     expect_window_on_screen(last_window(), what);
   }
