@@ -25,6 +25,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "projectfile/access_list.h"
 #include "projectfile/file_calls.h"
 #include "projectfile/own_files.h"
 #include "projectfile/pair_lock.h"
@@ -183,147 +184,6 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   return FileStatus::success();
 }
 
-// The extended attribute in which the kernel keeps a file's POSIX access list, and a folder's default
-// list (given to the files made in it).
-constexpr const char* kAccessList = "system.posix_acl_access";
-constexpr const char* kDefaultList = "system.posix_acl_default";
-
-// Reads the extended attribute name of the file at path (of what a link points to where follow is set)
-// into value; false where there is none or it cannot be read (a file system without attributes).
-bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value) {
-  auto get = [&](void* into, std::size_t size) {
-    return follow ? ::getxattr(path.c_str(), name, into, size) : ::lgetxattr(path.c_str(), name, into, size);
-  };
-  for (int attempt = 0; attempt < 4; ++attempt) {  // the value may grow between the two calls
-    const ssize_t size = get(nullptr, 0);
-    if (size < 0) return false;
-    value.resize(static_cast<std::size_t>(size) + 1);
-    const ssize_t got = get(value.data(), value.size());
-    if (got >= 0) {
-      value.resize(static_cast<std::size_t>(got));
-      return true;
-    }
-    if (errno != ERANGE) return false;
-  }
-  return false;
-}
-
-// A POSIX access list in the form the kernel reads and writes as the attribute above: a version
-// (2), then 8-byte entries {tag, permission bits rwx, user or group id}, all little-endian, sorted by
-// tag and, among the named users and the named groups, by id; the kernel refuses any other order.
-namespace access_list {
-
-enum Tag : std::uint16_t {
-  kOwner = 0x01,       // the file's owner (its bits are the mode's owner bits)
-  kUser = 0x02,        // a named user
-  kOwningGroup = 0x04, // the file's group
-  kGroup = 0x08,       // a named group
-  kMask = 0x10,        // the most any named user or group and the owning group get (the mode's group bits)
-  kOther = 0x20,       // everyone else (the mode's other bits)
-};
-constexpr std::uint32_t kVersion = 2;
-constexpr std::uint32_t kNoId = 0xffffffff;
-
-struct Entry {
-  std::uint16_t tag = 0;
-  std::uint16_t bits = 0;
-  std::uint32_t id = kNoId;
-};
-using List = std::vector<Entry>;
-
-Entry* find(List& list, std::uint16_t tag, std::uint32_t id = kNoId) {
-  for (Entry& entry : list)
-    if (entry.tag == tag && ((tag != kUser && tag != kGroup) || entry.id == id)) return &entry;
-  return nullptr;
-}
-
-// Puts entry in the list, in place of one with its tag and id.
-void put(List& list, const Entry& entry) {
-  if (Entry* same = find(list, entry.tag, entry.id))
-    *same = entry;
-  else
-    list.push_back(entry);
-}
-
-// The list a mode alone describes.
-List from_mode(mode_t mode) {
-  return {{kOwner, static_cast<std::uint16_t>((mode >> 6) & 7), kNoId},
-          {kOwningGroup, static_cast<std::uint16_t>((mode >> 3) & 7), kNoId},
-          {kOther, static_cast<std::uint16_t>(mode & 7), kNoId}};
-}
-
-// Reads a list; false for anything the kernel would not have written (no owner, owning group or other
-// entry, or one of them twice, a named entry without a mask, an unknown tag).
-bool decode(const std::string& bytes, List& list) {
-  auto number = [&](std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t k = 0; k < size; ++k) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
-    return value;
-  };
-  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0 || number(0, 4) != kVersion) return false;
-  list.clear();
-  int base = 0;
-  bool named = false;
-  for (std::size_t at = 4; at < bytes.size(); at += 8) {
-    const Entry entry{static_cast<std::uint16_t>(number(at, 2)), static_cast<std::uint16_t>(number(at + 2, 2) & 7),
-                      number(at + 4, 4)};
-    switch (entry.tag) {
-      case kOwner:
-      case kOwningGroup:
-      case kOther:
-      case kMask:
-        if (find(list, entry.tag)) return false;
-        if (entry.tag != kMask) ++base;
-        list.push_back({entry.tag, entry.bits, kNoId});
-        break;
-      case kUser:
-      case kGroup:
-        named = true;
-        list.push_back(entry);
-        break;
-      default:
-        return false;
-    }
-  }
-  return base == 3 && (!named || find(list, kMask));
-}
-
-std::string encode(List list) {
-  std::sort(list.begin(), list.end(),
-            [](const Entry& a, const Entry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
-  std::string bytes;
-  auto put_number = [&](std::uint32_t value, std::size_t size) {
-    for (std::size_t k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
-  };
-  put_number(kVersion, 4);
-  for (const Entry& entry : list) {
-    put_number(entry.tag, 2);
-    put_number(entry.bits, 2);
-    put_number(entry.tag == kUser || entry.tag == kGroup ? entry.id : kNoId, 4);
-  }
-  return bytes;
-}
-
-// The bits of the group class (named users, owning group, named groups) the list lets through.
-std::uint16_t mask_of(List& list) {
-  if (const Entry* mask = find(list, kMask)) return mask->bits;
-  return find(list, kOwningGroup)->bits;
-}
-
-// The list of a file newly made with mode in a folder whose default list is list, as the kernel makes
-// it: the owner, the group class (through the mask where there is one) and others get no bit the mode
-// lacks; the umask does not apply.
-void mask_for_new_file(List& list, mode_t mode) {
-  const bool masked = find(list, kMask) != nullptr;
-  for (Entry& entry : list) {
-    if (entry.tag == kOwner) entry.bits &= (mode >> 6) & 7;
-    if (entry.tag == kMask || (entry.tag == kOwningGroup && !masked)) entry.bits &= (mode >> 3) & 7;
-    if (entry.tag == kOther) entry.bits &= mode & 7;
-  }
-}
-
-}  // namespace access_list
-
 // Whom a replaced file's new copy belongs to.
 struct Ownership {
   bool owner_kept = false;
@@ -435,13 +295,13 @@ std::string access_lost_without_list(const Target& target, const Ownership& got)
 FileStatus give_access(const std::string& shown, int fd, const Target& target, const Ownership& got) {
   namespace acl = access_list;
   std::string old;
-  const bool listed = read_attribute(target.resolved, kAccessList, false, old);
+  const bool listed = read_attribute(target.resolved, acl::kAttribute, false, old);
   mode_t mode = target.mode;
   if (got.owner_kept) {
     if (listed)
-      after("fsetxattr", ::fsetxattr(fd, kAccessList, old.data(), old.size(), 0));
-    else if (::fgetxattr(fd, kAccessList, nullptr, 0) > 0)
-      after("fremovexattr", ::fremovexattr(fd, kAccessList));
+      after("fsetxattr", ::fsetxattr(fd, acl::kAttribute, old.data(), old.size(), 0));
+    else
+      acl::drop(fd);
   } else {
     acl::List list;
     if (!listed || !acl::decode(old, list)) list = acl::from_mode(target.mode);
@@ -467,7 +327,7 @@ FileStatus give_access(const std::string& shown, int fd, const Target& target, c
     for (const acl::Entry& entry : given) acl::put(list, entry);
     acl::put(list, {acl::kMask, mask, acl::kNoId});
     const std::string bytes = acl::encode(list);
-    if (after("fsetxattr", ::fsetxattr(fd, kAccessList, bytes.data(), bytes.size(), 0)) == 0) {
+    if (after("fsetxattr", ::fsetxattr(fd, acl::kAttribute, bytes.data(), bytes.size(), 0)) == 0) {
       mode = (mode & ~mode_t{070}) | (mode_t{mask} << 3);  // the group bits show the mask
     } else if (const std::string lost = access_lost_without_list(target, got); !lost.empty()) {
       return write_failure(shown, lost);  // no access lists here (EOPNOTSUPP), or none could be set
@@ -495,10 +355,10 @@ mode_t current_umask() {
 int give_new_file_access(int fd, const std::string& folder) {
   std::string bytes;
   access_list::List list;
-  if (read_attribute(folder, kDefaultList, true, bytes) && access_list::decode(bytes, list)) {
+  if (read_attribute(folder, access_list::kDefaultAttribute, true, bytes) && access_list::decode(bytes, list)) {
     access_list::mask_for_new_file(list, 0666);
     bytes = access_list::encode(list);
-    if (after("fsetxattr", ::fsetxattr(fd, kAccessList, bytes.data(), bytes.size(), 0)) == 0) return 0;
+    if (after("fsetxattr", ::fsetxattr(fd, access_list::kAttribute, bytes.data(), bytes.size(), 0)) == 0) return 0;
   }
   return after("fchmod", ::fchmod(fd, 0666 & ~current_umask())) == 0 ? 0 : errno;
 }

@@ -1,11 +1,9 @@
 #include "projectfile/pair_lock.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <thread>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include "projectfile/access_list.h"
 #include "projectfile/file_calls.h"
 #include "projectfile/own_files.h"
 
@@ -27,97 +26,38 @@ bool passed(Deadline deadline) { return std::chrono::steady_clock::now() >= dead
 // How often a waiting save looks again: a save takes a fraction of a second.
 void wait_a_moment() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
-constexpr const char* kAccessList = "system.posix_acl_access";  // a POSIX access list, as the kernel keeps it
-
-// A POSIX access list in the form the kernel reads and writes as the attribute above: a version (2),
-// then 8-byte entries {tag, permission bits rwx, user or group id}, little-endian, sorted by tag and,
-// among the named users and among the named groups, by id.
-struct AclEntry {
-  std::uint16_t tag = 0;
-  std::uint16_t bits = 0;
-  std::uint32_t id = 0;
-};
-constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kOwningGroupTag = 0x04, kGroupTag = 0x08,
-                        kMaskTag = 0x10, kOtherTag = 0x20;
-constexpr std::uint32_t kAclVersion = 2;
-constexpr std::uint32_t kNoId = 0xffffffff;
-
-// The entries of a list; none where bytes are no list (the owner's, owning group's and others' entries
-// are then missing).
-std::vector<AclEntry> decode_list(const std::string& bytes) {
-  auto number = [&](std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t k = 0; k < size; ++k) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
-    return value;
-  };
-  std::vector<AclEntry> list;
-  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0 || number(0, 4) != kAclVersion) return list;
-  for (std::size_t at = 4; at < bytes.size(); at += 8)
-    list.push_back({static_cast<std::uint16_t>(number(at, 2)), static_cast<std::uint16_t>(number(at + 2, 2)),
-                    number(at + 4, 4)});
-  const auto base = std::count_if(list.begin(), list.end(), [](const AclEntry& e) {
-    return e.tag == kOwnerTag || e.tag == kOwningGroupTag || e.tag == kOtherTag;
-  });
-  if (base != 3) list.clear();
-  return list;
-}
-
-std::string encode_list(std::vector<AclEntry> list) {
-  std::sort(list.begin(), list.end(),
-            [](const AclEntry& a, const AclEntry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
-  std::string bytes;
-  auto put = [&](std::uint32_t value, std::size_t size) {
-    for (std::size_t k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
-  };
-  put(kAclVersion, 4);
-  for (const AclEntry& e : list) {
-    put(e.tag, 2);
-    put(e.bits, 2);
-    put(e.tag == kUserTag || e.tag == kGroupTag ? e.id : kNoId, 4);
-  }
-  return bytes;
-}
-
 // The access list of a lock file that has owner and group: the pair's list (or the one its bits
 // describe) with read and write bits only, the pair's owner and group named where the file has other
 // ones, the mask widened to let them through. "" where the pair has no list and the file its owner and
 // group: the bits then say it all.
 std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
-  std::vector<AclEntry> list = decode_list(access.list);
-  if (list.empty() && owner == access.owner && group == access.group) return {};
-  if (list.empty()) {
-    list = {{kOwnerTag, static_cast<std::uint16_t>((access.mode >> 6) & 7), kNoId},
-            {kOwningGroupTag, static_cast<std::uint16_t>((access.mode >> 3) & 7), kNoId},
-            {kOtherTag, static_cast<std::uint16_t>(access.mode & 7), kNoId}};
+  namespace acl = access_list;
+  acl::List list;
+  if (!acl::decode(access.list, list)) {
+    if (owner == access.owner && group == access.group) return {};
+    list = acl::from_mode(access.mode);
   }
-  for (AclEntry& e : list) e.bits &= 06;
-  auto bits_of = [&](std::uint16_t tag) {
-    const auto at = std::find_if(list.begin(), list.end(), [&](const AclEntry& e) { return e.tag == tag; });
-    return at == list.end() ? std::uint16_t{0} : at->bits;
-  };
+  for (acl::Entry& entry : list) entry.bits &= 06;
   std::uint16_t named = 0;  // the bits given to the names below
   bool any_named = false;
   auto name = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t bits) {
     named |= bits;
     any_named = true;
-    for (AclEntry& e : list) {
-      if (e.tag == tag && e.id == id) {
-        e.bits |= bits;
-        return;
-      }
-    }
-    list.push_back({tag, bits, id});
-  };
-  if (owner != access.owner) name(kUserTag, access.owner, bits_of(kOwnerTag));
-  if (group != access.group) name(kGroupTag, access.group, bits_of(kOwningGroupTag));
-  if (any_named) {
-    const auto mask = std::find_if(list.begin(), list.end(), [](const AclEntry& e) { return e.tag == kMaskTag; });
-    if (mask == list.end())
-      list.push_back({kMaskTag, static_cast<std::uint16_t>(bits_of(kOwningGroupTag) | named), kNoId});
+    if (acl::Entry* same = acl::find(list, tag, id))
+      same->bits |= bits;
     else
+      list.push_back({tag, bits, id});
+  };
+  if (owner != access.owner) name(acl::kUser, access.owner, acl::find(list, acl::kOwner)->bits);
+  if (group != access.group) name(acl::kGroup, access.group, acl::find(list, acl::kOwningGroup)->bits);
+  if (any_named) {
+    if (acl::Entry* mask = acl::find(list, acl::kMask))
       mask->bits |= named;
+    else
+      list.push_back({acl::kMask, static_cast<std::uint16_t>(acl::find(list, acl::kOwningGroup)->bits | named),
+                      acl::kNoId});
   }
-  return encode_list(list);
+  return acl::encode(list);
 }
 
 // Gives a lock file this save has just made (under a name of its own, with no other link) the pair's
@@ -134,10 +74,9 @@ void fit_lock(int fd, const LockAccess& access) {
     if (::fstat(fd, &got) != 0) return;
   }
   const std::string list = lock_list(access, got.st_uid, got.st_gid);
-  if (list.empty() && ::fgetxattr(fd, kAccessList, nullptr, 0) > 0)
-    after("fremovexattr", ::fremovexattr(fd, kAccessList));
+  if (list.empty()) access_list::drop(fd);
   after("fchmod", ::fchmod(fd, access.mode));
-  if (!list.empty()) after("fsetxattr", ::fsetxattr(fd, kAccessList, list.data(), list.size(), 0));
+  if (!list.empty()) after("fsetxattr", ::fsetxattr(fd, access_list::kAttribute, list.data(), list.size(), 0));
 }
 
 enum class Flock { kHeld, kBusy, kFailed };
@@ -202,18 +141,7 @@ LockAccess lock_access(const std::string& project_path, const std::string& twin_
     struct stat info {};
     if (::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     LockAccess access{true, info.st_mode & 0666, info.st_uid, info.st_gid, {}};
-    for (int attempt = 0; attempt < 4; ++attempt) {  // the list may grow between the two calls
-      const ssize_t size = ::getxattr(path->c_str(), kAccessList, nullptr, 0);
-      if (size <= 0) break;
-      access.list.resize(static_cast<std::size_t>(size));
-      const ssize_t got = ::getxattr(path->c_str(), kAccessList, access.list.data(), access.list.size());
-      if (got >= 0) {
-        access.list.resize(static_cast<std::size_t>(got));
-        break;
-      }
-      access.list.clear();
-      if (errno != ERANGE) break;
-    }
+    if (!read_attribute(*path, access_list::kAttribute, true, access.list)) access.list.clear();
     return access;
   }
   return {};

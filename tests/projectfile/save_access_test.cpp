@@ -10,14 +10,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -37,66 +34,6 @@ namespace {
 using model::Project;
 using model::Results;
 
-constexpr const char* kAccessList = "system.posix_acl_access";
-constexpr const char* kDefaultList = "system.posix_acl_default";
-
-// An access list written as getfacl's short form ("user::rw-,user:1003:rw-,group::r--,mask::rw-,
-// other::---"), turned into the kernel's bytes: version 2, then per entry a 16-bit tag (user 1, named
-// user 2, group 4, named group 8, mask 16, other 32), 16-bit bits (r 4, w 2, x 1) and a 32-bit id,
-// little-endian, in the order written.
-std::string list_bytes(const std::string& text) {
-  std::string bytes;
-  auto put = [&](std::uint32_t value, int size) {
-    for (int k = 0; k < size; ++k) bytes += static_cast<char>((value >> (8 * k)) & 0xff);
-  };
-  put(2, 4);
-  std::stringstream entries(text);
-  for (std::string entry; std::getline(entries, entry, ',');) {
-    const auto first = entry.find(':');
-    const auto second = entry.find(':', first + 1);
-    const std::string kind = entry.substr(0, first);
-    const std::string id = entry.substr(first + 1, second - first - 1);
-    const std::string rwx = entry.substr(second + 1);
-    const std::uint32_t tag = kind == "user" ? (id.empty() ? 1 : 2)
-                              : kind == "group" ? (id.empty() ? 4 : 8)
-                              : kind == "mask"  ? 16
-                                                : 32;
-    put(tag, 2);
-    put((rwx[0] == 'r' ? 4 : 0) | (rwx[1] == 'w' ? 2 : 0) | (rwx[2] == 'x' ? 1 : 0), 2);
-    put(id.empty() ? 0xffffffff : static_cast<std::uint32_t>(std::stoul(id)), 4);
-  }
-  return bytes;
-}
-
-// The kernel's bytes of an access list in the short form above ("" for none, "?" for bytes that are
-// not one).
-std::string list_text(const std::string& bytes) {
-  if (bytes.empty()) return "";
-  if (bytes.size() < 4 || (bytes.size() - 4) % 8 != 0) return "?";
-  auto number = [&](std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int k = 0; k < size; ++k) value |= std::uint32_t{static_cast<unsigned char>(bytes[at + k])} << (8 * k);
-    return value;
-  };
-  std::string text;
-  for (std::size_t at = 4; at < bytes.size(); at += 8) {
-    const std::uint32_t tag = number(at, 2);
-    const std::uint32_t bits = number(at + 2, 2);
-    const std::uint32_t id = number(at + 4, 4);
-    if (!text.empty()) text += ",";
-    text += tag == 1 ? "user::" : tag == 2 ? "user:" + std::to_string(id) + ":" : tag == 4 ? "group::"
-          : tag == 8 ? "group:" + std::to_string(id) + ":" : tag == 16 ? "mask::" : "other::";
-    text += std::string(bits & 4 ? "r" : "-") + (bits & 2 ? "w" : "-") + (bits & 1 ? "x" : "-");
-  }
-  return text;
-}
-
-std::string attribute(const std::string& file, const char* name) {
-  std::string value(4096, '\0');
-  const ssize_t n = ::lgetxattr(file.c_str(), name, value.data(), value.size());
-  return n < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(n));
-}
-
 std::set<std::string> attribute_names(const std::string& file) {
   char names[4096];
   const ssize_t size = ::llistxattr(file.c_str(), names, sizeof names);
@@ -105,33 +42,20 @@ std::set<std::string> attribute_names(const std::string& file) {
   return out;
 }
 
-// A file of bytes for the owner and group with the mode.
-void put_file(const std::string& file, const std::string& bytes, uid_t owner, gid_t group, mode_t mode) {
-  write_all(file, bytes);
-  ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
-  ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-}
-
 mode_t mode_of(const std::string& file) {
   struct stat info {};
   return ::stat(file.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
 }
 
-std::vector<std::string> names_of(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-// Whether user uid (primary group uid, and the groups) can open file with flags; kCannotChangeUser
-// where the test cannot change user.
-int opens_as(uid_t uid, const std::vector<gid_t>& groups, const std::string& file, int flags) {
-  return as_user(uid, uid, groups, [&] {
-    const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
-    if (fd >= 0) ::close(fd);
-    return fd >= 0;
-  });
+// Expects file to belong to the owner and the group, with the mode and the access list (in getfacl's
+// short form, "" for none).
+void expect_access(const std::string& file, uid_t owner, gid_t group, mode_t mode, const std::string& list) {
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, group);
+  EXPECT_EQ(info.st_mode & 07777, mode);
+  EXPECT_EQ(list_text(attribute(file, kAccessList)), list);
 }
 
 class SaveAccess : public ScratchDir {
@@ -162,10 +86,14 @@ class SaveAccess : public ScratchDir {
     EXPECT_EQ(::chmod(made.c_str(), mode), 0);
     return made;
   }
-  // The old pair, project A, in folder for the owner and group with the mode.
-  void put_pair(const std::string& in, uid_t owner, gid_t group, mode_t mode) {
-    put_file(in + "/job.BVN", old_bvn_, owner, group, mode);
-    put_file(in + "/job.DAT", old_dat_, owner, group, mode);
+  // The old pair in folder for the owner and group with the mode and the access list (in getfacl's
+  // short form); false (errno set) where the file system refuses access lists.
+  bool put_listed_pair(const std::string& in, uid_t owner, gid_t group, mode_t mode, const std::string& list) {
+    put_pair(in, old_bvn_, old_dat_, owner, group, mode);
+    const std::string bytes = list_bytes(list);
+    for (const char* name : {"/job.BVN", "/job.DAT"})
+      if (::setxattr((in + name).c_str(), kAccessList, bytes.data(), bytes.size(), 0) != 0) return false;
+    return true;
   }
   FileStatus save_in(const std::string& in, const Project& p) {
     std::string failed;
@@ -181,16 +109,6 @@ class SaveAccess : public ScratchDir {
       if (!as_expected) std::fprintf(stderr, "%s\n", st.ok() ? "saved" : st.message.c_str());
       return as_expected;
     });
-  }
-  // The titles the project file and the twin in folder hold.
-  std::pair<std::string, std::string> titles_in(const std::string& in) {
-    Project from_file = new_project();
-    std::int32_t state = 0;
-    auto results = std::make_unique<Results>();
-    EXPECT_TRUE(read_project_file(in + "/job.BVN", from_file, state, *results).ok());
-    Project from_twin = new_project();
-    EXPECT_TRUE(parse_project_text(read_all(in + "/job.DAT"), from_twin).ok());
-    return {from_file.title.project_title, from_twin.title.project_title};
   }
   void expect_old_pair(const std::string& in) {
     EXPECT_TRUE(read_all(in + "/job.BVN") == old_bvn_);
@@ -210,7 +128,7 @@ const std::pair<std::string, std::string> kTitlesB{"Project B", "Project B"};
 // The program's own files in folder (temporaries and kept copies: ".borvane-...tmp").
 std::vector<std::string> own_files(const std::string& folder) {
   std::vector<std::string> own;
-  for (const std::string& name : names_of(folder))
+  for (const std::string& name : names_in(folder))
     if (name.rfind(".borvane-", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
       own.push_back(folder + "/" + name);
   return own;
@@ -227,7 +145,7 @@ TEST_F(SaveAccess, FilesASaveMakesArePrivateUntilTheyGetTheOldFilesAccess) {
                                                         .c_str(),
                          list_bytes("user::rwx,user:4002:rwx,group::r-x,mask::rwx,other::r-x").size(), 0) != 0)
     GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
-  put_pair(in, ::geteuid(), ::getegid(), 0600);
+  put_pair(in, old_bvn_, old_dat_, ::geteuid(), ::getegid(), 0600);
   for (const char* name : {"/job.BVN", "/job.DAT"}) (void)::removexattr((in + name).c_str(), kAccessList);  // inherited
   ::umask(022);
   int calls = 0;
@@ -300,10 +218,8 @@ TEST_F(SaveAccess, AColleagueOfTheAccessListKeepsTheOwnersAccess) {
   const std::string folder_list = list_bytes("user::rwx,user:1003:rwx,group::rwx,mask::rwx,other::---");
   if (::setxattr(in.c_str(), kAccessList, folder_list.data(), folder_list.size(), 0) != 0)
     GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
-  put_pair(in, kOwner, kShared, 0640);
-  const std::string list = list_bytes("user::rw-,user:1003:rw-,group::r--,mask::rw-,other::---");
-  for (const char* name : {"/job.BVN", "/job.DAT"})
-    ASSERT_EQ(::setxattr((in + name).c_str(), kAccessList, list.data(), list.size(), 0), 0);
+  ASSERT_TRUE(put_listed_pair(in, kOwner, kShared, 0640, "user::rw-,user:1003:rw-,group::r--,mask::rw-,other::---"))
+      << std::strerror(errno);
 
   const int saved = saves_as(kColleague, {}, in, b_);
   if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
@@ -311,19 +227,14 @@ TEST_F(SaveAccess, AColleagueOfTheAccessListKeepsTheOwnersAccess) {
   EXPECT_EQ(titles_in(in), kTitlesB);
   for (const char* name : {"/job.BVN", "/job.DAT"}) {
     SCOPED_TRACE(name);
-    struct stat info {};
-    ASSERT_EQ(::stat((in + name).c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, kColleague);
-    EXPECT_EQ(info.st_gid, kShared);
-    EXPECT_EQ(info.st_mode & 07777, 0660u);
-    EXPECT_EQ(list_text(attribute(in + name, kAccessList)),
-              "user::rw-,user:1001:rw-,user:1003:rw-,group::r--,mask::rw-,other::---");
+    expect_access(in + name, kColleague, kShared, 0660,
+                  "user::rw-,user:1001:rw-,user:1003:rw-,group::r--,mask::rw-,other::---");
     EXPECT_EQ(opens_as(kOwner, {kShared}, in + name, O_WRONLY), 0);
   }
   EXPECT_EQ(saves_as(kOwner, {kShared}, in, a_), 0);
   EXPECT_EQ(titles_in(in), kTitlesA);
   for (const char* name : {"/job.BVN", "/job.DAT"}) EXPECT_EQ(opens_as(kColleague, {}, in + name, O_WRONLY), 0) << name;
-  EXPECT_EQ(names_of(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  EXPECT_EQ(names_in(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
 }
 
 // A colleague (4003, of group 4003 only) whom neither the owner (4001) nor the group (4100) of the
@@ -364,11 +275,8 @@ TEST_F(SaveAccess, AColleagueOutsideTheGroupKeepsTheOwnersAccessAndGivesHisGroup
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string in = folder(std::to_string(&c - cases), 0, 0, 0777);
-    put_pair(in, kOwner, kGroup, 0600);
-    const std::string list = list_bytes(c.old_list);
-    for (const char* name : {"/job.BVN", "/job.DAT"})
-      if (::setxattr((in + name).c_str(), kAccessList, list.data(), list.size(), 0) != 0)
-        GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+    if (!put_listed_pair(in, kOwner, kGroup, 0600, c.old_list))
+      GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
     const int saved = saves_as(kColleague, {}, in, b_);
     if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
     EXPECT_EQ(saved, 0);
@@ -376,12 +284,7 @@ TEST_F(SaveAccess, AColleagueOutsideTheGroupKeepsTheOwnersAccessAndGivesHisGroup
     for (const char* name : {"/job.BVN", "/job.DAT"}) {
       SCOPED_TRACE(name);
       const std::string file = in + name;
-      struct stat info {};
-      ASSERT_EQ(::stat(file.c_str(), &info), 0);
-      EXPECT_EQ(info.st_uid, kColleague);
-      EXPECT_EQ(info.st_gid, kColleague);
-      EXPECT_EQ(info.st_mode & 07777, c.new_mode);
-      EXPECT_EQ(list_text(attribute(file, kAccessList)), c.new_list);
+      expect_access(file, kColleague, kColleague, c.new_mode, c.new_list);
       for (const Access& a : c.access) {
         std::string may;
         for (const auto& [letter, how] : {std::pair{'r', R_OK}, std::pair{'w', W_OK}, std::pair{'x', X_OK}})
@@ -424,41 +327,30 @@ TEST_F(SaveAccess, WithoutAccessListsAColleaguesSaveIsRefusedWhereTheModeWouldCh
   };
   const std::string mount_point = path("ram");
   ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  constexpr int kNoMount = 77;
-  const int status = in_child([&] {
-    ::close(pipe_ends[0]);
+  constexpr const char* kNoMount = "no mount";
+  const std::string report = text_from_child([&]() -> std::string {
     if (!own_mount_namespace() || ::mount("ramfs", mount_point.c_str(), "ramfs", 0, "mode=0777") != 0)
-      ::_exit(kNoMount);
-    std::string report;
+      return kNoMount;
+    std::string lines;
     for (const Case& c : cases) {
       if (c.owner == 1 && !daemon_in_group_1) continue;
       const std::string in = mount_point + "/" + std::to_string(&c - cases.data());
-      if (::mkdir(in.c_str(), 0777) != 0 || ::chmod(in.c_str(), 0777) != 0) ::_exit(2);
-      put_file(in + "/job.BVN", old_bvn_, c.owner, c.group, c.mode);
-      put_file(in + "/job.DAT", old_dat_, c.owner, c.group, c.mode);
-      if (::setxattr((in + "/job.DAT").c_str(), kAccessList, "", 0, 0) == 0 || errno != EOPNOTSUPP) ::_exit(3);
+      if (::mkdir(in.c_str(), 0777) != 0 || ::chmod(in.c_str(), 0777) != 0) return lines + "no folder " + in;
+      put_pair(in, old_bvn_, old_dat_, c.owner, c.group, c.mode);
+      if (::setxattr((in + "/job.DAT").c_str(), kAccessList, "", 0, 0) == 0 || errno != EOPNOTSUPP)
+        return lines + "the file system keeps access lists";
       const int saved = saves_as(c.saver, c.saver_groups, in, b_, c.refused);
       const bool untouched = read_all(in + "/job.BVN") == old_bvn_ && read_all(in + "/job.DAT") == old_dat_ &&
-                             names_of(in) == std::vector<std::string>{"job.BVN", "job.DAT"};
+                             names_in(in) == std::vector<std::string>{"job.BVN", "job.DAT"};
       const bool saved_whole = titles_in(in) == kTitlesB && mode_of(in + "/job.BVN") == c.mode &&
-                               mode_of(in + "/job.DAT") == c.mode && names_of(in).size() == 2;
-      report += std::string(c.what) + ": " + (saved == 0 ? "as expected" : "not as expected") + ", " +
+                               mode_of(in + "/job.DAT") == c.mode && names_in(in).size() == 2;
+      lines += std::string(c.what) + ": " + (saved == 0 ? "as expected" : "not as expected") + ", " +
                 (c.refused.empty() ? (saved_whole ? "saved" : "not saved") : (untouched ? "untouched" : "touched")) +
                 "\n";
     }
-    (void)!::write(pipe_ends[1], report.data(), report.size());
-    ::_exit(0);
+    return lines;
   });
-  ::close(pipe_ends[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_ends[0]);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  if (report == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
   std::string expected = "owner unknown to the group: as expected, untouched\n";
   if (daemon_in_group_1) expected += "owner in the group: as expected, saved\n";
   expected += "a new group gains: as expected, untouched\nopen to all: as expected, saved\n";
@@ -502,7 +394,7 @@ TEST_F(SaveAccess, InAStickyFolderOnlyThoseWhoMayReplaceTheFileSave) {
     } else {
       expect_old_pair(in);
     }
-    EXPECT_EQ(names_of(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    EXPECT_EQ(names_in(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
   }
 }
 
@@ -512,7 +404,7 @@ TEST_F(SaveAccess, InAStickyFolderOnlyThoseWhoMayReplaceTheFileSave) {
 TEST_F(SaveAccess, OnlyTheAttributesAboutWhoMayUseAFileAreCopied) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set trusted and security attributes";
   const std::string in = folder("attributes", 0, 0, 0755);
-  put_pair(in, 4001, 4001, 0640);
+  put_pair(in, old_bvn_, old_dat_, 4001, 4001, 0640);
   const std::string list = list_bytes("user::rw-,user:4003:rw-,group::r--,mask::rw-,other::---");
   const std::string label = std::string("system_u:object_r:user_home_t:s0") + '\0';
   struct Attribute {

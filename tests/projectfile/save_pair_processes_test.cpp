@@ -13,7 +13,6 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <vector>
 
 #include <fcntl.h>
@@ -127,17 +126,6 @@ class SavePairProcesses : public ScratchDir {
       if (calls[n - 1] == call) last = n;
     return last;
   }
-  // The titles the project file and the twin on disk hold (in folder, else the scratch folder).
-  std::pair<std::string, std::string> titles_on_disk(const std::string& folder = {}) {
-    const std::string in = folder.empty() ? dir_.string() : folder;
-    Project from_file = new_project();
-    std::int32_t state = 0;
-    auto results = std::make_unique<Results>();
-    EXPECT_TRUE(read_project_file(in + "/job.BVN", from_file, state, *results).ok());
-    Project from_twin = new_project();
-    EXPECT_TRUE(parse_project_text(read_all(in + "/job.DAT"), from_twin).ok());
-    return {from_file.title.project_title, from_twin.title.project_title};
-  }
   // The name of the pair's lock file (the same in every folder for the twin job.DAT), seen in a save
   // killed right after it locked; the pair is left as it was.
   std::string lock_name() {
@@ -148,6 +136,17 @@ class SavePairProcesses : public ScratchDir {
     ::unlink(path(lock).c_str());
     return lock;
   }
+  // What a save of b_ killed right after its last link leaves beside the pair and its lock file: two
+  // temporaries and the kept copy (none where it was not killed there); child is the save's pid.
+  std::vector<std::string> leftovers_of_killed_save(pid_t& child) {
+    const int last_link = last_call("link");
+    if (last_link == 0 || !killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child))) return {};
+    const std::string lock = lock_file();
+    std::vector<std::string> leftovers;
+    for (const std::string& name : entries())
+      if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
+    return leftovers;
+  }
   // The name of the lock file in the scratch folder, "" where there is none.
   std::string lock_file() const {
     for (const std::string& name : entries())
@@ -157,6 +156,36 @@ class SavePairProcesses : public ScratchDir {
   std::set<std::string> entry_set() const {
     const auto names = entries();
     return {names.begin(), names.end()};
+  }
+  // What may lie at the lock file's name (the path lock) other than a regular file: what it is, how to
+  // put it there (false where it cannot be made) and its file type. The link points to "pipe" in the
+  // scratch folder.
+  struct NotAFile {
+    const char* what;
+    std::function<bool()> make;
+    mode_t type;
+  };
+  std::vector<NotAFile> not_files_at(const std::string& lock) const {
+    auto make_socket = [lock] {
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      if (lock.size() >= sizeof address.sun_path) return false;
+      std::memcpy(address.sun_path, lock.c_str(), lock.size() + 1);
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      if (fd >= 0) ::close(fd);
+      return bound;
+    };
+    return {
+        {"a pipe", [lock] { return ::mkfifo(lock.c_str(), 0666) == 0; }, S_IFIFO},
+        {"a socket", make_socket, S_IFSOCK},
+        {"a link to a pipe",
+         [lock, pipe = path("pipe")] {
+           return ::mkfifo(pipe.c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0;
+         },
+         S_IFLNK},
+        {"a folder", [lock] { return ::mkdir(lock.c_str(), 0755) == 0; }, S_IFDIR},
+    };
   }
 
   std::unique_ptr<Results> results_;
@@ -272,7 +301,7 @@ TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
   int status = 0;
   EXPECT_EQ(read_all(path("job.DAT")), new_dat_);
   EXPECT_TRUE(read_all(path("job.BVN")) == old_bvn_);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project B")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project B")));
 
   Project c = new_project();
   c.title.project_title = "Project C";
@@ -298,7 +327,7 @@ TEST_F(SavePairProcesses, ASecondSaveWaitsForTheFirstOrIsRefused) {
   EXPECT_TRUE(st.ok()) << st.message;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project C"), std::string("Project C")));
   EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
 }
 
@@ -329,7 +358,7 @@ TEST_F(SavePairProcesses, LockFileLeftOrUnmakableIsNoObstacle) {
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(entries(), (std::vector<std::string>{lock, "job.BVN", "job.DAT"}));
   EXPECT_TRUE(std::filesystem::is_directory(path(lock)));
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project A")));
 }
 
 // Two processes save different projects over one pair at nearly the same instant, round after round;
@@ -374,7 +403,7 @@ TEST_F(SavePairProcesses, TwoProcessesSavingOnePairKeepItInStep) {
       EXPECT_NE(codes[k], 2) << "refused with the hard-link message";
     }
     if (codes[0] == 0 && codes[1] == 0) {
-      const auto [in_file, in_twin] = titles_on_disk();
+      const auto [in_file, in_twin] = titles_in(dir_);
       EXPECT_EQ(in_file, in_twin);
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
@@ -432,11 +461,7 @@ TEST_F(SavePairProcesses, AnotherUserKeepsTheGroupWhereHeBelongsToIt) {
     ASSERT_EQ(::chmod(folder.c_str(), c.folder_mode), 0);
     const std::string bvn = folder + "/job.BVN";
     const std::string dat = folder + "/job.DAT";
-    for (const std::string& file : {bvn, dat}) {
-      write_all(file, read_all(path(file == bvn ? "job.BVN" : "job.DAT")));
-      ASSERT_EQ(::chown(file.c_str(), kOwner, kShared), 0);
-      ASSERT_EQ(::chmod(file.c_str(), c.file_mode), 0);
-    }
+    put_pair(folder, old_bvn_, old_dat_, kOwner, kShared, c.file_mode);
     const int saved = as_user(c.saver, c.saver, c.saver_groups, [&] {
       std::string failed;
       return save_project_pair(bvn, dat, b_, 1, *results_, failed).ok();
@@ -467,40 +492,30 @@ TEST_F(SavePairProcesses, AnotherUserKeepsTheGroupWhereHeBelongsToIt) {
 TEST_F(SavePairProcesses, ReadOnlyFileSystemIsNamed) {
   const std::string mount_point = path("mounted");
   ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
-  int pipe_ends[2];
-  ASSERT_EQ(::pipe(pipe_ends), 0);
-  constexpr int kNoMount = 77;
-  const int status = in_child([&] {
-    ::close(pipe_ends[0]);
+  constexpr const char* kNoMount = "no mount";
+  const std::string messages = text_from_child([&]() -> std::string {
     if (!own_mount_namespace() || ::mount("tmpfs", mount_point.c_str(), "tmpfs", 0, "size=4m") != 0)
-      ::_exit(kNoMount);
+      return kNoMount;
     std::string failed;
     const std::string bvn = mount_point + "/job.BVN";
     const std::string dat = mount_point + "/job.DAT";
-    if (!save_project_pair(bvn, dat, a_, 1, *results_, failed).ok()) ::_exit(2);
-    if (::mount(nullptr, mount_point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) ::_exit(kNoMount);
-    std::string messages;
+    if (!save_project_pair(bvn, dat, a_, 1, *results_, failed).ok()) return "the first save failed";
+    if (::mount(nullptr, mount_point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return kNoMount;
+    std::string lines;
     for (const std::string& name : {std::string("job"), std::string("new")}) {
       const FileStatus st = save_project_pair(mount_point + "/" + name + ".BVN", mount_point + "/" + name + ".DAT", b_,
                                               1, *results_, failed);
-      messages += (st.ok() ? std::string("saved") : failed + ": " + st.message) + "\n";
+      lines += (st.ok() ? std::string("saved") : failed + ": " + st.message) + "\n";
     }
-    (void)!::write(pipe_ends[1], messages.data(), messages.size());
     const bool unchanged = read_all(bvn) == old_bvn_ && read_all(dat) == old_dat_ &&
                            !std::filesystem::exists(mount_point + "/new.BVN");
-    ::_exit(unchanged ? 0 : 3);
+    return lines + (unchanged ? "unchanged" : "changed");
   });
-  ::close(pipe_ends[1]);
-  std::string messages;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) messages.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipe_ends[0]);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (messages == kNoMount) GTEST_SKIP() << "the machine does not let the test mount a file system";
   const std::string reason = "the file system is read-only";
   EXPECT_EQ(messages, mount_point + "/job.DAT: Cannot write \"" + mount_point + "/job.DAT\": " + reason + "\n" +
-                          mount_point + "/new.DAT: Cannot write \"" + mount_point + "/new.DAT\": " + reason + "\n");
+                          mount_point + "/new.DAT: Cannot write \"" + mount_point + "/new.DAT\": " + reason + "\n" +
+                          "unchanged");
 }
 
 // The lock file is locked through a descriptor open for writing, which an exclusive flock over NFS
@@ -557,7 +572,7 @@ TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
   ::kill(child, SIGCONT);
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
   EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
 }
 
@@ -566,29 +581,8 @@ TEST_F(SavePairProcesses, PairsSharingTheTwinTakeOneLock) {
 // save runs in a child that an alarm ends should it hang.
 TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
   const std::string lock = path(lock_name());
-  auto make_socket = [&] {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (lock.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, lock.c_str(), lock.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return bound;
-  };
-  struct Case {
-    const char* what;
-    std::function<bool()> make;
-  };
-  const Case cases[] = {
-      {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }},
-      {"a socket", make_socket},
-      {"a link to a pipe",
-       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }},
-      {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }},
-  };
   int k = 0;
-  for (const Case& c : cases) {
+  for (const NotAFile& c : not_files_at(lock)) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.make());
     const Project& p = ++k % 2 ? b_ : a_;
@@ -598,9 +592,10 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
     });
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::string title = p.title.project_title;
-    EXPECT_EQ(titles_on_disk(), std::make_pair(title, title));
+    EXPECT_EQ(titles_in(dir_), std::make_pair(title, title));
     struct stat info {};
     EXPECT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.type);
     std::filesystem::remove(lock);
     std::filesystem::remove(path("pipe"));
     EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
@@ -614,14 +609,9 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
 // id means another process (another machine, an earlier boot, another container), nor one named before
 // temporaries carried that, which also does not count as another hard link of the twin.
 TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderALockAndOnlyKnownDeadOnes) {
-  const int last_link = last_call("link");
-  ASSERT_GT(last_link, 0);
   pid_t child = 0;
-  ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
+  std::vector<std::string> leftovers = leftovers_of_killed_save(child);
   const std::string lock = lock_file();
-  std::vector<std::string> leftovers;
-  for (const std::string& name : entries())
-    if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
   ASSERT_FALSE(lock.empty());
   ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
 
@@ -649,25 +639,7 @@ TEST_F(SavePairProcesses, LeftoversAreRemovedOnlyUnderALockAndOnlyKnownDeadOnes)
   st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(entry_set(), (std::set<std::string>{lock, "job.BVN", "job.DAT", elsewhere, untagged}));
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
-}
-
-// Files of a pair put in folder for the owner and group with the mode; the old project A.
-void put_pair(const std::string& folder, const std::string& bvn, const std::string& dat, uid_t owner, gid_t group,
-              mode_t mode) {
-  for (const auto& [name, bytes] : {std::pair{"/job.BVN", &bvn}, std::pair{"/job.DAT", &dat}}) {
-    const std::string file = folder + name;
-    write_all(file, *bytes);
-    ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
-    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-  }
-}
-
-std::vector<std::string> names_in(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
 // A folder shared by group 4100, whose members 4001 (umask 077) and 4002 save one pair of mode 0660:
@@ -746,7 +718,7 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
     ::kill(strict, SIGCONT);
     ASSERT_EQ(::waitpid(strict, &status, 0), strict);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
     EXPECT_EQ(names_in(folder), pair_only);
   }
 
@@ -757,7 +729,7 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   EXPECT_EQ(member_saves(c), 0);
   const std::vector<std::string> with_lock = {lock, "job.BVN", "job.DAT"};
   EXPECT_EQ(names_in(folder), with_lock);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
 
   const std::string lock_path = folder + "/" + lock;
   ASSERT_EQ(::unlink(lock_path.c_str()), 0);
@@ -769,10 +741,10 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
   EXPECT_EQ(member_is_refused(), 0);
   ::close(holder);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
   EXPECT_EQ(member_saves(b_), 0);
   EXPECT_EQ(names_in(folder), with_lock);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
 
   ASSERT_EQ(::chown(lock_path.c_str(), kStrict, kStrict), 0);
   ASSERT_EQ(::chmod(lock_path.c_str(), 0400), 0);
@@ -785,7 +757,7 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
             }),
             0);
   EXPECT_EQ(names_in(folder), with_lock);
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
 // A pair 4002:4002 of mode 0640 in a set-group-ID folder of group 4100, where new files get the
@@ -817,27 +789,8 @@ TEST_F(SavePairProcesses, SetGroupIdFolderKeepsThePairsGroup) {
       EXPECT_EQ(info.st_gid, kOwnGroup) << name;
       EXPECT_EQ(info.st_mode & 07777, 0640u) << name;
     }
-    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
   }
-}
-
-// A POSIX access list in the kernel's form: a version, then entries of tag, permission and id.
-std::string access_list(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries) {
-  std::string bytes;
-  auto put = [&](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
-  put(std::uint32_t{2});
-  for (const auto& [tag, permission, id] : entries) {
-    put(tag);
-    put(permission);
-    put(id);
-  }
-  return bytes;
-}
-
-std::string attribute(const std::string& file, const char* name) {
-  char value[256];
-  const ssize_t n = ::getxattr(file.c_str(), name, value, sizeof value);
-  return n < 0 ? std::string() : std::string(value, static_cast<std::size_t>(n));
 }
 
 // A pair of user 4001 whose access list gives user 4003 read and write (mode 0660: the list's mask
@@ -847,12 +800,7 @@ std::string attribute(const std::string& file, const char* name) {
 TEST_F(SavePairProcesses, AccessListAndAttributesSurviveASave) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up files of other users";
   constexpr uid_t kOwner = 4001, kColleague = 4003;
-  constexpr std::uint32_t kNoId = 0xffffffff;
-  const std::string list = access_list({{0x01, 6, kNoId},       // the owner: read, write
-                                        {0x02, 6, kColleague},  // user 4003: read, write
-                                        {0x04, 4, kNoId},       // the owning group: read
-                                        {0x10, 6, kNoId},       // the mask: read, write
-                                        {0x20, 0, kNoId}});     // others: nothing
+  const std::string list = list_bytes("user::rw-,user:4003:rw-,group::r--,mask::rw-,other::---");
   ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
   const std::string folder = path("listed");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
@@ -863,13 +811,13 @@ TEST_F(SavePairProcesses, AccessListAndAttributesSurviveASave) {
     std::vector<std::pair<std::string, mode_t>> before;
     for (const char* name : {"/job.BVN", "/job.DAT"}) {
       const std::string file = folder + name;
-      if (::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0 ||
+      if (::setxattr(file.c_str(), kAccessList, list.data(), list.size(), 0) != 0 ||
           ::setxattr(file.c_str(), "user.note", "keep", 4, 0) != 0)
         GTEST_SKIP() << "the file system refuses access lists or user attributes: " << std::strerror(errno);
       struct stat info {};
       ASSERT_EQ(::stat(file.c_str(), &info), 0);
       ASSERT_EQ(info.st_mode & 07777, 0660u);
-      before.emplace_back(attribute(file, "system.posix_acl_access"), info.st_mode & 07777);
+      before.emplace_back(attribute(file, kAccessList), info.st_mode & 07777);
     }
     auto saved = [&] {
       std::string failed;
@@ -886,17 +834,12 @@ TEST_F(SavePairProcesses, AccessListAndAttributesSurviveASave) {
       ASSERT_EQ(::stat(file.c_str(), &info), 0);
       EXPECT_EQ(info.st_uid, kOwner);
       EXPECT_EQ(info.st_mode & 07777, before[k].second);
-      EXPECT_EQ(attribute(file, "system.posix_acl_access"), before[k].first);
+      EXPECT_EQ(attribute(file, kAccessList), before[k].first);
       EXPECT_EQ(attribute(file, "user.note"), "keep");
-      EXPECT_EQ(as_user(kColleague, kColleague, {}, [&] {
-                  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-                  if (fd >= 0) ::close(fd);
-                  return fd >= 0;
-                }),
-                0);
+      EXPECT_EQ(opens_as(kColleague, {}, file, O_WRONLY), 0);
       ++k;
     }
-    EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
   }
 }
 
@@ -982,26 +925,6 @@ int in_own_pid_namespace(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Runs body in a forked child and gives the text it returned.
-std::string text_from_child(const std::function<std::string()>& body) {
-  int ends[2];
-  if (::pipe(ends) != 0) return "no pipe";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::close(ends[0]);
-    const std::string text = body();
-    (void)!::write(ends[1], text.data(), text.size());
-    ::_exit(0);
-  }
-  ::close(ends[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-  ::close(ends[0]);
-  ::waitpid(pid, nullptr, 0);
-  return text;
-}
-
 bool is_lock(const std::string& name) { return name.ends_with(".lock"); }
 
 // How a save in a child ended, as its exit code.
@@ -1031,31 +954,9 @@ std::string told(int end) {
 // project. What lies there stays.
 TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameStillKeepsSavesApart) {
   const std::string lock = path(lock_name());
-  auto make_socket = [&] {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (lock.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, lock.c_str(), lock.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    if (fd >= 0) ::close(fd);
-    return bound;
-  };
-  struct Case {
-    const char* what;
-    std::function<bool()> make;
-    mode_t type;
-  };
-  const Case cases[] = {
-      {"a pipe", [&] { return ::mkfifo(lock.c_str(), 0666) == 0; }, S_IFIFO},
-      {"a socket", make_socket, S_IFSOCK},
-      {"a link to a pipe",
-       [&] { return ::mkfifo(path("pipe").c_str(), 0666) == 0 && ::symlink("pipe", lock.c_str()) == 0; }, S_IFLNK},
-      {"a folder", [&] { return ::mkdir(lock.c_str(), 0755) == 0; }, S_IFDIR},
-  };
   Project c = new_project();
   c.title.project_title = "Project C";
-  for (const Case& k : cases) {
+  for (const NotAFile& k : not_files_at(lock)) {
     SCOPED_TRACE(k.what);
     ASSERT_TRUE(k.make());
     Children children;
@@ -1069,7 +970,7 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameStillKeepsSavesApart) {
     EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
     EXPECT_EQ(entry_set(), before);
     EXPECT_EQ(children.end(first), 0);
-    EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+    EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
     struct stat info {};
     ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & S_IFMT, k.type);
@@ -1102,7 +1003,7 @@ TEST_F(SavePairProcesses, AHardLinkAtTheLocksNameIsLeftAsItIs) {
   EXPECT_EQ(named.st_uid, before.st_uid);
   EXPECT_EQ(named.st_gid, before.st_gid);
   EXPECT_EQ(read_all(notes), "the user's notes");
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
 }
 
 // A save from another pid namespace (a container on the same host sharing the folder) leaves alone
@@ -1110,14 +1011,9 @@ TEST_F(SavePairProcesses, AHardLinkAtTheLocksNameIsLeftAsItIs) {
 // processes there. A save here then removes the dead process's and leaves the live one's.
 TEST_F(SavePairProcesses, ASaveFromAnotherPidNamespaceLeavesLeftoversNamedHereAlone) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a pid namespace";
-  const int last_link = last_call("link");
-  ASSERT_GT(last_link, 0);
   pid_t child = 0;
-  ASSERT_TRUE(killed(save_killed_after(last_link, b_, "job.BVN", "job.DAT", &child)));
+  std::vector<std::string> leftovers = leftovers_of_killed_save(child);
   const std::string lock = lock_file();
-  std::vector<std::string> leftovers;
-  for (const std::string& name : entries())
-    if (name != lock && name != "job.BVN" && name != "job.DAT") leftovers.push_back(name);
   ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
   // Two of them now belong to this process, which is alive.
   const std::string live = std::to_string(::getpid());
@@ -1132,7 +1028,7 @@ TEST_F(SavePairProcesses, ASaveFromAnotherPidNamespaceLeavesLeftoversNamedHereAl
   if (there == kNoPidNamespace) GTEST_SKIP() << "needs root to make a pid namespace with a /proc of its own";
   EXPECT_EQ(there, 0);
   EXPECT_EQ(entry_set(), all);
-  EXPECT_EQ(titles_on_disk(), std::make_pair(std::string("Project A"), std::string("Project A")));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project A")));
 
   const FileStatus st = save(b_);
   EXPECT_TRUE(st.ok()) << st.message;
@@ -1145,7 +1041,6 @@ TEST_F(SavePairProcesses, ASaveFromAnotherPidNamespaceLeavesLeftoversNamedHereAl
 // group 4100, is given nothing.
 constexpr uid_t kPairOwner = 4001, kListed = 4002, kLeftOut = 4003;
 constexpr gid_t kTeam = 4100;
-constexpr std::uint32_t kUndefinedId = 0xffffffff;  // the id of an entry that names no one
 
 struct Saver {
   uid_t uid;
@@ -1174,11 +1069,7 @@ class SharedPairLock : public SavePairProcesses {
   }
   // The pair's access list: owner rw, user 4002 rw, the owning group rw, mask rw, others nothing.
   static std::string shared_list() {
-    return access_list({{0x01, 6, kUndefinedId},
-                        {0x02, 6, kListed},
-                        {0x04, 6, kUndefinedId},
-                        {0x10, 6, kUndefinedId},
-                        {0x20, 0, kUndefinedId}});
+    return list_bytes("user::rw-,user:4002:rw-,group::rw-,mask::rw-,other::---");
   }
   // Makes the shared folder with the pair of project A in it; false (and a skip) where the file system
   // refuses access lists.
@@ -1196,7 +1087,7 @@ class SharedPairLock : public SavePairProcesses {
       const std::string file = folder + "/" + name + ext;
       write_all(file, ext == ".BVN" ? old_bvn_ : old_dat_);
       if (::chown(file.c_str(), kPairOwner, kPairOwner) != 0 || ::chmod(file.c_str(), 0660) != 0 ||
-          ::setxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0)
+          ::setxattr(file.c_str(), kAccessList, list.data(), list.size(), 0) != 0)
         return false;
     }
     return true;
@@ -1230,14 +1121,6 @@ class SharedPairLock : public SavePairProcesses {
     if (pid == 0) save_and_end(folder, saver, p, stop, wait, name);
     return children.add(pid);
   }
-  // Whether user uid (of group 4100) can open file with flags: 0 when it can.
-  static int opens(uid_t uid, const std::string& file, int flags) {
-    return as_user(uid, uid, {kTeam}, [&] {
-      const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
-      if (fd >= 0) ::close(fd);
-      return fd >= 0;
-    });
-  }
   // What the colleagues' saves of the shared pair in folder come to, told as text: the owner's save of
   // project B stopped between its renames, holding the lock; meanwhile the colleague's save of
   // project C (from a pid namespace of its own where asked); then the owner's save goes on.
@@ -1260,7 +1143,7 @@ class SharedPairLock : public SavePairProcesses {
       return std::filesystem::exists(folder + "/" + name);
     });
     const int owner_end = children.end(owner);
-    const auto [in_file, in_twin] = titles_on_disk(folder);
+    const auto [in_file, in_twin] = titles_in(folder);
     std::string left;
     for (const std::string& name : names_in(folder)) left += " " + name;
     return "colleague: " + told(colleague) + "; owner's " + std::to_string(owners.size()) + " files " +
@@ -1406,7 +1289,7 @@ TEST_P(SharedPairInterleaved, NeverBothSucceedOutOfStep) {
       EXPECT_TRUE(owner_end == kSaved || owner_end == kRefusedBusy) << told(owner_end);
     }
     const std::string last = owner_end == kSaved ? "Project B" : "Project C";
-    EXPECT_EQ(titles_on_disk(folder), std::make_pair(last, last));
+    EXPECT_EQ(titles_in(folder), std::make_pair(last, last));
   }
 }
 
@@ -1435,13 +1318,7 @@ TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
       // The colleague's own group is 4002; the list adds the owner and the pair's group with the bits
       // the pair gives them (read and write), within the mask (read and write).
       {kColleagueSaves, kPairOwner, kListed, kListed,
-       access_list({{0x01, 6, kUndefinedId},
-                    {0x02, 6, kPairOwner},
-                    {0x02, 6, kListed},
-                    {0x04, 6, kUndefinedId},
-                    {0x08, 6, kPairOwner},
-                    {0x10, 6, kUndefinedId},
-                    {0x20, 0, kUndefinedId}})},
+       list_bytes("user::rw-,user:4001:rw-,user:4002:rw-,group::rw-,group:4001:rw-,mask::rw-,other::---")},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.saver.uid);
@@ -1461,9 +1338,9 @@ TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
     EXPECT_EQ(info.st_gid, k.lock_group);
     EXPECT_EQ(info.st_mode & 07777, 0660u);
     EXPECT_EQ(info.st_nlink, 1u);
-    EXPECT_EQ(attribute(lock, "system.posix_acl_access"), k.list);
-    EXPECT_EQ(opens(k.other, lock, O_RDWR), 0);
-    EXPECT_EQ(opens(kLeftOut, lock, O_RDONLY), 1);
+    EXPECT_EQ(attribute(lock, kAccessList), k.list);
+    EXPECT_EQ(opens_as(k.other, {kTeam}, lock, O_RDWR), 0);
+    EXPECT_EQ(opens_as(kLeftOut, {kTeam}, lock, O_RDONLY), 1);
     EXPECT_EQ(children.end(saving), kSaved);
     EXPECT_EQ(names_in(folder), (std::vector<std::string>{"job.BVN", "job.DAT"}));
   }
@@ -1531,7 +1408,7 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
   if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
   for (const char* file : {"/job.BVN", "/job.DAT"}) {
     ASSERT_EQ(::chown((folder + file).c_str(), kPairOwner, kTeam), 0);
-    ASSERT_EQ(::removexattr((folder + file).c_str(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(::removexattr((folder + file).c_str(), kAccessList), 0);
     ASSERT_EQ(::chmod((folder + file).c_str(), 0640), 0);
   }
   write_all(folder + "/other.BVN", old_bvn_);
@@ -1561,7 +1438,7 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
   EXPECT_EQ(told(children.end(other)), told(kSaved));
   EXPECT_EQ(told(children.end(waiting)), told(kRefusedBusy));
   EXPECT_EQ(told(children.end(owner)), told(kSaved));
-  EXPECT_EQ(titles_on_disk(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
   Project from_file = new_project();
   std::int32_t state = 0;
   auto results = std::make_unique<Results>();
