@@ -56,4 +56,11 @@ bool resolve_links(const std::string& path, std::string& resolved, int& error) {
   return false;
 }
 
+bool give_owner(int fd, uid_t owner, gid_t group, struct stat& info) {
+  if (::fstat(fd, &info) != 0) return false;
+  if (info.st_uid == owner && info.st_gid == group) return true;
+  if (after("fchown", ::fchown(fd, owner, group)) != 0) after("fchown", ::fchown(fd, static_cast<uid_t>(-1), group));
+  return ::fstat(fd, &info) == 0;
+}
+
 }  // namespace borvane::projectfile::detail

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace borvane::projectfile::detail {
 
 // Tells the test seam (write_seam::set_after_call) that a file call has just returned.
@@ -33,5 +35,10 @@ std::string name_of(const std::string& path);
 // Follows symbolic links from path to the name they end at, which need not exist yet; false with
 // error set when a link cannot be read or there are too many of them.
 bool resolve_links(const std::string& path, std::string& resolved, int& error);
+
+// Gives the file open as fd the owner and group where the system lets the caller (one with the right to
+// change owners, or the owner when it belongs to the group), else the group alone where the caller
+// belongs to it; info says what the file has then. false (errno set) where the file cannot be asked.
+bool give_owner(int fd, uid_t owner, gid_t group, struct stat& info);
 
 }  // namespace borvane::projectfile::detail

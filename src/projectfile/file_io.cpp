@@ -199,12 +199,7 @@ struct Ownership {
 // folder's group, not the saver's. What access the old owner and group keep then is give_access's.
 bool keep_owner(int fd, const Target& target, Ownership& got) {
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return false;
-  if (info.st_uid != target.owner || info.st_gid != target.group) {
-    if (after("fchown", ::fchown(fd, target.owner, target.group)) != 0)
-      after("fchown", ::fchown(fd, static_cast<uid_t>(-1), target.group));
-    if (::fstat(fd, &info) != 0) return false;
-  }
+  if (!give_owner(fd, target.owner, target.group, info)) return false;
   got = {info.st_uid == target.owner, info.st_gid == target.group, info.st_gid};
   return true;
 }

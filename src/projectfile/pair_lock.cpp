@@ -67,12 +67,7 @@ std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
 // got from the folder's default list goes, where the pair has none.
 void fit_lock(int fd, const LockAccess& access) {
   struct stat got {};
-  if (!access.known || ::fstat(fd, &got) != 0) return;
-  if (got.st_uid != access.owner || got.st_gid != access.group) {
-    if (after("fchown", ::fchown(fd, access.owner, access.group)) != 0)
-      after("fchown", ::fchown(fd, static_cast<uid_t>(-1), access.group));
-    if (::fstat(fd, &got) != 0) return;
-  }
+  if (!access.known || !give_owner(fd, access.owner, access.group, got)) return;
   const std::string list = lock_list(access, got.st_uid, got.st_gid);
   if (list.empty()) access_list::drop(fd);
   after("fchmod", ::fchmod(fd, access.mode));
