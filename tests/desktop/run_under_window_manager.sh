@@ -38,8 +38,18 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# openbox runs its --startup command once it manages the screen. A window mapped before that may be
+# missed by it and never framed, so the binary starts only then.
+HOME=$work openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
+for _ in $(seq 100); do
+  [ -e "$work/wm-ready" ] && break
+  kill -0 "$wm_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -e "$work/wm-ready" ]; then
+  echo "skipped: openbox did not start: $(tail -n 3 "$work/openbox.log")"
+  exit 77
+fi
 
-# The binary itself waits until the window manager frames its windows.
 QT_QPA_PLATFORM=xcb HOME=$work XDG_RUNTIME_DIR=$work "$binary" "$@"
