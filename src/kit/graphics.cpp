@@ -660,6 +660,13 @@ void draw_rectangle(float x1, float y1, float x2, float y2) {
   notify_changed(c->target);
 }
 
+void draw_rectangle_px(const PixelBox& box) {
+  const Target target = selected_target();
+  const PlotPoint p1 = to_plot_units(target, box.left, box.top);
+  const PlotPoint p2 = to_plot_units(target, box.right, box.bottom);
+  draw_rectangle(p1.x, p1.y, p2.x, p2.y);
+}
+
 void draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3) {
   auto c = context();
   if (!c) return;

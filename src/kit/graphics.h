@@ -128,6 +128,9 @@ void draw_polyline(std::span<const float> x, std::span<const float> y);
 void fill_polygon(std::span<const float> x, std::span<const float> y);
 // Two opposite corners, in the current fill style.
 void draw_rectangle(float x1, float y1, float x2, float y2);
+// The same with the corners given in pixels of the current target (a box such as text_box_px gives),
+// as a ground laid under texts.
+void draw_rectangle_px(const PixelBox& box);
 void draw_triangle(float x1, float y1, float x2, float y2, float x3, float y3);
 // Radii in x plot units, drawn round in pixels, in the current fill style.
 void draw_circle(float x, float y, float r);

@@ -99,12 +99,9 @@ void draw_legend(const LengthChartLayout& layout) {
     if (std::isfinite(move_x) && std::isfinite(move_y)) {
       sx = move_x;
       sy = move_y;
-      const kit::Target target = kit::selected_target();
-      const kit::PlotPoint p1 = kit::to_plot_units(target, b->left + dx - pad, b->top + dy - pad);
-      const kit::PlotPoint p2 = kit::to_plot_units(target, b->right + dx + pad, b->bottom + dy + pad);
       kit::set_colour(kWhite);
       kit::set_fill_style(4);
-      kit::draw_rectangle(p1.x, p1.y, p2.x, p2.y);
+      kit::draw_rectangle_px({b->left + dx - pad, b->top + dy - pad, b->right + dx + pad, b->bottom + dy + pad});
     }
   }
   for (std::size_t r = 0; r < layout.legend.size() && r < kLegendColours.size(); ++r) {

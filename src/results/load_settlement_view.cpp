@@ -211,12 +211,9 @@ bool keep_labels_off_curve(MarkLabel& load, MarkLabel& settlement, const LabelRo
 void draw_ground(const MarkLabel& m) {
   const std::optional<kit::PixelBox> b = box_of(m, kit::TextExtent::advance);
   if (!b) return;
-  const kit::Target target = kit::selected_target();
-  const kit::PlotPoint p1 = kit::to_plot_units(target, b->left - 1.0, b->top - 1.0);
-  const kit::PlotPoint p2 = kit::to_plot_units(target, b->right + 1.0, b->bottom + 1.0);
   kit::set_colour(kit::Rgb{255, 255, 255});
   kit::set_fill_style(4);
-  kit::draw_rectangle(p1.x, p1.y, p2.x, p2.y);
+  kit::draw_rectangle_px({b->left - 1.0, b->top - 1.0, b->right + 1.0, b->bottom + 1.0});
   kit::set_fill_style(0);  // the kit's own style again: outlines
   kit::set_colour(kit::Palette{150});
 }
