@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include "projectfile/file_calls.h"
+#include "projectfile/file_io.h"
 
 namespace borvane::projectfile::detail {
+
+mode_t current_umask() {
+  std::string status;
+  if (read_file_bytes("/proc/self/status", 1 << 16, status).ok()) {
+    const auto at = status.find("\nUmask:");
+    if (at != std::string::npos) return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8)) & 0777;
+  }
+  const mode_t mask = ::umask(022);  // kernels before 4.7 do not show it
+  ::umask(mask);
+  return mask;
+}
 
 bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value) {
   auto get = [&](void* into, std::size_t size) {
@@ -110,6 +124,18 @@ void mask_for_new_file(List& list, mode_t mode) {
     if (entry.tag == kMask || (entry.tag == kOwningGroup && !masked)) entry.bits &= (mode >> 3) & 7;
     if (entry.tag == kOther) entry.bits &= mode & 7;
   }
+}
+
+std::string new_file_list(const std::string& folder, mode_t mode) {
+  std::string bytes;
+  List list;
+  if (!read_attribute(folder, kDefaultAttribute, true, bytes) || !decode(bytes, list)) return {};
+  mask_for_new_file(list, mode);
+  return encode(list);
+}
+
+mode_t mode_of(List list) {
+  return static_cast<mode_t>(find(list, kOwner)->bits << 6 | mask_of(list) << 3 | find(list, kOther)->bits);
 }
 
 void drop(int fd) {

@@ -11,6 +11,9 @@
 
 namespace borvane::projectfile::detail {
 
+// The umask of this process, read without changing it (another thread may be making a file).
+mode_t current_umask();
+
 // Reads the extended attribute name of the file at path (of what a link points to where follow is set)
 // into value; false where there is none or it cannot be read (a file system without attributes).
 bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value);
@@ -66,6 +69,13 @@ std::uint16_t mask_of(List& list);
 // it: the owner, the group class (through the mask where there is one) and others get no bit the mode
 // lacks; the umask does not apply.
 void mask_for_new_file(List& list, mode_t mode);
+
+// The access list a file newly made with mode in folder gets from the folder's default list (as
+// mask_for_new_file), as the kernel's bytes; "" where the folder has none.
+std::string new_file_list(const std::string& folder, mode_t mode);
+
+// The permission bits a list shows: its owner's, its mask's (else the owning group's) and others'.
+mode_t mode_of(List list);
 
 // Takes away the access list of the file open as fd where it has one (one it got from its folder's
 // default list, say), so that its bits alone say who may use it.

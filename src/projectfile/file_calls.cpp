@@ -26,8 +26,21 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows symbolic links from path to the name they end at, which need not exist yet.
-bool resolve_links(const std::string& path, std::string& resolved, int& error) {
+namespace {
+// Whether the kernel would refuse to follow the link at path, whose status is link, for this process
+// with fs.protected_symlinks set (may_follow_link): the link lies in a sticky folder that everyone may
+// write and belongs neither to the follower (its file-system user id, the effective one here) nor to
+// the folder's owner. Root is no exception.
+bool planted_link(const std::string& path, const struct stat& link) {
+  if (link.st_uid == ::geteuid()) return false;
+  struct stat folder {};
+  if (::stat(folder_of(path).c_str(), &folder) != 0) return false;  // the folder was just searched for it
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & kShared) == kShared && folder.st_uid != link.st_uid;
+}
+}  // namespace
+
+bool resolve_links(const std::string& path, std::string& resolved, int& error, std::string* planted) {
   std::string p = path;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat info {};
@@ -42,6 +55,11 @@ bool resolve_links(const std::string& path, std::string& resolved, int& error) {
     if (!S_ISLNK(info.st_mode)) {
       resolved = p;
       return true;
+    }
+    if (planted_link(p, info)) {
+      error = EACCES;
+      if (planted) *planted = p;
+      return false;
     }
     char target[PATH_MAX];
     const ssize_t n = ::readlink(p.c_str(), target, sizeof target);

@@ -14,10 +14,16 @@ namespace borvane::projectfile::detail {
 // Tells the test seam (write_seam::set_after_call) that a file call has just returned.
 void notify_after_call(const char* call);
 
-// Passes a file call's result on after the test seam has seen the call (errno kept).
+// Whether the test seam (write_seam::set_call_failure) makes the file call that has just returned
+// result fail; error is then its errno, and a descriptor it gave is closed.
+bool injected_failure(const char* call, long result, int& error);
+
+// Passes a file call's result on after the test seam has seen the call (errno kept), or -1 where the
+// seam makes it fail.
 template <typename Result>
 Result after(const char* call, Result result) {
-  const int error = errno;
+  int error = errno;
+  if (injected_failure(call, static_cast<long>(result), error)) result = static_cast<Result>(-1);
   notify_after_call(call);
   errno = error;
   return result;
@@ -33,8 +39,12 @@ std::string folder_of(const std::string& path);
 std::string name_of(const std::string& path);
 
 // Follows symbolic links from path to the name they end at, which need not exist yet; false with
-// error set when a link cannot be read or there are too many of them.
-bool resolve_links(const std::string& path, std::string& resolved, int& error);
+// error set when a link cannot be read or there are too many of them. A link is followed only where
+// the kernel would follow it for this process under fs.protected_symlinks (applied whatever that
+// setting is): in a folder with the sticky bit that everyone may write (/tmp, say), only a link of
+// this process's user or of the folder's owner. Any other link there may have been planted by another
+// user to make a save write over whatever it points to: false, error EACCES and planted its path.
+bool resolve_links(const std::string& path, std::string& resolved, int& error, std::string* planted = nullptr);
 
 // Gives the file open as fd the owner and group where the system lets the caller (one with the right to
 // change owners, or the owner when it belongs to the group), else the group alone where the caller

@@ -39,6 +39,9 @@ int g_nth = 0;     // kNthWrite: the write that fails
 int g_writes = 0;  // content writes since the seam was set
 std::function<void(const char*)> g_after_call;
 std::chrono::milliseconds g_lock_wait = kLockWait;
+std::string g_failing_call;
+int g_failing_error = 0;
+int g_failures_left = 0;
 }  // namespace
 void set_failure(Failure failure, int n) {
   g_failure = failure;
@@ -47,11 +50,24 @@ void set_failure(Failure failure, int n) {
 }
 void set_after_call(std::function<void(const char* call)> hook) { g_after_call = std::move(hook); }
 void set_lock_wait(std::chrono::milliseconds wait) { g_lock_wait = wait; }
+void set_call_failure(const char* call, int error, int times) {
+  g_failing_call = times > 0 ? call : "";
+  g_failing_error = error;
+  g_failures_left = times;
+}
 }  // namespace write_seam
 
 namespace detail {
 void notify_after_call(const char* call) {
   if (write_seam::g_after_call) write_seam::g_after_call(call);
+}
+bool injected_failure(const char* call, long result, int& error) {
+  using namespace write_seam;
+  if (g_failures_left <= 0 || g_failing_call != call) return false;
+  --g_failures_left;
+  if (g_failing_call == "open" && result >= 0) ::close(static_cast<int>(result));
+  error = g_failing_error;
+  return true;
 }
 std::chrono::milliseconds lock_wait() { return write_seam::g_lock_wait; }
 }  // namespace detail
@@ -134,15 +150,32 @@ bool acts_as_any_owner() {
   return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
 }
 
-FileStatus inspect_target(const std::string& path, Target& target) {
+// Follows the links of path to the name they end at (resolved); a failure names path and why, and a
+// link that another user may have planted (see resolve_links) by its own name.
+FileStatus resolve_target(const std::string& path, std::string& resolved) {
+  int error = 0;
+  std::string planted;
+  if (resolve_links(path, resolved, error, &planted)) return FileStatus::success();
+  if (!planted.empty())
+    return write_failure(path, "the link \"" + planted +
+                                   "\" belongs to another user, in a folder that everyone may write, where another "
+                                   "user's link is not followed; save it under another name");
+  return write_failure(path, reason(error));
+}
+
+// The name fits and its folder exists, and so for the name its links end at (resolved).
+FileStatus check_name_and_links(const std::string& path, std::string& resolved) {
   FileStatus status = check_name(path, path);
   if (!status.ok()) return status;
-  int error = 0;
-  if (!resolve_links(path, target.resolved, error)) return write_failure(path, reason(error));
-  if (target.resolved != path) {
-    status = check_name(path, target.resolved);
-    if (!status.ok()) return status;
-  }
+  status = resolve_target(path, resolved);
+  if (!status.ok() || resolved == path) return status;
+  return check_name(path, resolved);
+}
+
+FileStatus inspect_target(const std::string& path, Target& target) {
+  target = Target{};
+  FileStatus status = check_name_and_links(path, target.resolved);
+  if (!status.ok()) return status;
   // On a file system mounted read-only nothing can be written, whatever the file's mode says.
   if (::access(folder_of(target.resolved).c_str(), W_OK) != 0 && errno == EROFS)
     return write_failure(path, "the file system is read-only");
@@ -332,29 +365,13 @@ FileStatus give_access(const std::string& shown, int fd, const Target& target, c
   return FileStatus::success();
 }
 
-// The umask of this process, read without changing it (another thread may be making a file).
-mode_t current_umask() {
-  std::string status;
-  if (read_file_bytes("/proc/self/status", 1 << 16, status).ok()) {
-    const auto at = status.find("\nUmask:");
-    if (at != std::string::npos) return static_cast<mode_t>(std::strtoul(status.c_str() + at + 7, nullptr, 8)) & 0777;
-  }
-  const mode_t mask = ::umask(022);  // kernels before 4.7 do not show it
-  ::umask(mask);
-  return mask;
-}
-
 // A new file gets, once its content is written, what a file newly made with mode 0666 would get in its
 // folder: the folder's default access list masked by that mode where the folder has one (the umask
 // then does not apply), else 0666 less the umask.
 int give_new_file_access(int fd, const std::string& folder) {
-  std::string bytes;
-  access_list::List list;
-  if (read_attribute(folder, access_list::kDefaultAttribute, true, bytes) && access_list::decode(bytes, list)) {
-    access_list::mask_for_new_file(list, 0666);
-    bytes = access_list::encode(list);
-    if (after("fsetxattr", ::fsetxattr(fd, access_list::kAttribute, bytes.data(), bytes.size(), 0)) == 0) return 0;
-  }
+  const std::string list = access_list::new_file_list(folder, 0666);
+  if (!list.empty() && after("fsetxattr", ::fsetxattr(fd, access_list::kAttribute, list.data(), list.size(), 0)) == 0)
+    return 0;
   return after("fchmod", ::fchmod(fd, 0666 & ~current_umask())) == 0 ? 0 : errno;
 }
 
@@ -435,11 +452,11 @@ void remove_file(std::string& path) {
 // A second name for the file at path (a hard link, or a copy where links are not possible), so
 // that its content can be put back after path has been replaced.
 FileStatus keep_copy(const std::string& shown, const Target& target, std::string& copy_path) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    copy_path = temporary_name(folder_of(target.resolved), name_of(target.resolved));
-    if (after("link", ::link(target.resolved.c_str(), copy_path.c_str())) == 0) return FileStatus::success();
-    if (errno != EEXIST) break;
-  }
+  if (make_with_fresh_name(folder_of(target.resolved), name_of(target.resolved), copy_path,
+                           [&](const std::string& path) {
+                             return after("link", ::link(target.resolved.c_str(), path.c_str()));
+                           }) == 0)
+    return FileStatus::success();
   copy_path.clear();
   std::string old;
   FileStatus status = read_file_bytes(target.resolved, std::size_t{1} << 31, old);
@@ -474,25 +491,46 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
   const Failure seam = write_seam::g_failure;
-  PairLock lock;
+  // Names and links are checked before any file is made, the lock file included: a link that another
+  // user may have planted is refused. The rest is looked at under the lock; a save that could not go
+  // ahead as the targets stand now (its user may not write them, say) is not kept waiting for a lock
+  // file it may not open.
+  Target a;
+  Target b;
+  failed_path = first.path;
+  FileStatus status = check_name_and_links(first.path, a.resolved);
+  if (!status.ok()) return status;
   failed_path = second.path;
-  const Lock locked = lock.take(first.path, lock_access(second.path, first.path));
+  status = check_name_and_links(second.path, b.resolved);
+  if (!status.ok()) return status;
+  const bool could_go_ahead = inspect_target(first.path, a).ok() && inspect_target(second.path, b).ok();
+  PairLock lock;
+  const Lock locked = lock.take(a.resolved, lock_access(b.resolved, a.resolved), could_go_ahead);
   if (locked == Lock::kBusy)
     return write_failure(second.path, "another program is saving this project; save again in a moment");
-  if (locked == Lock::kRefused) return write_failure(second.path, lock.refusal());
+  if (locked == Lock::kRefused) {
+    // Where the targets refuse the save too, that is what the user must know.
+    failed_path = first.path;
+    if (status = inspect_target(first.path, a); !status.ok()) return status;
+    failed_path = second.path;
+    if (status = inspect_target(second.path, b); !status.ok()) return status;
+    return write_failure(second.path, lock.refusal());
+  }
   if (locked == Lock::kHeld) {
     remove_leftovers(first.path);
     remove_leftovers(second.path);
   }
-  Target a;
-  Target b;
   failed_path = first.path;
-  FileStatus status = inspect_target(first.path, a);
+  status = inspect_target(first.path, a);
   if (!status.ok()) return status;
   failed_path = second.path;
   status = inspect_target(second.path, b);
   if (!status.ok()) return status;
   if (same_file(a, b)) return write_failure(second.path, "it is the same file as \"" + first.path + "\"");
+  // No lock file could be made, the folder taking no new file: the twin's temporary could not be made
+  // either, and nothing is written without the lock.
+  failed_path = first.path;
+  if (locked == Lock::kNoNewFile) return creation_failure(first.path, folder_of(a.resolved), lock.error());
 
   std::string temp_a;
   std::string temp_b;

@@ -12,7 +12,9 @@ namespace borvane::projectfile {
 
 // Checks, before a byte is written, that path can take a new file: the name fits the file system,
 // its folder exists and is not on a file system mounted read-only, and an existing target is a
-// regular file (a symbolic link is followed to one) that the user may write by its mode bits (checked
+// regular file (a symbolic link is followed to one, except one that another user may have planted in a
+// sticky folder everyone may write, which the kernel would not follow either: see resolve_links in
+// file_calls.h; the message names it) that the user may write by its mode bits (checked
 // for root as well, as editors do), that has no other hard links (a hidden kept copy left by a save
 // that was cut short does not count) and that, in a folder with the sticky bit, the user may replace
 // (its owner, the folder's owner or root). A kWrite status names the path and the problem; nothing is
@@ -52,14 +54,16 @@ struct PairedFile {
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
 // file back fails, the message says which file holds what. A failed sync of the folder after the
 // renames is reported too, though both files then hold the new bytes.
-// While it runs the pair save holds the pair's lock (a hidden lock file beside the first file, the
-// twin, which every project name with that twin shares; it has the project file's access and is
-// removed afterwards by the save that made it; see pair_lock.h): another save of a pair with that
-// twin waits for it up to kLockWait and is otherwise refused with a message saying that another
-// program is saving this project, or, where the lock file could not be opened for writing, naming
-// it. Where no lock file can be used (anything but a regular file at its name, a folder in which
-// none can be made) the save locks the folder instead; only where no lock can be had at all (a file
-// system without locks) does it go ahead unlocked.
+// Names and links are checked before any file is made. While it runs the pair save holds the pair's
+// lock (a hidden lock file beside the first file, the twin, which every project name with that twin
+// shares; it opens for those who may write the project file and is removed afterwards by the save that
+// made it; see pair_lock.h): another save of a pair with that twin waits for it up to kLockWait and is
+// otherwise refused with a message saying that another program is saving this project, or, where the
+// lock file could not be opened or locked for the whole wait, naming it and why. Only where anything
+// but a regular file lies at its name does the save lock the folder instead (refused, naming what lies
+// there, where the folder cannot be opened); where the folder takes no new file the save is refused as
+// the twin's temporary would be; only where no lock can be had at all (a file system without locks)
+// does it go ahead unlocked.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
 // its temporaries and kept copy stay beside the files under hidden names of the program's own (and
 // its lock file, which later saves lock and leave), and the next pair save of these files that holds a
@@ -101,6 +105,9 @@ void set_failure(Failure failure, int n = 0);
 // name, until it is set back to an empty function: a test stops the save there (a forked child that
 // ends itself) to see what any instant leaves behind.
 void set_after_call(std::function<void(const char* call)> hook);
+// Makes the next `times` file calls named call (as above) fail with error once made, as a failing
+// device or a network file system would (a descriptor an open gave is closed); 0 times sets it back.
+void set_call_failure(const char* call, int error, int times = 1);
 // Makes a pair save wait up to wait (kLockWait when set back) for another save of the pair.
 void set_lock_wait(std::chrono::milliseconds wait);
 }  // namespace write_seam

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -97,7 +98,15 @@ OwnFile leftover_owner(const std::string& name, const std::string& prefix) {
   return file;
 }
 
-bool process_is_gone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+// Whether the save that made a file of the program's own is known to be over: its process is one of
+// this boot and pid namespace (see pid_space) and is gone. A file that carries this process's own id
+// is a dead process's too: the pair's lock is held, so no save of this process is making files for the
+// pair, and this save has made none yet. (The kernel reuses the numbers of pid namespaces, and a
+// sandboxed program runs as the same small id in each, so such files are left by earlier runs.)
+bool save_is_over(const OwnFile& file) {
+  if (!file.pid_here) return false;
+  return file.pid == ::getpid() || (::kill(file.pid, 0) != 0 && errno == ESRCH);
+}
 
 }  // namespace
 
@@ -132,26 +141,34 @@ void for_each_leftover(const std::string& resolved,
   }
 }
 
-int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+int make_with_fresh_name(const std::string& folder, const std::string& target_name, std::string& temp_path,
+                         const std::function<int(const std::string&)>& make) {
+  // The counter in the names runs through all its 2^32 values before a name could come again.
+  for (std::uint64_t tried = 0; tried <= UINT32_MAX; ++tried) {
     temp_path = temporary_name(folder, target_name);
-    const int fd = after("open", ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const int result = make(temp_path);
+    if (result >= 0 || errno != EEXIST) return result;
   }
   errno = EEXIST;
   return -1;
 }
 
-// Removes the program's own files left beside the target of path by saves that were cut short (their
-// process is known to be gone: one of this boot and pid namespace, see pid_space); the files of a save
-// still running, those made elsewhere and every other name stay. Called only while a lock of the pair
-// is held: without it a save cannot tell a file of a dead save from one another save has just made.
+int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {
+  return make_with_fresh_name(folder, target_name, temp_path, [](const std::string& path) {
+    return after("open", ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  });
+}
+
+// Removes the program's own files left beside the target of path by saves that were cut short (see
+// save_is_over); the files of a save still running, those made elsewhere and every other name stay.
+// Called only while a lock of the pair is held: without it a save cannot tell a file of a dead save
+// from one another save has just made.
 void remove_leftovers(const std::string& path) {
   std::string resolved;
   int error = 0;
   if (!resolve_links(path, resolved, error)) return;
   for_each_leftover(resolved, [](const std::string& leftover, const OwnFile& owner, const struct stat&) {
-    if (owner.pid_here && process_is_gone(owner.pid)) after("unlink", ::unlink(leftover.c_str()));
+    if (save_is_over(owner)) after("unlink", ::unlink(leftover.c_str()));
   });
 }
 }  // namespace borvane::projectfile::detail

@@ -31,11 +31,19 @@ struct OwnFile {
 void for_each_leftover(const std::string& resolved,
                        const std::function<void(const std::string&, const OwnFile&, const struct stat&)>& visit);
 
-// Creates a new private file (0600) in folder under a fresh short name of the program's own for
-// target_name, checked against existing files by O_EXCL: the open descriptor, or -1 with errno set.
+// Calls make(path) with fresh names of the program's own beside target_name in folder (temp_path
+// each time) until it does not fail with EEXIST: files already there (a dead save's, of a process that
+// had the same id in a pid namespace since gone) never stop it while a name is free. make's result
+// (-1 with errno set for a failure).
+int make_with_fresh_name(const std::string& folder, const std::string& target_name, std::string& temp_path,
+                         const std::function<int(const std::string&)>& make);
+
+// Creates a new private file (0600) in folder under a fresh name of the program's own for target_name
+// (as above, checked against existing files by O_EXCL): the open descriptor, or -1 with errno set.
 int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path);
 
-// Removes the program's own files left beside the target of path by saves that were cut short.
+// Removes the program's own files left beside the target of path by saves that were cut short. Called
+// only while a lock of the pair is held and before the save has made a file of its own for the pair.
 void remove_leftovers(const std::string& path);
 
 }  // namespace borvane::projectfile::detail

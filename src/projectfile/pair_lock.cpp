@@ -26,18 +26,33 @@ bool passed(Deadline deadline) { return std::chrono::steady_clock::now() >= dead
 // How often a waiting save looks again: a save takes a fraction of a second.
 void wait_a_moment() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
+// Read and write for bits that let write, nothing for the others: who may write the pair may open its
+// lock file for writing, who may only read it may not open it at all.
+std::uint16_t writers(std::uint16_t bits) { return (bits & 02) != 0 ? 06 : 0; }
+
+// The permission bits of a lock file whose group is group: the pair's bits for writers only, and where
+// the file's group is not the pair's (the saver could not give it), the group bits are what others get.
+mode_t lock_mode(const LockAccess& access, gid_t group) {
+  mode_t mode = access.mode & 0777;
+  if (group != access.group) mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
+  mode_t bits = 0;
+  for (const int shift : {6, 3, 0}) bits |= mode_t{writers(static_cast<std::uint16_t>((mode >> shift) & 07))} << shift;
+  return bits;
+}
+
 // The access list of a lock file that has owner and group: the pair's list (or the one its bits
-// describe) with read and write bits only, the pair's owner and group named where the file has other
-// ones, the mask widened to let them through. "" where the pair has no list and the file its owner and
-// group: the bits then say it all.
+// describe) for writers only (above), the pair's owner and group named where the file has other ones,
+// the file's own group then getting what the pair gives that group (its entry through the mask, else
+// what others get), the mask widened to let them through. "" where the pair has no list and the file
+// its owner and group: the bits then say it all.
 std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
   namespace acl = access_list;
-  acl::List list;
-  if (!acl::decode(access.list, list)) {
+  acl::List pair;
+  if (!acl::decode(access.list, pair)) {
     if (owner == access.owner && group == access.group) return {};
-    list = acl::from_mode(access.mode);
+    pair = acl::from_mode(access.mode);
   }
-  for (acl::Entry& entry : list) entry.bits &= 06;
+  acl::List list = pair;
   std::uint16_t named = 0;  // the bits given to the names below
   bool any_named = false;
   auto name = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t bits) {
@@ -48,8 +63,13 @@ std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
     else
       list.push_back({tag, bits, id});
   };
-  if (owner != access.owner) name(acl::kUser, access.owner, acl::find(list, acl::kOwner)->bits);
-  if (group != access.group) name(acl::kGroup, access.group, acl::find(list, acl::kOwningGroup)->bits);
+  if (owner != access.owner) name(acl::kUser, access.owner, acl::find(pair, acl::kOwner)->bits);
+  if (group != access.group) {
+    const acl::Entry* own = acl::find(pair, acl::kGroup, group);
+    acl::find(list, acl::kOwningGroup)->bits =
+        own ? static_cast<std::uint16_t>(own->bits & acl::mask_of(pair)) : acl::find(pair, acl::kOther)->bits;
+    name(acl::kGroup, access.group, acl::find(pair, acl::kOwningGroup)->bits);
+  }
   if (any_named) {
     if (acl::Entry* mask = acl::find(list, acl::kMask))
       mask->bits |= named;
@@ -57,28 +77,62 @@ std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
       list.push_back({acl::kMask, static_cast<std::uint16_t>(acl::find(list, acl::kOwningGroup)->bits | named),
                       acl::kNoId});
   }
+  for (acl::Entry& entry : list) entry.bits = writers(entry.bits);
   return acl::encode(list);
 }
 
-// Gives a lock file this save has just made (under a name of its own, with no other link) the pair's
-// access: its owner and group where the saver may give them, its bits, and then its access list,
-// which also sets the bits (the list's mask is the group bits). Each step goes as far as the system
-// lets the saver: on a file system without access lists the bits and the group alone. A list the file
-// got from the folder's default list goes, where the pair has none.
+// The access list of the file open as fd, "" for none.
+std::string list_of(int fd) {
+  std::string value(512, '\0');
+  const ssize_t n = ::fgetxattr(fd, access_list::kAttribute, value.data(), value.size());
+  if (n < 0 && errno == ERANGE) {
+    const ssize_t size = ::fgetxattr(fd, access_list::kAttribute, nullptr, 0);
+    if (size <= 0) return {};
+    value.assign(static_cast<std::size_t>(size), '\0');
+    const ssize_t again = ::fgetxattr(fd, access_list::kAttribute, value.data(), value.size());
+    return again < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(again));
+  }
+  return n < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(n));
+}
+
+// Gives a lock file of this save's (made under a name of its own, or found at the lock's name with no
+// other link) the pair's access: its owner and group where the saver may give them, its bits, and then
+// its access list, which also sets the bits (the list's mask is the group bits). Each step goes as far
+// as the system lets the saver: on a file system without access lists the bits and the group alone. A
+// list the file got from the folder's default list goes, where the pair has none. A file that has that
+// access already is left as it is.
 void fit_lock(int fd, const LockAccess& access) {
   struct stat got {};
   if (!access.known || !give_owner(fd, access.owner, access.group, got)) return;
   const std::string list = lock_list(access, got.st_uid, got.st_gid);
+  const mode_t mode = lock_mode(access, got.st_gid);
+  const std::string had = list_of(fd);
+  // With a list, the group bits are its mask's.
+  const mode_t compared = list.empty() ? 07777 : 07707;
+  if (had == list && (got.st_mode & compared) == (mode & compared)) return;
   if (list.empty()) access_list::drop(fd);
-  after("fchmod", ::fchmod(fd, access.mode));
+  after("fchmod", ::fchmod(fd, mode));
   if (!list.empty()) after("fsetxattr", ::fsetxattr(fd, access_list::kAttribute, list.data(), list.size(), 0));
+}
+
+// The access of a new pair, whose files will get what a file newly made in the folder gets (0666 less
+// the umask, or the folder's default list), for the file open as fd (made by this save, so that it has
+// the owner and group the pair's files will have).
+LockAccess new_pair_access(int fd, const std::string& folder) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return {};
+  LockAccess access{true, 0666 & ~current_umask(), made.st_uid, made.st_gid,
+                    access_list::new_file_list(folder, 0666)};
+  access_list::List list;
+  if (access_list::decode(access.list, list)) access.mode = access_list::mode_of(list);
+  return access;
 }
 
 enum class Flock { kHeld, kBusy, kFailed };
 
 // Takes an exclusive flock on fd, trying until deadline: kBusy when another process held it throughout,
-// kFailed with errno set when the file cannot be locked at all (a file system without locks; over NFS a
-// file not open for writing).
+// kFailed with errno set when the file cannot be locked (a file system without locks; over NFS a file
+// not open for writing, a stale handle).
 Flock flock_until(int fd, Deadline deadline) {
   while (true) {
     if (after("flock", ::flock(fd, LOCK_EX | LOCK_NB)) == 0) return Flock::kHeld;
@@ -89,6 +143,18 @@ Flock flock_until(int fd, Deadline deadline) {
   }
 }
 
+// A flock error that says the file system gives no locks at all (NFS without its lock service, say).
+bool no_locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS; }
+
+// An open refused for want of access: the lock file's or the file system's (mounted read-only).
+bool not_allowed(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// A folder that takes no new file (or is gone): no save of the pair can make its files there either.
+bool no_new_file(int error) {
+  return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT ||
+         error == ENOENT || error == ENOTDIR;
+}
+
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Without blocking (a pipe would wait for a writer), without following a link, never the process's
@@ -97,36 +163,54 @@ constexpr int kOpenFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
 enum class Made { kMade, kOther, kCannot };
 
-// Makes the lock file at lock_path with the pair's access: made and fitted under a name of the
-// program's own and linked to the lock's name, so that the name never holds it with other access; on
-// a file system without hard links (vfat) created at the name and fitted there. A new pair's lock file
-// is created at the name with a new file's bits. kMade with fd open, kOther when another save made one
-// meanwhile, kCannot (errno set) when none can be made (a folder the saver may not write, a file
-// system mounted read-only).
+// Makes the lock file at lock_path with the pair's access (a new pair's: what its files will get):
+// made and fitted under a name of the program's own and linked to the lock's name, so that the name
+// never holds it with other access; on a file system without hard links (vfat) created private at the
+// name and fitted there. kMade with fd open, kOther when another save made one meanwhile, kCannot
+// (errno set) when none can be made (a folder the saver may not write, a file system mounted read-only
+// or full).
 Made make_lock_file(const std::string& lock_path, const std::string& twin_name, const LockAccess& access, int& fd) {
-  if (access.known) {
-    std::string temp_path;
-    const int made = create_temporary(folder_of(lock_path), twin_name, temp_path);
-    if (made < 0) return Made::kCannot;
-    fit_lock(made, access);
-    if (after("link", ::link(temp_path.c_str(), lock_path.c_str())) == 0) {
-      after("unlink", ::unlink(temp_path.c_str()));
-      fd = made;
-      return Made::kMade;
-    }
-    const int error = errno;
-    after("close", ::close(made));
+  const std::string folder = folder_of(lock_path);
+  auto fit = [&](int made) { fit_lock(made, access.known ? access : new_pair_access(made, folder)); };
+  std::string temp_path;
+  const int made = create_temporary(folder, twin_name, temp_path);
+  if (made < 0) return Made::kCannot;
+  fit(made);
+  if (after("link", ::link(temp_path.c_str(), lock_path.c_str())) == 0) {
     after("unlink", ::unlink(temp_path.c_str()));
-    if (error == EEXIST) return Made::kOther;
-    if (error != EPERM && error != EOPNOTSUPP && error != ENOTSUP && error != EXDEV) {
-      errno = error;
-      return Made::kCannot;
-    }
+    fd = made;
+    return Made::kMade;
   }
-  fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR | O_CREAT | O_EXCL, access.known ? 0600 : 0666));
+  const int error = errno;
+  after("close", ::close(made));
+  after("unlink", ::unlink(temp_path.c_str()));
+  if (error == EEXIST) return Made::kOther;
+  if (error != EPERM && error != EOPNOTSUPP && error != ENOTSUP && error != EXDEV) {
+    errno = error;
+    return Made::kCannot;
+  }
+  fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR | O_CREAT | O_EXCL, 0600));
   if (fd < 0) return errno == EEXIST ? Made::kOther : Made::kCannot;
-  fit_lock(fd, access);
+  fit(fd);
   return Made::kMade;
+}
+
+// What lies at a name, for a message.
+std::string kind_of(mode_t mode) {
+  switch (mode & S_IFMT) {
+    case S_IFIFO: return "a named pipe";
+    case S_IFSOCK: return "a socket";
+    case S_IFDIR: return "a folder";
+    case S_IFLNK: return "a symbolic link";
+    case S_IFCHR:
+    case S_IFBLK: return "a device";
+    default: return "not a regular file";
+  }
+}
+
+std::string lock_file_refusal(const std::string& lock_path, const std::string& failure, int error) {
+  return "the lock file \"" + lock_path + "\", which keeps two saves of this project apart, cannot be " + failure +
+         ": " + reason(error);
 }
 
 }  // namespace
@@ -135,7 +219,7 @@ LockAccess lock_access(const std::string& project_path, const std::string& twin_
   for (const std::string* path : {&project_path, &twin_path}) {
     struct stat info {};
     if (::stat(path->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    LockAccess access{true, info.st_mode & 0666, info.st_uid, info.st_gid, {}};
+    LockAccess access{true, info.st_mode & 0777, info.st_uid, info.st_gid, {}};
     if (!read_attribute(*path, access_list::kAttribute, true, access.list)) access.list.clear();
     return access;
   }
@@ -152,88 +236,125 @@ PairLock::~PairLock() {
   after("close", ::close(fd_));
 }
 
-Lock PairLock::lock_folder(const std::string& folder, Deadline deadline) {
-  const int fd = after("open", ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd < 0) return Lock::kUnlocked;
-  const Flock got = flock_until(fd, deadline);
-  if (got != Flock::kHeld) {
-    after("close", ::close(fd));
-    return got == Flock::kBusy ? Lock::kBusy : Lock::kUnlocked;
-  }
-  fd_ = fd;
-  return Lock::kHeld;
+PairLock::Try PairLock::failed(Try kind, const std::string& refusal) {
+  refusal_ = refusal;
+  return kind;
 }
 
-Lock PairLock::take(const std::string& twin_path, const LockAccess& access) {
-  std::string resolved;
-  int error = 0;
-  if (!resolve_links(twin_path, resolved, error)) return Lock::kUnlocked;  // the target check reports it
-  const std::string folder = folder_of(resolved);
-  const std::string lock_path = folder + "/" + own_name(name_of(resolved)) + ".lock";
-  const auto deadline = std::chrono::steady_clock::now() + lock_wait();
-  // A lock file the saver cannot use: waited for, as its maker removes it when done; false once the
-  // wait is over, the refusal saying why.
-  auto wait_for_maker = [&](int why) {
-    if (!passed(deadline)) {
-      wait_a_moment();
-      return true;
-    }
-    refusal_ = "the lock file \"" + lock_path + "\", which keeps two saves of this project apart, cannot be opened " +
-               "for writing: " + reason(why) + ". Its owner may remove it while no one saves the project";
-    return false;
+// The lock of the folder, for a name that holds something other than a regular file (found: its mode).
+PairLock::Try PairLock::try_folder(const std::string& folder, const std::string& lock_path, mode_t found,
+                                   Deadline deadline) {
+  auto refused = [&](int error) {
+    return failed(no_locks(error) ? Try::kNoLocks : Try::kFailed,
+                  "\"" + lock_path + "\", the name of the lock that keeps two saves of this project apart, holds " +
+                      kind_of(found) + ", not a lock file, and the folder \"" + folder +
+                      "\" cannot be locked in its place: " + reason(error) +
+                      ". It may be removed while no one saves the project");
   };
+  const int fd = after("open", ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd < 0) return refused(errno);
+  const Flock got = flock_until(fd, deadline);
+  if (got == Flock::kHeld) {
+    fd_ = fd;
+    return Try::kHeld;
+  }
+  const int error = errno;
+  after("close", ::close(fd));
+  return got == Flock::kBusy ? Try::kBusy : refused(error);
+}
+
+PairLock::Try PairLock::try_lock_file(const std::string& lock_path, const std::string& twin_name,
+                                      const LockAccess& access, Deadline deadline) {
+  const std::string folder = folder_of(lock_path);
+  struct stat named {};
+  if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return try_folder(folder, lock_path, named.st_mode, deadline);
+  // Opened first without O_CREAT, which a folder with the sticky bit refuses for another user's file
+  // (protected_regular); made only where there is none.
+  bool made = false;
+  int fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR));
+  if (fd < 0 && errno == ENOENT) {
+    const Made outcome = make_lock_file(lock_path, twin_name, access, fd);
+    if (outcome == Made::kOther) return Try::kAgain;
+    if (outcome == Made::kCannot) {
+      const int error = errno;
+      if (no_new_file(error)) {
+        error_ = error;
+        return Try::kNoNewFile;
+      }
+      return failed(Try::kFailed, lock_file_refusal(lock_path, "made", error));
+    }
+    made = true;
+  }
+  // Read access is enough for a local lock; over NFS flock then fails (below).
+  int denied = 0;
+  auto cannot_write = [&] {
+    return failed(Try::kDenied, lock_file_refusal(lock_path, "opened for writing", denied) +
+                                    ". Its owner may remove it while no one saves the project");
+  };
+  if (fd < 0 && not_allowed(errno)) {
+    denied = errno;
+    fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDONLY));
+    if (fd < 0 && not_allowed(errno)) return cannot_write();
+  }
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) return Try::kAgain;  // removed by its maker meanwhile
+    if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return Try::kAgain;  // see above
+    return failed(Try::kFailed, lock_file_refusal(lock_path, "opened", error));
+  }
+  struct stat held {};
+  if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {  // put there since it was looked at
+    after("close", ::close(fd));
+    return Try::kAgain;
+  }
+  const Flock locked = flock_until(fd, deadline);
+  if (locked != Flock::kHeld) {
+    const int error = errno;
+    after("close", ::close(fd));
+    if (locked == Flock::kBusy) return Try::kBusy;
+    if (denied != 0) return cannot_write();  // over NFS an exclusive lock needs the file open for writing
+    return failed(no_locks(error) ? Try::kNoLocks : Try::kFailed, lock_file_refusal(lock_path, "locked", error));
+  }
+  // The name may no longer hold the file locked: its maker removed it when done (and another save may
+  // have made a new one since), after this save had opened it.
+  if (::lstat(lock_path.c_str(), &named) != 0 || !same_inode(held, named)) {
+    after("close", ::close(fd));
+    return Try::kAgain;
+  }
+  // A lock file found here that is the saver's own, with no other link, gets the pair's access of now.
+  if (!made && held.st_uid == ::geteuid() && held.st_nlink == 1) fit_lock(fd, access);
+  fd_ = fd;
+  made_ = made;
+  path_ = lock_path;
+  return Try::kHeld;
+}
+
+Lock PairLock::take(const std::string& twin, const LockAccess& access, bool could_go_ahead) {
+  const std::string lock_path = folder_of(twin) + "/" + own_name(name_of(twin)) + ".lock";
+  const Deadline deadline = std::chrono::steady_clock::now() + lock_wait();
   while (true) {
-    struct stat named {};
-    if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return lock_folder(folder, deadline);
-    // Opened first without O_CREAT, which a folder with the sticky bit refuses for another user's file
-    // (protected_regular); made only where there is none.
-    bool made = false;
-    int fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR));
-    if (fd < 0 && errno == ENOENT) {
-      const Made outcome = make_lock_file(lock_path, name_of(resolved), access, fd);
-      if (outcome == Made::kCannot) return lock_folder(folder, deadline);
-      if (outcome == Made::kOther) {
+    const Try tried = try_lock_file(lock_path, name_of(twin), access, deadline);
+    switch (tried) {
+      case Try::kHeld: return Lock::kHeld;
+      case Try::kBusy: return Lock::kBusy;  // another save held it for the whole wait
+      case Try::kNoNewFile: return Lock::kNoNewFile;
+      case Try::kAgain:
         if (passed(deadline)) return Lock::kBusy;
         continue;
-      }
-      made = true;
+      case Try::kDenied:
+        if (!could_go_ahead) return Lock::kRefused;
+        [[fallthrough]];
+      case Try::kFailed:
+      case Try::kNoLocks:
+        // Tried again until the wait ends: the cause may pass (a descriptor freed, a stale handle
+        // replaced, a lock file removed by its maker).
+        if (!passed(deadline)) {
+          wait_a_moment();
+          continue;
+        }
+        return tried == Try::kNoLocks ? Lock::kUnlocked : Lock::kRefused;
     }
-    // Read access is enough for a local lock; over NFS flock then fails (below).
-    int denied = 0;
-    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-      denied = errno;
-      fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDONLY));
-      if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-        if (wait_for_maker(denied)) continue;
-        return Lock::kRefused;
-      }
-    }
-    if (fd < 0) {
-      if (errno != ENOENT) return lock_folder(folder, deadline);  // a link, a socket: see lstat above
-      if (passed(deadline)) return Lock::kBusy;                     // removed by its maker meanwhile
-      continue;
-    }
-    struct stat held {};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {  // put there since it was looked at
-      after("close", ::close(fd));
-      return lock_folder(folder, deadline);
-    }
-    const Flock locked = flock_until(fd, deadline);
-    if (locked != Flock::kHeld) {
-      after("close", ::close(fd));
-      if (locked == Flock::kBusy) return Lock::kBusy;
-      if (denied == 0) return lock_folder(folder, deadline);  // a file system without locks
-      if (wait_for_maker(denied)) continue;  // over NFS an exclusive lock needs the file open for writing
-      return Lock::kRefused;
-    }
-    if (::lstat(lock_path.c_str(), &named) == 0 && same_inode(held, named)) {
-      fd_ = fd;
-      made_ = made;
-      path_ = lock_path;
-      return Lock::kHeld;
-    }
-    after("close", ::close(fd));  // the file was removed by the save before
-    if (passed(deadline)) return Lock::kBusy;
   }
 }
 

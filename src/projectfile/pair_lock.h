@@ -9,13 +9,16 @@
 
 namespace borvane::projectfile::detail {
 
-// Who may save a pair may lock it. The lock file a save makes gets the access of the project file
-// (else of the twin): its owner and group where the saver may give them, its read and write bits and
+// Who may write a pair may lock it, and no one else. The lock file a save makes gets the access of the
+// project file (else of the twin), read and write for each class and entry that may write the pair and
+// nothing for those that may only read it (flock needs only read access: a reader could otherwise
+// hold the lock and stop every save): its owner and group where the saver may give them, its bits and
 // its access list; where the saver cannot give the owner or the group, the list names them, so that
-// whoever may write the pair may open the lock for writing. For a new pair it gets a new file's bits.
+// whoever may write the pair may open the lock for writing, and the file's own group (the saver's) gets
+// what the pair gives that group. For a new pair it gets, in that way, what a new file gets.
 struct LockAccess {
   bool known = false;
-  mode_t mode = 0;     // read and write bits
+  mode_t mode = 0;     // permission bits
   uid_t owner = 0;
   gid_t group = 0;
   std::string list;    // the access list as the kernel keeps it (system.posix_acl_access), "" for none
@@ -23,7 +26,7 @@ struct LockAccess {
 
 LockAccess lock_access(const std::string& project_path, const std::string& twin_path);
 
-enum class Lock { kHeld, kUnlocked, kBusy, kRefused };
+enum class Lock { kHeld, kUnlocked, kBusy, kRefused, kNoNewFile };
 
 // An exclusive advisory lock (flock) on ".borvane-<h>.lock" beside the twin, held by a pair save from
 // before it removes leftovers and looks at the targets until after the last rename, so that two copies
@@ -35,20 +38,29 @@ enum class Lock { kHeld, kUnlocked, kBusy, kRefused };
 // file open for writing) without blocking and without following a link, and else for reading only,
 // which is enough for a local lock. A lock file that another save may hold is never replaced: one the
 // saver cannot open (nor lock, over NFS) it waits for, as its maker removes it when done, and it refuses
-// the save after the wait with a message naming the file.
+// the save after the wait with a message naming the file. Any other failure to open, make or lock it
+// (too many open files, a stale handle over NFS, an I/O error) is tried again until the wait ends, and
+// the save is then refused with a message naming the file and the error: a save that went ahead under
+// another lock, or none, could come between the files of the save that holds it.
 //
 // A save that finds no lock file makes one with the pair's access (above) under a name of its own and
 // links it to the lock's name (on file systems without hard links it creates it there), so that the
-// name never holds a lock file with other access. After taking any lock the save checks that the name
-// still holds the file it locked, else it starts again. The lock dies with its process, so a lock file
-// left by a killed save is simply locked by the next save. Only the save that made a lock file removes
-// it, when it is done, and only while the name holds it and it has no other link: a file it did not
-// make (one left by a killed save, a hard link to another file) is never given access nor removed.
+// name never holds a lock file with other access. Where the folder takes no new file (the saver may not
+// write it, a file system mounted read-only or full) no lock file can be made, and no save of the pair
+// by this user either: take says so (kNoNewFile, error() why) without waiting. After taking any lock the
+// save checks that the name still holds the file it locked, else it starts again. The lock dies with
+// its process, so a lock file left by a killed save is simply locked by the next save, which gives it
+// the pair's access of now where it is the saver's own regular file with no other link (the pair's
+// access may have changed since it was made). Only the save that made a lock file removes it, when it
+// is done, and only while the name holds it and it has no other link: a hard link to another file or a
+// file of another user at the lock's name is never changed nor removed.
 //
-// Where the name holds anything but a regular file (a pipe, a socket, a folder, a device, a link) or
-// no lock file can be made or locked there, saves of the pair keep apart by a lock on the folder itself
-// (taken only by them). Only where no lock of any kind can be had (a file system without locks) does
-// the save go ahead unlocked, as it did before locks; it then removes no leftovers.
+// Only where the name holds anything but a regular file (a pipe, a socket, a folder, a device, a link)
+// do saves of the pair keep apart by a lock on the folder itself (taken only by them); where the folder
+// cannot be opened to lock it (one its members may write but not list), the save is refused after the
+// wait, naming what lies at the lock's name. Only where no lock of any kind can be had (a file system
+// without locks, for the whole wait) does the save go ahead unlocked, as it did before locks; it then
+// removes no leftovers.
 class PairLock {
  public:
   PairLock() = default;
@@ -56,21 +68,31 @@ class PairLock {
   PairLock& operator=(const PairLock&) = delete;
   ~PairLock();
 
-  // Takes the lock of the pair whose twin is twin_path: kHeld, kBusy when another save held it for the
-  // whole wait, kRefused when the lock file could not be used for the whole wait (refusal() says why),
-  // kUnlocked where no lock can be had.
-  Lock take(const std::string& twin_path, const LockAccess& access);
+  // Takes the lock of the pair whose twin is twin (its links followed): kHeld, kBusy when another save
+  // held it for the whole wait, kRefused when it could not be opened or locked for the whole wait
+  // (refusal() says why), kNoNewFile where the folder takes no new file (error() says why), kUnlocked
+  // where no lock can be had. A save that could not go ahead anyway (its user may not write the pair)
+  // is refused at once where it may not open the lock file, instead of waiting for its maker.
+  Lock take(const std::string& twin, const LockAccess& access, bool could_go_ahead = true);
 
   // Why take refused the save: the lock file and what stops it, for a message after "Cannot write ...: ".
   const std::string& refusal() const { return refusal_; }
+  // Why no lock file could be made (kNoNewFile).
+  int error() const { return error_; }
 
  private:
-  Lock lock_folder(const std::string& folder, std::chrono::steady_clock::time_point deadline);
+  enum class Try { kHeld, kAgain, kBusy, kDenied, kFailed, kNoLocks, kNoNewFile };
+  using Deadline = std::chrono::steady_clock::time_point;
+  Try try_lock_file(const std::string& lock_path, const std::string& twin_name, const LockAccess& access,
+                    Deadline deadline);
+  Try try_folder(const std::string& folder, const std::string& lock_path, mode_t found, Deadline deadline);
+  Try failed(Try kind, const std::string& refusal);
 
   int fd_ = -1;         // the lock file or the folder, holding the flock
   bool made_ = false;   // the lock file was made by this save, which removes it when done
   std::string path_;    // the lock file's path
   std::string refusal_;
+  int error_ = 0;
 };
 
 }  // namespace borvane::projectfile::detail

@@ -28,6 +28,7 @@
 #include <unistd.h>
 
 #include "projectfile/file_io.h"
+#include "projectfile/own_files.h"
 #include "projectfile/project_file.h"
 #include "projectfile/project_text_file.h"
 #include "process_support.h"
@@ -64,6 +65,7 @@ class SavePairProcesses : public ScratchDir {
   }
   void TearDown() override {
     write_seam::set_after_call({});
+    write_seam::set_call_failure("", 0, 0);
     write_seam::set_lock_wait(kLockWait);
     ScratchDir::TearDown();
   }
@@ -1015,8 +1017,9 @@ TEST_F(SavePairProcesses, ASaveFromAnotherPidNamespaceLeavesLeftoversNamedHereAl
   std::vector<std::string> leftovers = leftovers_of_killed_save(child);
   const std::string lock = lock_file();
   ASSERT_EQ(leftovers.size(), 3u);  // two temporaries and the kept copy
-  // Two of them now belong to this process, which is alive.
-  const std::string live = std::to_string(::getpid());
+  // Two of them now belong to a live process here (this one's parent; a save takes those of its own
+  // process for a dead one's, as it has made none yet).
+  const std::string live = std::to_string(::getppid());
   for (int k = 0; k < 2; ++k) {
     const std::string renamed = with_pid(leftovers[k], child, live);
     ASSERT_EQ(::rename(path(leftovers[k]).c_str(), path(renamed).c_str()), 0);
@@ -1315,10 +1318,11 @@ TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
   };
   const Case cases[] = {
       {kOwnerSaves, kListed, kPairOwner, kPairOwner, shared_list()},
-      // The colleague's own group is 4002; the list adds the owner and the pair's group with the bits
-      // the pair gives them (read and write), within the mask (read and write).
+      // The colleague's own group is 4002, to which the pair gives nothing (no entry: what others get);
+      // the list adds the owner and the pair's group with the bits the pair gives them (read and
+      // write), within the mask (read and write).
       {kColleagueSaves, kPairOwner, kListed, kListed,
-       list_bytes("user::rw-,user:4001:rw-,user:4002:rw-,group::rw-,group:4001:rw-,mask::rw-,other::---")},
+       list_bytes("user::rw-,user:4001:rw-,user:4002:rw-,group::---,group:4001:rw-,mask::rw-,other::---")},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.saver.uid);
@@ -1399,9 +1403,9 @@ TEST_F(SharedPairLock, ALockFileTheSaverCannotOpenIsNamed) {
 
 // Saves of different pairs in one folder never wait for each other. While the owner's save of pair
 // "job" is stopped between its renames and the colleague's save of that pair is stopped as it waits
-// for its lock (the colleague may only read that lock file: the pair is 0640), the colleague's save
-// of pair "other" goes ahead at once, also though it may only read that pair's lock file too (left
-// by a killed save when the pair was 0640). Before, a save that could not write a lock file waited
+// for its lock (the colleague may only read that lock file, made 0640 as by an earlier version), the
+// colleague's save of pair "other" goes ahead at once, also though it may only read that pair's lock
+// file too (left by a killed save, made 0640). Before, a save that could not write a lock file waited
 // for it holding a lock on the whole folder, which every such save took.
 TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
   const std::string folder = path("team");
@@ -1409,7 +1413,7 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
   for (const char* file : {"/job.BVN", "/job.DAT"}) {
     ASSERT_EQ(::chown((folder + file).c_str(), kPairOwner, kTeam), 0);
     ASSERT_EQ(::removexattr((folder + file).c_str(), kAccessList), 0);
-    ASSERT_EQ(::chmod((folder + file).c_str(), 0640), 0);
+    ASSERT_EQ(::chmod((folder + file).c_str(), 0660), 0);
   }
   write_all(folder + "/other.BVN", old_bvn_);
   write_all(folder + "/other.DAT", old_dat_);
@@ -1432,6 +1436,12 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
 
   const pid_t owner = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
   ASSERT_EQ(children.stopped_or_ended(owner), -1);
+  const std::string other_lock_name = *other_lock;
+  names = names_in(folder);
+  const auto job_lock = std::find_if(names.begin(), names.end(),
+                                     [&](const std::string& name) { return is_lock(name) && name != other_lock_name; });
+  ASSERT_NE(job_lock, names.end());
+  ASSERT_EQ(::chmod((folder + "/" + *job_lock).c_str(), 0640), 0);
   const pid_t waiting = start_save(children, folder, kColleagueSaves, c_, {"flock"}, kShortWait);
   ASSERT_EQ(children.stopped_or_ended(waiting), -1);
   const pid_t other = start_save(children, folder, kColleagueSaves, c_, {}, std::chrono::milliseconds(100), "other");
@@ -1444,6 +1454,380 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
   auto results = std::make_unique<Results>();
   ASSERT_TRUE(read_project_file(folder + "/other.BVN", from_file, state, *results).ok());
   EXPECT_EQ(from_file.title.project_title, "Project C");
+}
+
+// One failing call while another save holds the lock file never lets a save through: an open of the
+// lock file refused for want of descriptors, a flock that meets a stale handle (a save waiting over
+// NFSv3 when another computer's save removed the file) or an I/O error. Before, each moved the save to
+// the folder's lock, which the save holding the lock file never takes: both saves succeeded and the
+// pair ended mixed. Such a failure is tried again until the wait ends: once, it passes unnoticed;
+// throughout, the save is refused naming the lock file and the error. Only a file system without
+// locks (ENOLCK throughout) lets the save go ahead unlocked, as before.
+TEST_F(SavePairProcesses, AFailedCallNeverDropsTheLock) {
+  const std::string lock = path(lock_name());
+  const std::string project = path("job.BVN");
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  struct Case {
+    const char* call;
+    int error;
+    const char* failure;  // what the lock file "cannot be" when it fails throughout
+  };
+  const Case cases[] = {{"open", EMFILE, "opened"}, {"flock", ESTALE, "locked"}, {"flock", EIO, "locked"}};
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.call << " " << std::strerror(k.error));
+    {
+      Children children;
+      const pid_t holder = children.add(save_stopped_between_renames(b_));
+      ASSERT_GT(holder, 0);
+      const std::set<std::string> before = entry_set();
+      write_seam::set_call_failure(k.call, k.error, 1);
+      const FileStatus st = save(c);
+      EXPECT_FALSE(st.ok());
+      EXPECT_NE(st.message.find("another program is saving this project"), std::string::npos) << st.message;
+      EXPECT_EQ(entry_set(), before);
+      EXPECT_EQ(children.end(holder), 0);
+      EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
+    }
+
+    write_seam::set_call_failure(k.call, k.error, 1);
+    FileStatus st = save(c);
+    EXPECT_TRUE(st.ok()) << st.message;
+    EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project C"), std::string("Project C")));
+
+    write_seam::set_call_failure(k.call, k.error, 1 << 20);
+    st = save(a_);
+    write_seam::set_call_failure("", 0, 0);
+    EXPECT_FALSE(st.ok());
+    EXPECT_EQ(st.message, "Cannot write \"" + project + "\": the lock file \"" + lock +
+                              "\", which keeps two saves of this project apart, cannot be " + k.failure + ": " +
+                              std::strerror(k.error));
+    EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project C"), std::string("Project C")));
+    std::filesystem::remove(lock);  // one this process made and could not lock
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
+
+  write_seam::set_call_failure("flock", ENOLCK, 1 << 20);
+  const FileStatus st = save(b_);
+  write_seam::set_call_failure("", 0, 0);
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
+}
+
+// After its flock a save checks that the lock's name still holds the file it locked. Save B has opened
+// the lock file of save A and waits at its flock (stopped there); A ends and removes its lock file;
+// save C makes a new one and is stopped between its renames; B then gets the flock of the removed file,
+// and must see that C holds the lock: it waits for C and is refused. C then ends well.
+TEST_F(SavePairProcesses, ALockOnARemovedLockFileIsNoLock) {
+  Children children;
+  const pid_t a = children.add(save_stopped_between_renames(b_));
+  ASSERT_GT(a, 0);
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  const pid_t b = children.add(::fork());
+  if (b == 0) {
+    bool stopped = false;
+    write_seam::set_after_call([&](const char* call) {
+      if (!stopped && std::strcmp(call, "flock") == 0) {
+        stopped = true;
+        ::raise(SIGSTOP);
+      }
+    });
+    ::_exit(save_end(save(c)));
+  }
+  ASSERT_EQ(children.stopped_or_ended(b), -1);
+  const std::string first_lock = lock_file();
+  ASSERT_FALSE(first_lock.empty());
+  struct stat first {};
+  ASSERT_EQ(::stat(path(first_lock).c_str(), &first), 0);
+  EXPECT_EQ(children.end(a), 0);
+  EXPECT_TRUE(lock_file().empty());
+  const pid_t c_save = children.add(save_stopped_between_renames(a_));
+  ASSERT_GT(c_save, 0);
+  struct stat second {};
+  ASSERT_EQ(::stat(path(lock_file()).c_str(), &second), 0);
+  EXPECT_NE(second.st_ino, first.st_ino);
+  EXPECT_EQ(told(children.end(b)), told(kRefusedBusy));
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project A")));
+  EXPECT_EQ(children.end(c_save), 0);
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project A")));
+  EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+}
+
+// A folder its members may write and enter but not list (0730) with a pipe at the lock's name: the
+// folder's lock, which saves of the pair then take, cannot be had (it needs the folder open for
+// reading). The member's save is refused after the wait, naming what lies at the lock's name and that
+// it may be removed; before, it went ahead with no lock at all. Nothing changes.
+TEST_F(SavePairProcesses, AFolderThatCannotBeLockedInPlaceOfTheLockFileRefusesTheSave) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up a folder shared by two users";
+  constexpr uid_t kOwner = 4001, kMember = 4002;
+  constexpr gid_t kShared = 4100;
+  const std::string lock_name_here = lock_name();
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string folder = path("unlisted");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0730), 0);
+  ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0730), 0);
+  put_pair(folder, old_bvn_, old_dat_, kOwner, kShared, 0660);
+  const std::string lock = folder + "/" + lock_name_here;
+  ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+  const std::string project = folder + "/job.BVN";
+  const std::string expected = "Cannot write \"" + project + "\": \"" + lock +
+                               "\", the name of the lock that keeps two saves of this project apart, holds a named "
+                               "pipe, not a lock file, and the folder \"" + folder +
+                               "\" cannot be locked in its place: Permission denied. It may be removed while no one "
+                               "saves the project";
+  const int refused = as_user(kMember, kMember, {kShared}, [&] {
+    ::umask(007);
+    write_seam::set_lock_wait(std::chrono::milliseconds(100));
+    std::string failed;
+    const FileStatus st = save_project_pair(project, folder + "/job.DAT", b_, 1, *results_, failed);
+    if (st.message != expected) std::fprintf(stderr, "%s\n", st.message.c_str());
+    return !st.ok() && failed == project && st.message == expected;
+  });
+  if (refused == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{lock_name_here, "job.BVN", "job.DAT"}));
+  EXPECT_TRUE(read_all(project) == old_bvn_);
+  EXPECT_EQ(read_all(folder + "/job.DAT"), old_dat_);
+  struct stat info {};
+  ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A link planted in a folder with the sticky bit that everyone may write (as /tmp) is followed only
+// where the kernel would follow it for the saver (fs.protected_symlinks): a link of the saver's own or
+// of the folder's owner; a link of anyone in a folder that is not both sticky and open to all. User
+// 4003 links job.DAT (or job.BVN, or a hop on the way) to a private file of user 4001, who then saves
+// the project job.BVN beside it: refused before any file is made, naming the link, the private file as
+// it was. Before, the save followed the link and the private file held the project's text. Root is
+// held to the rule as the kernel holds it.
+TEST_F(SavePairProcesses, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up links of other users";
+  constexpr uid_t kSaver = 4001, kPlanter = 4003;
+  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+  const std::string home = path("home");
+  const std::string secret = home + "/profile";
+  const std::string shared = path("shared");
+  constexpr const char* kSecret = "4001's private notes";
+  // Where the link lies, who made it and who owns that folder; the links on the way (hop first, to
+  // another name in the folder); the name that is a link; whether the save goes ahead.
+  struct Case {
+    const char* what;
+    mode_t folder_mode;
+    uid_t folder_owner;
+    uid_t link_owner;
+    uid_t hop_owner;  // 0: no hop
+    const char* link_name;
+    uid_t saver;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"another user's twin link, sticky folder open to all", 01777, 0, kPlanter, 0, "job.DAT", kSaver, false},
+      {"another user's project link there", 01777, 0, kPlanter, 0, "job.BVN", kSaver, false},
+      {"the saver's own link to another user's link there", 01777, 0, kSaver, kPlanter, "job.DAT", kSaver, false},
+      {"the same for root", 01777, 0, kPlanter, 0, "job.DAT", 0, false},
+      {"the saver's own link there", 01777, 0, kSaver, 0, "job.DAT", kSaver, true},
+      {"a link of the folder's owner there", 01777, kPlanter, kPlanter, 0, "job.DAT", kSaver, true},
+      {"another user's link, folder open to all but not sticky", 0777, 0, kPlanter, 0, "job.DAT", kSaver, true},
+      {"another user's link, sticky folder not open to all", 01775, 0, kPlanter, 0, "job.DAT", kSaver, true},
+  };
+  const bool kernel_rule = read_all("/proc/sys/fs/protected_symlinks").starts_with("1");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::filesystem::remove_all(home);
+    std::filesystem::remove_all(shared);
+    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(home.c_str(), kSaver, kSaver), 0);
+    put_file(secret, kSecret, kSaver, kSaver, 0600);
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(shared.c_str(), k.folder_owner, k.folder_owner == 0 ? kSaver : k.folder_owner), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), k.folder_mode), 0);
+    const std::string link = shared + "/" + k.link_name;
+    const std::string hop = shared + "/hop";
+    if (k.hop_owner != 0) {
+      ASSERT_EQ(::symlink(secret.c_str(), hop.c_str()), 0);
+      ASSERT_EQ(::lchown(hop.c_str(), k.hop_owner, k.hop_owner), 0);
+    }
+    ASSERT_EQ(::symlink(k.hop_owner != 0 ? "hop" : secret.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), k.link_owner, k.link_owner), 0);
+    const std::vector<std::string> before = names_in(shared);
+    const std::string refused_link = k.hop_owner != 0 ? hop : link;
+    const std::string expected = "Cannot write \"" + link + "\": the link \"" + refused_link +
+                                 "\" belongs to another user, in a folder that everyone may write, where another "
+                                 "user's link is not followed; save it under another name";
+    auto saves = [&] {
+      std::string failed;
+      const FileStatus st =
+          save_project_pair(shared + "/job.BVN", shared + "/job.DAT", b_, 1, *results_, failed);
+      if (k.followed) {
+        if (!st.ok()) std::fprintf(stderr, "%s\n", st.message.c_str());
+        return st.ok();
+      }
+      if (st.message != expected) std::fprintf(stderr, "%s\n", st.message.c_str());
+      return !st.ok() && failed == link && st.message == expected;
+    };
+    const int outcome = k.saver == 0 ? (saves() ? 0 : 1) : as_user(k.saver, k.saver, {}, saves);
+    if (outcome == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(outcome, 0);
+    if (k.followed) {
+      EXPECT_NE(read_all(secret), kSecret);  // the link's target is the saved file now
+    } else {
+      EXPECT_EQ(read_all(secret), kSecret);
+      EXPECT_EQ(names_in(shared), before);
+      EXPECT_EQ(names_in(home), std::vector<std::string>{"profile"});
+    }
+    if (kernel_rule) {  // the kernel agrees: it follows the link for the saver exactly where the save does
+      EXPECT_EQ(as_user(k.saver, k.saver, {}, [&] {
+                  const int fd = ::open(link.c_str(), O_RDONLY | O_CLOEXEC);
+                  if (fd >= 0) ::close(fd);
+                  return (fd >= 0) == k.followed;
+                }),
+                0);
+    }
+  }
+}
+
+// The lock file opens only for those who may write the pair. A 0644 pair of user 4001: a save killed
+// holding the lock leaves a lock file that user 4003, who may only read the pair, cannot open (flock
+// needs no more than read access: with the pair's read bits he could hold the lock as long as he liked
+// and keep 4001 from saving); his own save is refused for the read-only file. A lock file of 4001's with read bits for others (as an earlier version
+// made) is given the pair's writers' access by 4001's next save; one of 4003's own at the lock's name
+// is left as it is.
+TEST_F(SharedPairLock, OnlyThoseWhoMayWriteThePairOpenItsLockFile) {
+  const std::string folder = path("private");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(folder.c_str(), kPairOwner, kPairOwner), 0);
+  put_pair(folder, old_bvn_, old_dat_, kPairOwner, kPairOwner, 0644);
+  const Saver owner{kPairOwner, 022};
+  Children children;
+  const pid_t killed_save = start_save(children, folder, owner, a_, {"flock"}, kShortWait);
+  const int stop = children.stopped_or_ended(killed_save);
+  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  ASSERT_EQ(stop, -1);
+  ::kill(killed_save, SIGKILL);
+  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
+  std::string lock;
+  for (const std::string& name : names_in(folder))
+    if (is_lock(name)) lock = folder + "/" + name;
+  ASSERT_FALSE(lock.empty());
+  auto mode_of = [&] {
+    struct stat info {};
+    EXPECT_EQ(::lstat(lock.c_str(), &info), 0);
+    return info.st_mode & 07777;
+  };
+  EXPECT_EQ(mode_of(), 0600u);
+  EXPECT_EQ(opens_as(kLeftOut, {}, lock, O_RDONLY), 1);
+  // 4003's own save is told what stops it: the files, not the lock file he may not open.
+  const std::string twin = folder + "/job.DAT";
+  EXPECT_EQ(as_user(kLeftOut, kLeftOut, {}, [&] {
+              std::string failed;
+              const FileStatus st = save_project_pair(folder + "/job.BVN", twin, c_, 1, *results_, failed);
+              if (st.ok() || failed != twin) std::fprintf(stderr, "%s\n", st.message.c_str());
+              return !st.ok() && failed == twin && st.message == "Cannot write \"" + twin + "\": the file is read-only";
+            }),
+            0);
+  EXPECT_EQ(told(children.end(start_save(children, folder, owner, b_, {}, kShortWait))), told(kSaved));
+
+  ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+  EXPECT_EQ(opens_as(kLeftOut, {}, lock, O_RDONLY), 0);
+  EXPECT_EQ(told(children.end(start_save(children, folder, owner, c_, {}, kShortWait))), told(kSaved));
+  EXPECT_EQ(mode_of(), 0600u);
+  EXPECT_EQ(opens_as(kLeftOut, {}, lock, O_RDONLY), 1);
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+
+  ASSERT_EQ(::chown(lock.c_str(), kLeftOut, kLeftOut), 0);
+  ASSERT_EQ(::chmod(lock.c_str(), 0644), 0);
+  EXPECT_EQ(told(children.end(start_save(children, folder, owner, b_, {}, kShortWait))), told(kSaved));
+  struct stat info {};
+  ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, kLeftOut);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+}
+
+// A lock file left by a killed save keeps the pair's access of that moment. The owner then gives user
+// 4004 read and write in the pair's access list; the owner's next save gives its lock file the pair's
+// access of now, so that 4004 may open it for writing and save. Before, every save of 4004 was refused
+// for a lock file it could not open, until someone found and removed the hidden file.
+TEST_F(SharedPairLock, ALeftLockFileTakesThePairsAccessOfNow) {
+  constexpr uid_t kAddedLater = 4004;
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  Children children;
+  const pid_t killed_save = start_save(children, folder, kOwnerSaves, a_, {"flock"}, kShortWait);
+  const int stop = children.stopped_or_ended(killed_save);
+  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  ASSERT_EQ(stop, -1);
+  ::kill(killed_save, SIGKILL);
+  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
+  std::string lock;
+  for (const std::string& name : names_in(folder))
+    if (is_lock(name)) lock = folder + "/" + name;
+  ASSERT_FALSE(lock.empty());
+  const std::string widened = list_bytes("user::rw-,user:4002:rw-,user:4004:rw-,group::rw-,mask::rw-,other::---");
+  for (const char* file : {"/job.BVN", "/job.DAT"})
+    ASSERT_EQ(::setxattr((folder + file).c_str(), kAccessList, widened.data(), widened.size(), 0), 0);
+  EXPECT_EQ(opens_as(kAddedLater, {kTeam}, lock, O_RDWR), 1);
+
+  EXPECT_EQ(told(children.end(start_save(children, folder, kOwnerSaves, b_, {}, kShortWait))), told(kSaved));
+  EXPECT_EQ(attribute(lock, kAccessList), widened);
+  EXPECT_EQ(opens_as(kAddedLater, {kTeam}, lock, O_RDWR), 0);
+  const Saver added{kAddedLater, 007};
+  EXPECT_EQ(told(children.end(start_save(children, folder, added, c_, {}, kShortWait))), told(kSaved));
+  EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
+}
+
+// Saves killed inside pid namespaces leave temporaries that carry the namespace's tag and a small
+// process id; the kernel reuses namespace numbers and a sandboxed program runs as the same small id, so
+// a later save there finds files that carry its own tag and id. Holding the lock, before it has made a
+// file of its own, it takes them for a dead save's and removes them (the first process of a namespace
+// of its own saves here, with files of a killed save of that namespace renamed to its own id and many
+// more of them). Before, they were taken for its own running files and stayed, until making a
+// temporary failed for good: "File exists".
+TEST_F(SavePairProcesses, LeftoversOfTheSaversOwnIdInItsPidNamespaceAreRemoved) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to make a pid namespace";
+  const int there = in_own_pid_namespace([&] {
+    pid_t child = 0;
+    const std::vector<std::string> leftovers = leftovers_of_killed_save(child);
+    if (leftovers.size() != 3) return 2;
+    const std::string lock = lock_file();
+    const std::string own = std::to_string(::getpid());
+    for (const std::string& name : leftovers) {
+      const std::string renamed = with_pid(name, child, own);
+      if (renamed.empty() || ::rename(path(name).c_str(), path(renamed).c_str()) != 0) return 3;
+      // More of them, as a hundred killed saves would leave: "...-<id>-<n>.tmp", n from 1.
+      const std::string stem = renamed.substr(0, renamed.rfind('-') + 1);
+      for (int n = 1; n <= 150; ++n) write_all(path(stem + std::to_string(n) + ".tmp"), "a dead save's");
+    }
+    const FileStatus st = save(b_);
+    if (!st.ok()) {
+      std::fprintf(stderr, "%s\n", st.message.c_str());
+      return 4;
+    }
+    if (entries() != std::vector<std::string>{lock, "job.BVN", "job.DAT"}) return 5;
+    return titles_in(dir_) == std::make_pair(std::string("Project B"), std::string("Project B")) ? 0 : 6;
+  });
+  if (there == kNoPidNamespace) GTEST_SKIP() << "needs root to make a pid namespace with a /proc of its own";
+  EXPECT_EQ(there, 0);
+}
+
+// Making a temporary never fails because files already hold the names it tries: with the next 300
+// names of this process taken (as leftovers of dead saves that had its tag and id), a write that takes
+// no lock (and so removes no leftover) still finds a free name. Before, it gave up after 100 tries:
+// "File exists".
+TEST_F(SavePairProcesses, TakenNamesNeverStopAWrite) {
+  const std::string probe = detail::temporary_name(dir_.string(), "notes.txt");
+  const auto dash = probe.rfind('-');
+  ASSERT_NE(dash, std::string::npos);
+  const unsigned long next = std::stoul(probe.substr(dash + 1));
+  for (unsigned long n = next + 1; n <= next + 300; ++n)
+    write_all(probe.substr(0, dash + 1) + std::to_string(n) + ".tmp", "a dead save's");
+  const FileStatus st = write_file_atomically(path("notes.txt"), "the user's notes");
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_EQ(read_all(path("notes.txt")), "the user's notes");
+  EXPECT_EQ(entries().size(), 300u + 3u);  // the taken names, the pair and the notes
 }
 
 }  // namespace
