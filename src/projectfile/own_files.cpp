@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -1124,6 +1124,21 @@ class SharedPairLock : public SavePairProcesses {
     if (pid == 0) save_and_end(folder, saver, p, stop, wait, name);
     return children.add(pid);
   }
+  // The path of the lock file that a save of p in folder as saver, killed right after its first call
+  // named call, leaves there ("" where none); stop is kCannotChangeUser where the test cannot change
+  // user.
+  std::string lock_of_killed_save(const std::string& folder, const Saver& saver, const Project& p, const char* call,
+                                  int& stop) {
+    Children children;
+    const pid_t killed_save = start_save(children, folder, saver, p, {call}, kShortWait);
+    stop = children.stopped_or_ended(killed_save);
+    if (stop != -1) return {};
+    ::kill(killed_save, SIGKILL);
+    EXPECT_EQ(children.end(killed_save), 128 + SIGKILL);
+    for (const std::string& name : names_in(folder))
+      if (is_lock(name)) return folder + "/" + name;
+    return {};
+  }
   // What the colleagues' saves of the shared pair in folder come to, told as text: the owner's save of
   // project B stopped between its renames, holding the lock; meanwhile the colleague's save of
   // project C (from a pid namespace of its own where asked); then the owner's save goes on.
@@ -1359,16 +1374,9 @@ TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
 TEST_F(SharedPairLock, ALockFileTheSaverCannotOpenIsNamed) {
   const std::string folder = path("team");
   if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
-  Children children;
-  const pid_t killed_save = start_save(children, folder, kOwnerSaves, b_, {"rename"}, kShortWait);
-  const int stop = children.stopped_or_ended(killed_save);
+  int stop = 0;
+  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, b_, "rename", stop);
   if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
-  ASSERT_EQ(stop, -1);
-  ::kill(killed_save, SIGKILL);
-  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
-  std::string lock;
-  for (const std::string& name : names_in(folder))
-    if (is_lock(name)) lock = folder + "/" + name;
   ASSERT_FALSE(lock.empty());
   ASSERT_EQ(::unlink(lock.c_str()), 0);
   write_all(lock, "");
@@ -1701,17 +1709,11 @@ TEST_F(SharedPairLock, OnlyThoseWhoMayWriteThePairOpenItsLockFile) {
   ASSERT_EQ(::chown(folder.c_str(), kPairOwner, kPairOwner), 0);
   put_pair(folder, old_bvn_, old_dat_, kPairOwner, kPairOwner, 0644);
   const Saver owner{kPairOwner, 022};
-  Children children;
-  const pid_t killed_save = start_save(children, folder, owner, a_, {"flock"}, kShortWait);
-  const int stop = children.stopped_or_ended(killed_save);
+  int stop = 0;
+  const std::string lock = lock_of_killed_save(folder, owner, a_, "flock", stop);
   if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
-  ASSERT_EQ(stop, -1);
-  ::kill(killed_save, SIGKILL);
-  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
-  std::string lock;
-  for (const std::string& name : names_in(folder))
-    if (is_lock(name)) lock = folder + "/" + name;
   ASSERT_FALSE(lock.empty());
+  Children children;
   auto mode_of = [&] {
     struct stat info {};
     EXPECT_EQ(::lstat(lock.c_str(), &info), 0);
@@ -1755,17 +1757,11 @@ TEST_F(SharedPairLock, ALeftLockFileTakesThePairsAccessOfNow) {
   constexpr uid_t kAddedLater = 4004;
   const std::string folder = path("team");
   if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
-  Children children;
-  const pid_t killed_save = start_save(children, folder, kOwnerSaves, a_, {"flock"}, kShortWait);
-  const int stop = children.stopped_or_ended(killed_save);
+  int stop = 0;
+  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, a_, "flock", stop);
   if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
-  ASSERT_EQ(stop, -1);
-  ::kill(killed_save, SIGKILL);
-  ASSERT_EQ(children.end(killed_save), 128 + SIGKILL);
-  std::string lock;
-  for (const std::string& name : names_in(folder))
-    if (is_lock(name)) lock = folder + "/" + name;
   ASSERT_FALSE(lock.empty());
+  Children children;
   const std::string widened = list_bytes("user::rw-,user:4002:rw-,user:4004:rw-,group::rw-,mask::rw-,other::---");
   for (const char* file : {"/job.BVN", "/job.DAT"})
     ASSERT_EQ(::setxattr((folder + file).c_str(), kAccessList, widened.data(), widened.size(), 0), 0);
