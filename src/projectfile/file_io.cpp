@@ -495,17 +495,19 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
   // user may have planted is refused. The rest is looked at under the lock; a save that could not go
   // ahead as the targets stand now (its user may not write them, say) is not kept waiting for a lock
   // file it may not open.
-  Target a;
-  Target b;
+  std::string twin;
+  std::string project;
   failed_path = first.path;
-  FileStatus status = check_name_and_links(first.path, a.resolved);
+  FileStatus status = check_name_and_links(first.path, twin);
   if (!status.ok()) return status;
   failed_path = second.path;
-  status = check_name_and_links(second.path, b.resolved);
+  status = check_name_and_links(second.path, project);
   if (!status.ok()) return status;
+  Target a;
+  Target b;
   const bool could_go_ahead = inspect_target(first.path, a).ok() && inspect_target(second.path, b).ok();
   PairLock lock;
-  const Lock locked = lock.take(a.resolved, lock_access(b.resolved, a.resolved), could_go_ahead);
+  const Lock locked = lock.take(twin, lock_access(project, twin), could_go_ahead);
   if (locked == Lock::kBusy)
     return write_failure(second.path, "another program is saving this project; save again in a moment");
   if (locked == Lock::kRefused) {
