@@ -23,10 +23,10 @@ mode_t current_umask() {
   return mask;
 }
 
-bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value) {
-  auto get = [&](void* into, std::size_t size) {
-    return follow ? ::getxattr(path.c_str(), name, into, size) : ::lgetxattr(path.c_str(), name, into, size);
-  };
+namespace {
+// Reads a value through get(into, size), as getxattr does: first its size, then the value.
+template <typename Get>
+bool read_value(Get get, std::string& value) {
   for (int attempt = 0; attempt < 4; ++attempt) {  // the value may grow between the two calls
     const ssize_t size = get(nullptr, 0);
     if (size < 0) return false;
@@ -39,6 +39,19 @@ bool read_attribute(const std::string& path, const char* name, bool follow, std:
     if (errno != ERANGE) return false;
   }
   return false;
+}
+}  // namespace
+
+bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value) {
+  return read_value(
+      [&](void* into, std::size_t size) {
+        return follow ? ::getxattr(path.c_str(), name, into, size) : ::lgetxattr(path.c_str(), name, into, size);
+      },
+      value);
+}
+
+bool read_attribute(int fd, const char* name, std::string& value) {
+  return read_value([&](void* into, std::size_t size) { return ::fgetxattr(fd, name, into, size); }, value);
 }
 
 namespace access_list {

@@ -17,6 +17,8 @@ mode_t current_umask();
 // Reads the extended attribute name of the file at path (of what a link points to where follow is set)
 // into value; false where there is none or it cannot be read (a file system without attributes).
 bool read_attribute(const std::string& path, const char* name, bool follow, std::string& value);
+// The same for the file open as fd.
+bool read_attribute(int fd, const char* name, std::string& value);
 
 // A POSIX access list in the form the kernel reads and writes as the attribute kAttribute: a version
 // (2), then 8-byte entries {tag, permission bits rwx, user or group id}, all little-endian, sorted by

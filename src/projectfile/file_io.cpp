@@ -492,9 +492,9 @@ FileStatus write_file_atomically(const std::string& path, std::string_view bytes
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
   const Failure seam = write_seam::g_failure;
   // Names and links are checked before any file is made, the lock file included: a link that another
-  // user may have planted is refused. The rest is looked at under the lock; a save that could not go
-  // ahead as the targets stand now (its user may not write them, say) is not kept waiting for a lock
-  // file it may not open.
+  // user may have planted is refused. The rest is looked at under the lock; only a save kept from the
+  // lock file looks at it before, so that one that could not go ahead as the targets stand now (its
+  // user may not write them, say) is not kept waiting for a lock file it may not open.
   std::string twin;
   std::string project;
   failed_path = first.path;
@@ -505,9 +505,10 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
   if (!status.ok()) return status;
   Target a;
   Target b;
-  const bool could_go_ahead = inspect_target(first.path, a).ok() && inspect_target(second.path, b).ok();
   PairLock lock;
-  const Lock locked = lock.take(twin, lock_access(project, twin), could_go_ahead);
+  const Lock locked = lock.take(twin, lock_access(project, twin), [&] {
+    return inspect_target(first.path, a).ok() && inspect_target(second.path, b).ok();
+  });
   if (locked == Lock::kBusy)
     return write_failure(second.path, "another program is saving this project; save again in a moment");
   if (locked == Lock::kRefused) {

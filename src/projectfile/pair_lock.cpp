@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -81,20 +82,6 @@ std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
   return acl::encode(list);
 }
 
-// The access list of the file open as fd, "" for none.
-std::string list_of(int fd) {
-  std::string value(512, '\0');
-  const ssize_t n = ::fgetxattr(fd, access_list::kAttribute, value.data(), value.size());
-  if (n < 0 && errno == ERANGE) {
-    const ssize_t size = ::fgetxattr(fd, access_list::kAttribute, nullptr, 0);
-    if (size <= 0) return {};
-    value.assign(static_cast<std::size_t>(size), '\0');
-    const ssize_t again = ::fgetxattr(fd, access_list::kAttribute, value.data(), value.size());
-    return again < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(again));
-  }
-  return n < 0 ? std::string() : value.substr(0, static_cast<std::size_t>(n));
-}
-
 // Gives a lock file of this save's (made under a name of its own, or found at the lock's name with no
 // other link) the pair's access: its owner and group where the saver may give them, its bits, and then
 // its access list, which also sets the bits (the list's mask is the group bits). Each step goes as far
@@ -106,7 +93,8 @@ void fit_lock(int fd, const LockAccess& access) {
   if (!access.known || !give_owner(fd, access.owner, access.group, got)) return;
   const std::string list = lock_list(access, got.st_uid, got.st_gid);
   const mode_t mode = lock_mode(access, got.st_gid);
-  const std::string had = list_of(fd);
+  std::string had;
+  if (!read_attribute(fd, access_list::kAttribute, had)) had.clear();
   // With a list, the group bits are its mask's.
   const mode_t compared = list.empty() ? 07777 : 07707;
   if (had == list && (got.st_mode & compared) == (mode & compared)) return;
@@ -330,9 +318,11 @@ PairLock::Try PairLock::try_lock_file(const std::string& lock_path, const std::s
   return Try::kHeld;
 }
 
-Lock PairLock::take(const std::string& twin, const LockAccess& access, bool could_go_ahead) {
+Lock PairLock::take(const std::string& twin, const LockAccess& access,
+                    const std::function<bool()>& could_go_ahead) {
   const std::string lock_path = folder_of(twin) + "/" + own_name(name_of(twin)) + ".lock";
   const Deadline deadline = std::chrono::steady_clock::now() + lock_wait();
+  bool asked = false;
   while (true) {
     const Try tried = try_lock_file(lock_path, name_of(twin), access, deadline);
     switch (tried) {
@@ -343,7 +333,10 @@ Lock PairLock::take(const std::string& twin, const LockAccess& access, bool coul
         if (passed(deadline)) return Lock::kBusy;
         continue;
       case Try::kDenied:
-        if (!could_go_ahead) return Lock::kRefused;
+        if (!asked) {
+          asked = true;
+          if (!could_go_ahead()) return Lock::kRefused;
+        }
         [[fallthrough]];
       case Try::kFailed:
       case Try::kNoLocks:

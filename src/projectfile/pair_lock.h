@@ -3,6 +3,7 @@
 // The lock that keeps two saves of one pair of files apart. Internal to src/projectfile.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <sys/types.h>
@@ -71,9 +72,10 @@ class PairLock {
   // Takes the lock of the pair whose twin is twin (its links followed): kHeld, kBusy when another save
   // held it for the whole wait, kRefused when it could not be opened or locked for the whole wait
   // (refusal() says why), kNoNewFile where the folder takes no new file (error() says why), kUnlocked
-  // where no lock can be had. A save that could not go ahead anyway (its user may not write the pair)
-  // is refused at once where it may not open the lock file, instead of waiting for its maker.
-  Lock take(const std::string& twin, const LockAccess& access, bool could_go_ahead = true);
+  // where no lock can be had. Where the saver may not open the lock file, could_go_ahead is asked
+  // (once) whether the save could go ahead at all; where not (its user may not write the pair), the
+  // save is refused at once instead of waiting for the lock file's maker.
+  Lock take(const std::string& twin, const LockAccess& access, const std::function<bool()>& could_go_ahead);
 
   // Why take refused the save: the lock file and what stops it, for a message after "Cannot write ...: ".
   const std::string& refusal() const { return refusal_; }

@@ -24,15 +24,22 @@ finish() {
 }
 trap finish EXIT
 
+# Waits up to 10 s, while process $2 runs, for the file $1 to have something in it (-s) or to be
+# there at all (-e, $3); says whether it came.
+wait_for() {
+  local file=$1 pid=$2 test=${3:--s}
+  for _ in $(seq 100); do
+    [ "$test" "$file" ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$test" "$file" ]
+}
+
 # Xvfb picks a free display and writes its number once it takes connections.
 Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
+if ! wait_for "$work/display" "$xvfb_pid"; then
   echo "skipped: Xvfb did not start: $(tail -n 3 "$work/xvfb.log")"
   exit 77
 fi
@@ -42,12 +49,7 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # missed by it and never framed, so the binary starts only then.
 HOME=$work openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-  [ -e "$work/wm-ready" ] && break
-  kill -0 "$wm_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -e "$work/wm-ready" ]; then
+if ! wait_for "$work/wm-ready" "$wm_pid" -e; then
   echo "skipped: openbox did not start: $(tail -n 3 "$work/openbox.log")"
   exit 77
 fi

@@ -96,18 +96,32 @@ class SavePairProcesses : public ScratchDir {
     write_all(path("job.DAT"), old_dat_);
     return calls;
   }
+  // A folder name in the scratch folder of root and group with mode, which the test folder's other
+  // users may reach.
+  std::string shared_folder(const std::string& name, gid_t group, mode_t mode) {
+    EXPECT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    const std::string folder = path(name);
+    EXPECT_EQ(::mkdir(folder.c_str(), mode), 0);
+    EXPECT_EQ(::chown(folder.c_str(), 0, group), 0);
+    EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
+    return folder;
+  }
+  // Makes this process (a forked child that saves) stop (SIGSTOP) right after its first file call named
+  // call.
+  static void stop_after_first(const char* call) {
+    write_seam::set_after_call([call, stopped = false](const char* made) mutable {
+      if (!stopped && std::strcmp(made, call) == 0) {
+        stopped = true;
+        ::raise(SIGSTOP);
+      }
+    });
+  }
   // Starts a save of p in a child that stops (SIGSTOP) right after its first rename, between its two
   // renames, holding the lock; gives the child once it has stopped, else -1.
   pid_t save_stopped_between_renames(const Project& p) {
     const pid_t child = ::fork();
     if (child == 0) {
-      bool stopped = false;
-      write_seam::set_after_call([&](const char* call) {
-        if (!stopped && std::strcmp(call, "rename") == 0) {
-          stopped = true;
-          ::raise(SIGSTOP);
-        }
-      });
+      stop_after_first("rename");
       ::_exit(save(p).ok() ? 0 : 1);
     }
     int status = 0;
@@ -188,6 +202,17 @@ class SavePairProcesses : public ScratchDir {
          S_IFLNK},
         {"a folder", [lock] { return ::mkdir(lock.c_str(), 0755) == 0; }, S_IFDIR},
     };
+  }
+
+  // What a save left at the lock's name is still what was put there (of type); it is then cleared
+  // away, with the pipe a link there points to, leaving the pair alone in the folder.
+  void expect_left_then_clear(const std::string& lock, mode_t type) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, type);
+    std::filesystem::remove(lock);
+    std::filesystem::remove(path("pipe"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
   }
 
   std::unique_ptr<Results> results_;
@@ -595,12 +620,7 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameNeverHangsASave) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::string title = p.title.project_title;
     EXPECT_EQ(titles_in(dir_), std::make_pair(title, title));
-    struct stat info {};
-    EXPECT_EQ(::lstat(lock.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & S_IFMT, c.type);
-    std::filesystem::remove(lock);
-    std::filesystem::remove(path("pipe"));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    expect_left_then_clear(lock, c.type);
   }
 }
 
@@ -659,11 +679,7 @@ TEST_F(SavePairProcesses, GroupMembersWithAnyUmaskShareTheLock) {
   constexpr uid_t kStrict = 4001, kMember = 4002;
   constexpr gid_t kShared = 4100, kMembersOnly = 4200;
   const std::string lock = lock_name();
-  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
-  const std::string folder = path("group");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0770), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+  const std::string folder = shared_folder("group", kShared, 0770);
   const std::vector<std::string> pair_only = {"job.BVN", "job.DAT"};
   Project c = new_project();
   c.title.project_title = "Project C";
@@ -973,12 +989,7 @@ TEST_F(SavePairProcesses, SomethingElseAtTheLocksNameStillKeepsSavesApart) {
     EXPECT_EQ(entry_set(), before);
     EXPECT_EQ(children.end(first), 0);
     EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
-    struct stat info {};
-    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & S_IFMT, k.type);
-    std::filesystem::remove(lock);
-    std::filesystem::remove(path("pipe"));
-    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    expect_left_then_clear(lock, k.type);
     write_all(path("job.BVN"), old_bvn_);
     write_all(path("job.DAT"), old_dat_);
   }
@@ -1535,13 +1546,7 @@ TEST_F(SavePairProcesses, ALockOnARemovedLockFileIsNoLock) {
   c.title.project_title = "Project C";
   const pid_t b = children.add(::fork());
   if (b == 0) {
-    bool stopped = false;
-    write_seam::set_after_call([&](const char* call) {
-      if (!stopped && std::strcmp(call, "flock") == 0) {
-        stopped = true;
-        ::raise(SIGSTOP);
-      }
-    });
+    stop_after_first("flock");
     ::_exit(save_end(save(c)));
   }
   ASSERT_EQ(children.stopped_or_ended(b), -1);
@@ -1572,11 +1577,7 @@ TEST_F(SavePairProcesses, AFolderThatCannotBeLockedInPlaceOfTheLockFileRefusesTh
   constexpr uid_t kOwner = 4001, kMember = 4002;
   constexpr gid_t kShared = 4100;
   const std::string lock_name_here = lock_name();
-  ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
-  const std::string folder = path("unlisted");
-  ASSERT_EQ(::mkdir(folder.c_str(), 0730), 0);
-  ASSERT_EQ(::chown(folder.c_str(), 0, kShared), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0730), 0);
+  const std::string folder = shared_folder("unlisted", kShared, 0730);
   put_pair(folder, old_bvn_, old_dat_, kOwner, kShared, 0660);
   const std::string lock = folder + "/" + lock_name_here;
   ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
