@@ -163,13 +163,43 @@ FileStatus resolve_target(const std::string& path, std::string& resolved) {
   return write_failure(path, reason(error));
 }
 
-// The name fits and its folder exists, and so for the name its links end at (resolved).
+// Whether the saver may replace the regular file at resolved where it lies. In a folder with the sticky
+// bit (a shared folder such as /tmp) the system lets only the file's owner, the folder's owner or a
+// process with the right to act as any file's owner (CAP_FOWNER, root) rename over a file or remove it.
+// Where that folder is one everyone may write, every saver, root included, is also held to the kernel's
+// rule for such folders (may_create_in_sticky under fs.protected_regular, applied whatever that setting
+// is): there no process opens an existing file to create it unless the file is its own or the folder
+// owner's. A file another user made there before root saved a new project under its name would
+// otherwise keep its owner and mode, and show him root's text. Anything but a regular file is looked
+// at, and refused, later.
+FileStatus check_replaceable(const std::string& shown, const std::string& resolved) {
+  struct stat info {};
+  struct stat folder {};
+  if (::lstat(resolved.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+      ::stat(folder_of(resolved).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0 ||
+      info.st_uid == ::geteuid())
+    return FileStatus::success();
+  if (folder.st_uid != ::geteuid() && !acts_as_any_owner())
+    return write_failure(shown, "the folder lets only the file's owner replace it; save it under another name");
+  if ((folder.st_mode & S_IWOTH) != 0 && info.st_uid != folder.st_uid)
+    return write_failure(shown, "the file belongs to another user, in a folder that everyone may write, where "
+                                "another user's file is not replaced; save it under another name");
+  return FileStatus::success();
+}
+
+// The name fits and its folder exists, and so for the name its links end at (resolved), and the file
+// there, if any, is one the saver may replace where it lies. Checked before a save makes any file
+// (its lock file included), and again as it looks at its target.
 FileStatus check_name_and_links(const std::string& path, std::string& resolved) {
   FileStatus status = check_name(path, path);
   if (!status.ok()) return status;
   status = resolve_target(path, resolved);
-  if (!status.ok() || resolved == path) return status;
-  return check_name(path, resolved);
+  if (!status.ok()) return status;
+  if (resolved != path) {
+    status = check_name(path, resolved);
+    if (!status.ok()) return status;
+  }
+  return check_replaceable(path, resolved);
 }
 
 FileStatus inspect_target(const std::string& path, Target& target) {
@@ -189,14 +219,6 @@ FileStatus inspect_target(const std::string& path, Target& target) {
   // Root passes access(); the mode bits still say that the file is not meant to be written.
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.resolved.c_str(), W_OK) != 0)
     return write_failure(path, "the file is read-only");
-  // In a folder with the sticky bit (a shared folder such as /tmp) the system lets only the file's
-  // owner, the folder's owner or a process with the right to act as any file's owner (CAP_FOWNER, root)
-  // rename over a file or remove it. Checked here, so that such a save makes no file at all (a kept
-  // copy linked to another user's file could not even be removed).
-  struct stat folder {};
-  if (::stat(folder_of(target.resolved).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
-      info.st_uid != ::geteuid() && folder.st_uid != ::geteuid() && !acts_as_any_owner())
-    return write_failure(path, "the folder lets only the file's owner replace it; save it under another name");
   // Replacing the file would cut it from its other names; writing it in place could leave it half
   // written. The user saves under another name instead. A name of the program's own (the kept copy of
   // a save that was cut short) is not one of them: the file then simply loses that name.
@@ -376,9 +398,10 @@ int give_new_file_access(int fd, const std::string& folder) {
 }
 
 // A temporary file that cannot be made: for lack of permission that is the folder's doing, not the
-// file's, and the message says so.
+// file's, and the message says so; so is a folder in which every name tried was taken for the whole
+// search (make_with_fresh_name), as a faulty file system answering "File exists" to all would have it.
 FileStatus creation_failure(const std::string& shown, const std::string& folder, int error) {
-  if (error == EACCES || error == EPERM)
+  if (error == EACCES || error == EPERM || error == EEXIST)
     return write_failure(shown, "no new file can be made in the folder \"" + folder + "\": " + reason(error));
   return write_failure(shown, reason(error));
 }
@@ -464,37 +487,28 @@ FileStatus keep_copy(const std::string& shown, const Target& target, std::string
   return write_temporary(shown, target, old, false, copy_path);
 }
 
-
-}  // namespace
-
-FileStatus check_write_target(const std::string& path) {
-  Target target;
-  return inspect_target(path, target);
+// Looks at both targets of a pair, the twin (first) and the project file; failed_path is the one a
+// failure concerns.
+FileStatus inspect_pair(const PairedFile& first, const PairedFile& second, Target& a, Target& b,
+                        std::string& failed_path) {
+  failed_path = first.path;
+  FileStatus status = inspect_target(first.path, a);
+  if (!status.ok()) return status;
+  failed_path = second.path;
+  return inspect_target(second.path, b);
 }
 
-FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
-  Target target;
-  FileStatus status = inspect_target(path, target);
-  if (!status.ok()) return status;
-  std::string temp_path;
-  status = write_temporary(path, target, bytes, false, temp_path);
-  if (!status.ok()) return status;
-  const bool seam = write_seam::g_failure == Failure::kRename;
-  if (seam || after("rename", ::rename(temp_path.c_str(), target.resolved.c_str())) != 0) {
-    const int error = seam ? EIO : errno;
-    remove_file(temp_path);
-    return write_failure(path, reason(error));
-  }
-  if (const int error = sync_folder(folder_of(target.resolved))) return sync_failure(path, error);
-  return FileStatus::success();
-}
-
-FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
-  const Failure seam = write_seam::g_failure;
-  // Names and links are checked before any file is made, the lock file included: a link that another
-  // user may have planted is refused. The rest is looked at under the lock; only a save kept from the
-  // lock file looks at it before, so that one that could not go ahead as the targets stand now (its
-  // user may not write them, say) is not kept waiting for a lock file it may not open.
+// Takes the pair's lock and looks at its targets (a the twin, b the project file) under it: success
+// where the pair may be written now, held by lock (or with no lock to be had), else what refuses it.
+// Names and links are checked before any file is made, the lock file included: a link that another
+// user may have planted, or a file of another user's that the saver may not replace, is refused. The
+// lock is that of the twin the links lead to then; under it the targets must be where they were, or
+// the lock held is not theirs (another program changed a link meanwhile) and nothing is written. Only a
+// save kept from the lock file looks at the targets before it has the lock, so that one that could not
+// go ahead as they stand now (its user may not write them, say) is not kept waiting for a lock file it
+// may not open.
+FileStatus lock_pair(const PairedFile& first, const PairedFile& second, PairLock& lock, Target& a, Target& b,
+                     std::string& failed_path) {
   std::string twin;
   std::string project;
   failed_path = first.path;
@@ -503,38 +517,40 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
   failed_path = second.path;
   status = check_name_and_links(second.path, project);
   if (!status.ok()) return status;
-  Target a;
-  Target b;
-  PairLock lock;
-  const Lock locked = lock.take(twin, lock_access(project, twin), [&] {
-    return inspect_target(first.path, a).ok() && inspect_target(second.path, b).ok();
-  });
-  if (locked == Lock::kBusy)
-    return write_failure(second.path, "another program is saving this project; save again in a moment");
-  if (locked == Lock::kRefused) {
-    // Where the targets refuse the save too, that is what the user must know.
-    failed_path = first.path;
-    if (status = inspect_target(first.path, a); !status.ok()) return status;
+  const Lock locked = lock.take(twin, lock_access(project, twin),
+                                [&] { return inspect_pair(first, second, a, b, failed_path).ok(); });
+  if (locked == Lock::kBusy) {
     failed_path = second.path;
-    if (status = inspect_target(second.path, b); !status.ok()) return status;
-    return write_failure(second.path, lock.refusal());
+    return write_failure(second.path, "another program is saving this project; save again in a moment");
   }
-  if (locked == Lock::kHeld) {
-    remove_leftovers(first.path);
-    remove_leftovers(second.path);
+  // Where the targets refuse the save too (the lock refused, no lock file made), that is what the user
+  // must know.
+  status = inspect_pair(first, second, a, b, failed_path);
+  if (!status.ok()) return status;
+  if (a.resolved != twin || b.resolved != project) {
+    failed_path = a.resolved != twin ? first.path : second.path;
+    return write_failure(failed_path,
+                         "the project's links changed while it was being saved, so nothing was written; save again");
   }
-  failed_path = first.path;
-  status = inspect_target(first.path, a);
-  if (!status.ok()) return status;
-  failed_path = second.path;
-  status = inspect_target(second.path, b);
-  if (!status.ok()) return status;
+  if (locked == Lock::kRefused) return write_failure(second.path, lock.refusal());
   if (same_file(a, b)) return write_failure(second.path, "it is the same file as \"" + first.path + "\"");
   // No lock file could be made, the folder taking no new file: the twin's temporary could not be made
   // either, and nothing is written without the lock.
   failed_path = first.path;
   if (locked == Lock::kNoNewFile) return creation_failure(first.path, folder_of(a.resolved), lock.error());
+  if (locked == Lock::kHeld) {
+    remove_leftovers(a.resolved);
+    remove_leftovers(b.resolved);
+  }
+  return FileStatus::success();
+}
 
+// Writes the pair over the targets a (the twin) and b (the project file) that lock_pair found, while
+// its lock is held: both temporaries, a kept copy of the old twin, then the two renames, the twin put
+// back where the second fails.
+FileStatus replace_pair(const PairedFile& first, const PairedFile& second, const Target& a, const Target& b,
+                        std::string& failed_path) {
+  const Failure seam = write_seam::g_failure;
   std::string temp_a;
   std::string temp_b;
   std::string kept;
@@ -544,7 +560,7 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
     remove_file(kept);
   };
   failed_path = first.path;
-  status = write_temporary(first.path, a, first.bytes, false, temp_a);
+  FileStatus status = write_temporary(first.path, a, first.bytes, false, temp_a);
   if (!status.ok()) return status;
   failed_path = second.path;
   status = write_temporary(second.path, b, second.bytes, true, temp_b);
@@ -597,6 +613,39 @@ FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, st
     if (const int error = sync_folder(folder_of(b.resolved))) return sync_failure(second.path, error);
   }
   return FileStatus::success();
+}
+
+}  // namespace
+
+FileStatus check_write_target(const std::string& path) {
+  Target target;
+  return inspect_target(path, target);
+}
+
+FileStatus write_file_atomically(const std::string& path, std::string_view bytes) {
+  Target target;
+  FileStatus status = inspect_target(path, target);
+  if (!status.ok()) return status;
+  std::string temp_path;
+  status = write_temporary(path, target, bytes, false, temp_path);
+  if (!status.ok()) return status;
+  const bool seam = write_seam::g_failure == Failure::kRename;
+  if (seam || after("rename", ::rename(temp_path.c_str(), target.resolved.c_str())) != 0) {
+    const int error = seam ? EIO : errno;
+    remove_file(temp_path);
+    return write_failure(path, reason(error));
+  }
+  if (const int error = sync_folder(folder_of(target.resolved))) return sync_failure(path, error);
+  return FileStatus::success();
+}
+
+FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path) {
+  PairLock lock;
+  Target a;
+  Target b;
+  FileStatus status = lock_pair(first, second, lock, a, b, failed_path);
+  if (!status.ok()) return status;
+  return replace_pair(first, second, a, b, failed_path);
 }
 
 void ignore_file_size_signal() { std::signal(SIGXFSZ, SIG_IGN); }

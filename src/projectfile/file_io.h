@@ -17,8 +17,9 @@ namespace borvane::projectfile {
 // file_calls.h; the message names it) that the user may write by its mode bits (checked
 // for root as well, as editors do), that has no other hard links (a hidden kept copy left by a save
 // that was cut short does not count) and that, in a folder with the sticky bit, the user may replace
-// (its owner, the folder's owner or root). A kWrite status names the path and the problem; nothing is
-// touched.
+// (its owner, the folder's owner or root; where everyone may write the folder, as /tmp, root too only
+// its own file or the folder owner's, as the kernel's fs.protected_regular would have it). A kWrite
+// status names the path and the problem; nothing is touched.
 FileStatus check_write_target(const std::string& path);
 
 // Writes bytes to path so that the old file survives any failure: the target is checked as above,
@@ -35,7 +36,8 @@ FileStatus check_write_target(const std::string& path);
 // either, the new group getting no more than it had; where the file system has no access lists and
 // the mode alone would take access from the old owner or give it to another group, the write is
 // refused, saying that only the owner can save the file there. A folder in which no file may be made
-// is named.
+// is named, and so is one where no free name for the temporary was found within the lock wait (every
+// name tried answered "File exists").
 // On any failure the temporary file is removed, the target is left as it was, and the status
 // carries the system's reason. A failed sync of the folder after the rename is reported as well,
 // though the new file is then in place.
@@ -54,21 +56,24 @@ struct PairedFile {
 // file left. On failure failed_path is the file the failure concerns; when even putting the first
 // file back fails, the message says which file holds what. A failed sync of the folder after the
 // renames is reported too, though both files then hold the new bytes.
-// Names and links are checked before any file is made. While it runs the pair save holds the pair's
-// lock (a hidden lock file beside the first file, the twin, which every project name with that twin
-// shares; it opens for those who may write the project file and is removed afterwards by the save that
-// made it; see pair_lock.h): another save of a pair with that twin waits for it up to kLockWait and is
+// Names, links and whose files lie at them (as above) are checked before any file is made. While it
+// runs the pair save holds the pair's lock (a hidden lock file beside the first file, the twin, which
+// every project name with that twin shares; it opens for those who may write the project file and is
+// removed afterwards by the save that made it; see pair_lock.h): another save of a pair with that twin waits for it up to kLockWait and is
 // otherwise refused with a message saying that another program is saving this project, or, where the
 // lock file could not be opened or locked for the whole wait, naming it and why. Only where anything
 // but a regular file lies at its name does the save lock the folder instead (refused, naming what lies
 // there, where the folder cannot be opened); where the folder takes no new file the save is refused as
 // the twin's temporary would be; only where no lock can be had at all (a file system without locks)
-// does it go ahead unlocked.
+// does it go ahead unlocked. The lock is that of the twin the links led to when they were checked;
+// where under it a link leads elsewhere (another program changed it meanwhile), the save writes
+// nothing and is refused, saying that the project's links changed: it never writes a file whose lock
+// it does not hold.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
 // its temporaries and kept copy stay beside the files under hidden names of the program's own (and
 // its lock file, which later saves lock and leave), and the next pair save of these files that holds a
 // lock removes the temporaries and kept copies whose process is known to be gone (one of this boot of
-// the machine and of the saver's pid namespace) before it looks at the targets; it never touches
+// the machine and of the saver's pid namespace) before it makes files of its own; it never touches
 // another name, nor the files of a save still running, nor those made on another machine, before a
 // restart or in another container.
 FileStatus write_file_pair(const PairedFile& first, const PairedFile& second, std::string& failed_path);

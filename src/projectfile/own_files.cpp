@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -143,14 +144,19 @@ void for_each_leftover(const std::string& resolved,
 
 int make_with_fresh_name(const std::string& folder, const std::string& target_name, std::string& temp_path,
                          const std::function<int(const std::string&)>& make) {
-  // The counter in the names runs through all its 2^32 values before a name could come again.
-  for (std::uint64_t tried = 0; tried <= UINT32_MAX; ++tried) {
+  // Bounded by time, not by a count of names: any number of dead saves' files is passed over in far
+  // less than the lock wait, while a file system that answers "File exists" to every name (a faulty
+  // network or user-space one) would otherwise hold the save through all 2^32 values of the counter.
+  const auto deadline = std::chrono::steady_clock::now() + lock_wait();
+  while (true) {
     temp_path = temporary_name(folder, target_name);
     const int result = make(temp_path);
     if (result >= 0 || errno != EEXIST) return result;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      errno = EEXIST;
+      return -1;
+    }
   }
-  errno = EEXIST;
-  return -1;
 }
 
 int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path) {

@@ -34,7 +34,8 @@ void for_each_leftover(const std::string& resolved,
 // Calls make(path) with fresh names of the program's own beside target_name in folder (temp_path
 // each time) until it does not fail with EEXIST: files already there (a dead save's, of a process that
 // had the same id in a pid namespace since gone) never stop it while a name is free. make's result
-// (-1 with errno set for a failure).
+// (-1 with errno set for a failure), or -1 with EEXIST where every name tried was taken for the whole
+// lock wait.
 int make_with_fresh_name(const std::string& folder, const std::string& target_name, std::string& temp_path,
                          const std::function<int(const std::string&)>& make);
 

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -137,10 +139,11 @@ bool no_locks(int error) { return error == ENOLCK || error == EOPNOTSUPP || erro
 // An open refused for want of access: the lock file's or the file system's (mounted read-only).
 bool not_allowed(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// A folder that takes no new file (or is gone): no save of the pair can make its files there either.
+// A folder that takes no new file (or is gone, or gave "File exists" for every name tried: see
+// make_with_fresh_name): no save of the pair can make its files there either.
 bool no_new_file(int error) {
   return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT ||
-         error == ENOENT || error == ENOTDIR;
+         error == ENOENT || error == ENOTDIR || error == EEXIST;
 }
 
 bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -149,20 +152,57 @@ bool same_inode(const struct stat& a, const struct stat& b) { return a.st_dev ==
 // terminal.
 constexpr int kOpenFlags = O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
 
+// What a lock file holds, written before it gets the lock's name: a file found at that name is taken
+// for a lock file (and given the pair's access of now) only where it holds exactly this. Anyone who may
+// rename files in the folder (a member of a group folder without the sticky bit) can move another
+// file there, a private one of the saver's say, which must keep its access. Lock files of earlier
+// versions are empty; they are locked as they are.
+constexpr std::string_view kLockText = "Borvane lock file: it keeps two saves of a project apart.\n";
+
+// Writes the lock text to the new file open as fd; false with errno set where it cannot.
+bool put_lock_text(int fd) {
+  const ssize_t n = after("write", ::write(fd, kLockText.data(), kLockText.size()));
+  if (n == static_cast<ssize_t>(kLockText.size())) return true;
+  if (n >= 0) errno = ENOSPC;  // a short write: the disk is full
+  return false;
+}
+
+// Whether the file open as fd holds the lock text and nothing else.
+bool holds_lock_text(int fd) {
+  char read[kLockText.size() + 1];
+  std::size_t got = 0;
+  while (got < sizeof read) {
+    const ssize_t n = ::pread(fd, read + got, sizeof read - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return std::string_view(read, got) == kLockText;
+}
+
 enum class Made { kMade, kOther, kCannot };
 
-// Makes the lock file at lock_path with the pair's access (a new pair's: what its files will get):
-// made and fitted under a name of the program's own and linked to the lock's name, so that the name
-// never holds it with other access; on a file system without hard links (vfat) created private at the
-// name and fitted there. kMade with fd open, kOther when another save made one meanwhile, kCannot
-// (errno set) when none can be made (a folder the saver may not write, a file system mounted read-only
-// or full).
+// Makes the lock file at lock_path with the lock text and the pair's access (a new pair's: what its
+// files will get): made, written and fitted under a name of the program's own and linked to the lock's
+// name, so that the name never holds it otherwise; on a file system without hard links (vfat) created
+// private at the name, written and fitted there. kMade with fd open, kOther when another save made one
+// meanwhile, kCannot (errno set) when none can be made (a folder the saver may not write, a file system
+// mounted read-only or full).
 Made make_lock_file(const std::string& lock_path, const std::string& twin_name, const LockAccess& access, int& fd) {
   const std::string folder = folder_of(lock_path);
   auto fit = [&](int made) { fit_lock(made, access.known ? access : new_pair_access(made, folder)); };
   std::string temp_path;
   const int made = create_temporary(folder, twin_name, temp_path);
   if (made < 0) return Made::kCannot;
+  auto discard = [&](int error) {
+    after("close", ::close(made));
+    after("unlink", ::unlink(temp_path.c_str()));
+    errno = error;
+  };
+  if (!put_lock_text(made)) {
+    discard(errno);
+    return Made::kCannot;
+  }
   fit(made);
   if (after("link", ::link(temp_path.c_str(), lock_path.c_str())) == 0) {
     after("unlink", ::unlink(temp_path.c_str()));
@@ -170,8 +210,7 @@ Made make_lock_file(const std::string& lock_path, const std::string& twin_name, 
     return Made::kMade;
   }
   const int error = errno;
-  after("close", ::close(made));
-  after("unlink", ::unlink(temp_path.c_str()));
+  discard(error);
   if (error == EEXIST) return Made::kOther;
   if (error != EPERM && error != EOPNOTSUPP && error != ENOTSUP && error != EXDEV) {
     errno = error;
@@ -179,6 +218,7 @@ Made make_lock_file(const std::string& lock_path, const std::string& twin_name, 
   }
   fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR | O_CREAT | O_EXCL, 0600));
   if (fd < 0) return errno == EEXIST ? Made::kOther : Made::kCannot;
+  (void)put_lock_text(fd);  // it locks without its text, and is then only never refitted
   fit(fd);
   return Made::kMade;
 }
@@ -199,6 +239,13 @@ std::string kind_of(mode_t mode) {
 std::string lock_file_refusal(const std::string& lock_path, const std::string& failure, int error) {
   return "the lock file \"" + lock_path + "\", which keeps two saves of this project apart, cannot be " + failure +
          ": " + reason(error);
+}
+
+// A lock file that the saver may not open for writing (and over NFS then not lock): only its owner can
+// mend that.
+std::string denied_refusal(const std::string& lock_path, int error) {
+  return lock_file_refusal(lock_path, "opened for writing", error) +
+         ". Its owner may remove it while no one saves the project";
 }
 
 }  // namespace
@@ -251,69 +298,77 @@ PairLock::Try PairLock::try_folder(const std::string& folder, const std::string&
   return got == Flock::kBusy ? Try::kBusy : refused(error);
 }
 
-PairLock::Try PairLock::try_lock_file(const std::string& lock_path, const std::string& twin_name,
-                                      const LockAccess& access, Deadline deadline) {
-  const std::string folder = folder_of(lock_path);
-  struct stat named {};
-  if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
-    return try_folder(folder, lock_path, named.st_mode, deadline);
+// Opens the lock file at lock_path for locking, for reading and writing or else for reading only (its
+// refused open for writing in file.denied), and makes it where there is none: nothing once file.fd is
+// open on a regular file, else what the try comes to.
+std::optional<PairLock::Try> PairLock::open_lock_file(const std::string& lock_path, const std::string& twin_name,
+                                                      const LockAccess& access, LockFile& file) {
   // Opened first without O_CREAT, which a folder with the sticky bit refuses for another user's file
   // (protected_regular); made only where there is none.
-  bool made = false;
-  int fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR));
-  if (fd < 0 && errno == ENOENT) {
-    const Made outcome = make_lock_file(lock_path, twin_name, access, fd);
+  file.fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR));
+  if (file.fd < 0 && errno == ENOENT) {
+    const Made outcome = make_lock_file(lock_path, twin_name, access, file.fd);
+    const int error = errno;
     if (outcome == Made::kOther) return Try::kAgain;
     if (outcome == Made::kCannot) {
-      const int error = errno;
-      if (no_new_file(error)) {
-        error_ = error;
-        return Try::kNoNewFile;
-      }
-      return failed(Try::kFailed, lock_file_refusal(lock_path, "made", error));
+      if (!no_new_file(error)) return failed(Try::kFailed, lock_file_refusal(lock_path, "made", error));
+      error_ = error;
+      return Try::kNoNewFile;
     }
-    made = true;
+    file.made = true;
+    return std::nullopt;
   }
-  // Read access is enough for a local lock; over NFS flock then fails (below).
-  int denied = 0;
-  auto cannot_write = [&] {
-    return failed(Try::kDenied, lock_file_refusal(lock_path, "opened for writing", denied) +
-                                    ". Its owner may remove it while no one saves the project");
-  };
-  if (fd < 0 && not_allowed(errno)) {
-    denied = errno;
-    fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDONLY));
-    if (fd < 0 && not_allowed(errno)) return cannot_write();
+  // Read access is enough for a local lock; over NFS flock then fails (try_lock_file).
+  if (file.fd < 0 && not_allowed(errno)) {
+    file.denied = errno;
+    file.fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDONLY));
+    if (file.fd < 0 && not_allowed(errno)) return failed(Try::kDenied, denied_refusal(lock_path, file.denied));
   }
-  if (fd < 0) {
+  if (file.fd < 0) {
     const int error = errno;
     if (error == ENOENT) return Try::kAgain;  // removed by its maker meanwhile
-    if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return Try::kAgain;  // see above
+    struct stat named {};
+    if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) return Try::kAgain;  // the folder's lock
     return failed(Try::kFailed, lock_file_refusal(lock_path, "opened", error));
   }
-  struct stat held {};
-  if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {  // put there since it was looked at
-    after("close", ::close(fd));
+  struct stat opened {};
+  if (::fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {  // put there since it was looked at
+    after("close", ::close(file.fd));
     return Try::kAgain;
   }
-  const Flock locked = flock_until(fd, deadline);
+  return std::nullopt;
+}
+
+PairLock::Try PairLock::try_lock_file(const std::string& lock_path, const std::string& twin_name,
+                                      const LockAccess& access, Deadline deadline) {
+  struct stat named {};
+  if (::lstat(lock_path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return try_folder(folder_of(lock_path), lock_path, named.st_mode, deadline);
+  LockFile file;
+  if (const std::optional<Try> not_opened = open_lock_file(lock_path, twin_name, access, file)) return *not_opened;
+  const Flock locked = flock_until(file.fd, deadline);
   if (locked != Flock::kHeld) {
     const int error = errno;
-    after("close", ::close(fd));
+    after("close", ::close(file.fd));
     if (locked == Flock::kBusy) return Try::kBusy;
-    if (denied != 0) return cannot_write();  // over NFS an exclusive lock needs the file open for writing
+    // Over NFS an exclusive lock needs the file open for writing.
+    if (file.denied != 0) return failed(Try::kDenied, denied_refusal(lock_path, file.denied));
     return failed(no_locks(error) ? Try::kNoLocks : Try::kFailed, lock_file_refusal(lock_path, "locked", error));
   }
   // The name may no longer hold the file locked: its maker removed it when done (and another save may
   // have made a new one since), after this save had opened it.
-  if (::lstat(lock_path.c_str(), &named) != 0 || !same_inode(held, named)) {
-    after("close", ::close(fd));
+  struct stat held {};
+  if (::fstat(file.fd, &held) != 0 || ::lstat(lock_path.c_str(), &named) != 0 || !same_inode(held, named)) {
+    after("close", ::close(file.fd));
     return Try::kAgain;
   }
-  // A lock file found here that is the saver's own, with no other link, gets the pair's access of now.
-  if (!made && held.st_uid == ::geteuid() && held.st_nlink == 1) fit_lock(fd, access);
-  fd_ = fd;
-  made_ = made;
+  // A lock file found here gets the pair's access of now (it may have changed since the file was made)
+  // where the save can tell it is one of its user's, that nothing else names: the saver's own regular
+  // file with one link that holds the lock text. Any other file is locked as it is, never changed.
+  if (!file.made && held.st_uid == ::geteuid() && held.st_nlink == 1 && holds_lock_text(file.fd))
+    fit_lock(file.fd, access);
+  fd_ = file.fd;
+  made_ = file.made;
   path_ = lock_path;
   return Try::kHeld;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -44,17 +45,20 @@ enum class Lock { kHeld, kUnlocked, kBusy, kRefused, kNoNewFile };
 // the save is then refused with a message naming the file and the error: a save that went ahead under
 // another lock, or none, could come between the files of the save that holds it.
 //
-// A save that finds no lock file makes one with the pair's access (above) under a name of its own and
-// links it to the lock's name (on file systems without hard links it creates it there), so that the
-// name never holds a lock file with other access. Where the folder takes no new file (the saver may not
-// write it, a file system mounted read-only or full) no lock file can be made, and no save of the pair
-// by this user either: take says so (kNoNewFile, error() why) without waiting. After taking any lock the
-// save checks that the name still holds the file it locked, else it starts again. The lock dies with
-// its process, so a lock file left by a killed save is simply locked by the next save, which gives it
-// the pair's access of now where it is the saver's own regular file with no other link (the pair's
-// access may have changed since it was made). Only the save that made a lock file removes it, when it
-// is done, and only while the name holds it and it has no other link: a hard link to another file or a
-// file of another user at the lock's name is never changed nor removed.
+// A save that finds no lock file makes one with the pair's access (above) and a short fixed text (the
+// lock text) under a name of its own and links it to the lock's name (on file systems without hard
+// links it creates it there), so that the name never holds a lock file with other access. Where the
+// folder takes no new file (the saver may not write it, a file system mounted read-only or full, or
+// every name tried was taken for the whole wait) no lock file can be made, and no save of the pair by
+// this user either: take says so (kNoNewFile, error() why) without waiting further. After taking any
+// lock the save checks that the name still holds the file it locked, else it starts again. The lock
+// dies with its process, so a lock file left by a killed save is simply locked by the next save, which
+// gives it the pair's access of now where it can tell it is a lock file of its user's: the saver's own
+// regular file with no other link that holds the lock text (the pair's access may have changed since
+// it was made). Any other file at the lock's name (one moved there by someone who may rename files in
+// the folder, an earlier version's empty lock file, a hard link, another user's file) is locked as it
+// is: its owner, group, mode, access list and content never change. Only the save that made a lock
+// file removes it, when it is done, and only while the name holds it and it has no other link.
 //
 // Only where the name holds anything but a regular file (a pipe, a socket, a folder, a device, a link)
 // do saves of the pair keep apart by a lock on the folder itself (taken only by them); where the folder
@@ -85,6 +89,15 @@ class PairLock {
  private:
   enum class Try { kHeld, kAgain, kBusy, kDenied, kFailed, kNoLocks, kNoNewFile };
   using Deadline = std::chrono::steady_clock::time_point;
+  // A lock file open for locking: made by this save or found there; denied is the error of an open for
+  // writing that was refused (it is then open for reading only).
+  struct LockFile {
+    int fd = -1;
+    bool made = false;
+    int denied = 0;
+  };
+  std::optional<Try> open_lock_file(const std::string& lock_path, const std::string& twin_name,
+                                    const LockAccess& access, LockFile& file);
   Try try_lock_file(const std::string& lock_path, const std::string& twin_name, const LockAccess& access,
                     Deadline deadline);
   Try try_folder(const std::string& folder, const std::string& lock_path, mode_t found, Deadline deadline);

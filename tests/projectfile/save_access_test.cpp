@@ -110,10 +110,6 @@ class SaveAccess : public ScratchDir {
       return as_expected;
     });
   }
-  void expect_old_pair(const std::string& in) {
-    EXPECT_TRUE(read_all(in + "/job.BVN") == old_bvn_);
-    EXPECT_EQ(read_all(in + "/job.DAT"), old_dat_);
-  }
 
   mode_t umask_ = 022;
   std::unique_ptr<Results> results_;
@@ -359,42 +355,71 @@ TEST_F(SaveAccess, WithoutAccessListsAColleaguesSaveIsRefusedWhereTheModeWouldCh
 
 // In a folder with the sticky bit (3770, group 4100) only the file's owner, the folder's owner or root
 // may replace a file. A member's save over another's file is refused with the reason, before any file
-// is made: both files as they were, nothing left in the folder (no kept copy, no temporary), also when
-// only the project file is another's. The owner's, the folder owner's and root's saves go ahead.
+// is made (no file call at all): both files as they were, nothing left in the folder (no lock file, no
+// kept copy, no temporary), also when only the project file is another's. The owner's, the folder
+// owner's and root's saves go ahead. In such a folder that everyone may write (1777, as /tmp) the
+// kernel lets no one, root included, open another user's file there to create it unless the folder's
+// owner owns it (fs.protected_regular), and the save keeps that rule whatever the setting: root's save
+// of a new project whose twin another user made there first (0666, to read root's text) is refused
+// before any file is made, the twin his as it was; so is the folder owner's over another's file. Root's
+// save over files of the folder's owner goes ahead.
 TEST_F(SaveAccess, InAStickyFolderOnlyThoseWhoMayReplaceTheFileSave) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up the files of other users";
   constexpr gid_t kShared = 4100;
-  const std::string refused = "the folder lets only the file's owner replace it";
+  constexpr uid_t kNoFile = static_cast<uid_t>(-1);
+  const char* only_owner = "the folder lets only the file's owner replace it; save it under another name";
+  const char* anothers = "the file belongs to another user, in a folder that everyone may write, where another "
+                         "user's file is not replaced; save it under another name";
   struct Case {
     const char* what;
+    mode_t folder_mode;
     uid_t folder_owner;
     uid_t twin_owner;
-    uid_t file_owner;
+    uid_t file_owner;  // kNoFile: a new project, no project file yet
+    mode_t mode;
     uid_t saver;
-    bool saves;
+    const char* refused;  // null: the save goes ahead
   };
   const Case cases[] = {
-      {"a member, another's pair", 4001, 4001, 4001, 4002, false},
-      {"a member, another's project file", 4001, 4002, 4001, 4002, false},
-      {"the files' owner", 4001, 4001, 4001, 4001, true},
-      {"the folder's owner", 4002, 4001, 4001, 4002, true},
-      {"root", 4001, 4001, 4001, 0, true},
+      {"a member, another's pair", 03770, 4001, 4001, 4001, 0660, 4002, only_owner},
+      {"a member, another's project file", 03770, 4001, 4002, 4001, 0660, 4002, only_owner},
+      {"the files' owner", 03770, 4001, 4001, 4001, 0660, 4001, nullptr},
+      {"the folder's owner", 03770, 4002, 4001, 4001, 0660, 4002, nullptr},
+      {"root", 03770, 4001, 4001, 4001, 0660, 0, nullptr},
+      {"root, a twin another user made first, all may write", 01777, 0, 4003, kNoFile, 0666, 0, anothers},
+      {"the folder's owner, another's pair, all may write", 01777, 4002, 4001, 4001, 0660, 4002, anothers},
+      {"root, the folder owner's pair, all may write", 01777, 4001, 4001, 4001, 0660, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string in = folder(std::to_string(&c - cases), c.folder_owner, kShared, 03770);
-    put_file(in + "/job.DAT", old_dat_, c.twin_owner, kShared, 0660);
-    put_file(in + "/job.BVN", old_bvn_, c.file_owner, kShared, 0660);
-    const int saved = c.saver == 0 ? (save_in(in, b_).ok() ? 0 : 1)
-                                   : saves_as(c.saver, {kShared}, in, b_, c.saves ? "" : refused);
+    const std::string in = folder(std::to_string(&c - cases), c.folder_owner, kShared, c.folder_mode);
+    put_file(in + "/job.DAT", old_dat_, c.twin_owner, kShared, c.mode);
+    if (c.file_owner != kNoFile) put_file(in + "/job.BVN", old_bvn_, c.file_owner, kShared, c.mode);
+    const std::vector<std::string> before = names_in(in);
+    auto as_expected = [&] {
+      int calls = 0;
+      write_seam::set_after_call([&](const char*) { ++calls; });
+      const FileStatus st = save_in(in, b_);
+      write_seam::set_after_call({});
+      const bool refused = !st.ok() && c.refused != nullptr && st.message.find(c.refused) != std::string::npos;
+      if (c.refused == nullptr ? !st.ok() : !refused || calls != 0)
+        std::fprintf(stderr, "%s (%d file calls)\n", st.ok() ? "saved" : st.message.c_str(), calls);
+      return c.refused == nullptr ? st.ok() : refused && calls == 0;
+    };
+    const int saved = c.saver == 0 ? (as_expected() ? 0 : 1) : as_user(c.saver, c.saver, {kShared}, as_expected);
     if (saved == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
     EXPECT_EQ(saved, 0);
-    if (c.saves) {
+    if (c.refused == nullptr) {
       EXPECT_EQ(titles_in(in), kTitlesB);
-    } else {
-      expect_old_pair(in);
+      EXPECT_EQ(names_in(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+      continue;
     }
-    EXPECT_EQ(names_in(in), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    EXPECT_EQ(names_in(in), before);
+    EXPECT_EQ(read_all(in + "/job.DAT"), old_dat_);
+    if (c.file_owner != kNoFile) {
+      EXPECT_TRUE(read_all(in + "/job.BVN") == old_bvn_);
+    }
+    expect_access(in + "/job.DAT", c.twin_owner, kShared, c.mode, "");
   }
 }
 

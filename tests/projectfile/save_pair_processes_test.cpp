@@ -118,11 +118,12 @@ class SavePairProcesses : public ScratchDir {
   }
   // Starts a save of p in a child that stops (SIGSTOP) right after its first rename, between its two
   // renames, holding the lock; gives the child once it has stopped, else -1.
-  pid_t save_stopped_between_renames(const Project& p) {
+  pid_t save_stopped_between_renames(const Project& p, const std::string& name = "job.BVN",
+                                     const std::string& twin = "job.DAT") {
     const pid_t child = ::fork();
     if (child == 0) {
       stop_after_first("rename");
-      ::_exit(save(p).ok() ? 0 : 1);
+      ::_exit(save(p, name, twin).ok() ? 0 : 1);
     }
     int status = 0;
     return ::waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status) ? child : -1;
@@ -1477,11 +1478,13 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
 
 // One failing call while another save holds the lock file never lets a save through: an open of the
 // lock file refused for want of descriptors, a flock that meets a stale handle (a save waiting over
-// NFSv3 when another computer's save removed the file) or an I/O error. Before, each moved the save to
-// the folder's lock, which the save holding the lock file never takes: both saves succeeded and the
-// pair ended mixed. Such a failure is tried again until the wait ends: once, it passes unnoticed;
-// throughout, the save is refused naming the lock file and the error. Only a file system without
-// locks (ENOLCK throughout) lets the save go ahead unlocked, as before.
+// NFSv3 when another computer's save removed the file) or an I/O error, a flock that finds no locks.
+// Before, each moved the save to the folder's lock, which the save holding the lock file never takes
+// (or, for no locks, let it go ahead unlocked): both saves succeeded and the pair ended mixed. Such a
+// failure is tried again until the wait ends: once, it passes unnoticed; throughout, the save is refused
+// naming the lock file and the error, also where the lock file cannot be made (writing its text
+// fails), which never moves the save to the folder's lock either. Only a file system without locks (ENOLCK
+// throughout) lets the save go ahead unlocked, as before.
 TEST_F(SavePairProcesses, AFailedCallNeverDropsTheLock) {
   const std::string lock = path(lock_name());
   const std::string project = path("job.BVN");
@@ -1490,9 +1493,10 @@ TEST_F(SavePairProcesses, AFailedCallNeverDropsTheLock) {
   struct Case {
     const char* call;
     int error;
-    const char* failure;  // what the lock file "cannot be" when it fails throughout
+    const char* failure;  // what the lock file "cannot be" when it fails throughout; null: saved unlocked
   };
-  const Case cases[] = {{"open", EMFILE, "opened"}, {"flock", ESTALE, "locked"}, {"flock", EIO, "locked"}};
+  const Case cases[] = {{"open", EMFILE, "opened"}, {"flock", ESTALE, "locked"}, {"flock", EIO, "locked"},
+                        {"write", EIO, "made"},     {"flock", ENOLCK, nullptr}};
   write_seam::set_lock_wait(std::chrono::milliseconds(100));
   for (const Case& k : cases) {
     SCOPED_TRACE(testing::Message() << k.call << " " << std::strerror(k.error));
@@ -1518,20 +1522,130 @@ TEST_F(SavePairProcesses, AFailedCallNeverDropsTheLock) {
     write_seam::set_call_failure(k.call, k.error, 1 << 20);
     st = save(a_);
     write_seam::set_call_failure("", 0, 0);
+    std::filesystem::remove(lock);  // one this process made and could not lock
+    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    if (k.failure == nullptr) {
+      EXPECT_TRUE(st.ok()) << st.message;
+      EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project A")));
+      continue;
+    }
     EXPECT_FALSE(st.ok());
     EXPECT_EQ(st.message, "Cannot write \"" + project + "\": the lock file \"" + lock +
                               "\", which keeps two saves of this project apart, cannot be " + k.failure + ": " +
                               std::strerror(k.error));
     EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project C"), std::string("Project C")));
-    std::filesystem::remove(lock);  // one this process made and could not lock
-    EXPECT_EQ(entries(), (std::vector<std::string>{"job.BVN", "job.DAT"}));
   }
+}
 
+// Where a pipe lies at the lock's name the saves of the pair lock the folder instead. A flock of the
+// folder that fails for another reason than another save holding it (an I/O error, for the whole
+// wait) refuses the save, naming what lies there: it never goes ahead unlocked. Only a file system
+// without locks (ENOLCK throughout) lets it. What lies there stays.
+TEST_F(SavePairProcesses, AFolderLockThatFailsRefusesTheSave) {
+  const std::string lock = path(lock_name());
+  ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  write_seam::set_call_failure("flock", EIO, 1 << 20);
+  FileStatus st = save(b_);
+  EXPECT_EQ(st.message, "Cannot write \"" + path("job.BVN") + "\": \"" + lock +
+                            "\", the name of the lock that keeps two saves of this project apart, holds a named "
+                            "pipe, not a lock file, and the folder \"" + dir_.string() +
+                            "\" cannot be locked in its place: Input/output error. It may be removed while no one "
+                            "saves the project");
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project A"), std::string("Project A")));
   write_seam::set_call_failure("flock", ENOLCK, 1 << 20);
-  const FileStatus st = save(b_);
+  st = save(b_);
   write_seam::set_call_failure("", 0, 0);
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
+  expect_left_then_clear(lock, S_IFIFO);
+}
+
+// A folder gone by the time the lock file is made (moved away, or a file put in its place) refuses the
+// save at once, naming the folder: no save can make files there, and none waits for it. The one try to
+// make the lock file is the save's last open.
+TEST_F(SavePairProcesses, AFolderGoneWhileTheLockIsMadeRefusesTheSaveAtOnce) {
+  const std::string folder = path("work");
+  const std::string moved = path("moved");
+  write_seam::set_lock_wait(std::chrono::seconds(1));
+  for (const bool file_in_its_place : {false, true}) {
+    SCOPED_TRACE(file_in_its_place ? "a file in its place" : "moved away");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    int opens = 0;
+    write_seam::set_after_call([&](const char* call) {
+      if (std::strcmp(call, "open") != 0 || ++opens != 1) return;
+      // Right after the save looked for a lock file, and found none.
+      ASSERT_EQ(::rename(folder.c_str(), moved.c_str()), 0);
+      if (file_in_its_place) write_all(folder, "a file");
+    });
+    std::string failed;
+    const FileStatus st = save_project_pair(folder + "/job.BVN", folder + "/job.DAT", b_, 1, *results_, failed);
+    write_seam::set_after_call({});
+    EXPECT_EQ(st.message, "Cannot write \"" + folder + "/job.DAT\": the folder \"" + folder + "\" does not exist");
+    EXPECT_EQ(failed, folder + "/job.DAT");
+    EXPECT_EQ(opens, 2);
+    EXPECT_TRUE(names_in(moved).empty());
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(moved);
+  }
+}
+
+// The pair written is the pair locked. L/job.BVN and L/job.DAT are links to pair A; a save of pair B is
+// stopped between its renames, holding B's lock. A save through L takes A's lock, and right then (after
+// its flock) one or both links are pointed at B's files: the save writes nothing and says that the
+// links changed. Before, it wrote B's files under A's lock, or one pair's twin and the other's project
+// file, reported success, and a pair ended mixed. B's own save then ends well; each pair holds one
+// project.
+TEST_F(SavePairProcesses, ThePairWrittenIsThePairLocked) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> moved;
+    const char* named;  // the link the refusal names
+  };
+  const Case cases[] = {
+      {"both links", {"job.BVN", "job.DAT"}, "job.DAT"},
+      {"the project file's link", {"job.BVN"}, "job.BVN"},
+      {"the twin's link", {"job.DAT"}, "job.DAT"},
+  };
+  Project c = new_project();
+  c.title.project_title = "Project C";
+  Project d = new_project();
+  d.title.project_title = "Project D";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    for (const char* folder : {"A", "B", "L"}) {
+      std::filesystem::remove_all(path(folder));
+      ASSERT_EQ(::mkdir(path(folder).c_str(), 0755), 0);
+    }
+    ASSERT_TRUE(save(a_, "A/job.BVN", "A/job.DAT").ok());
+    ASSERT_TRUE(save(b_, "B/job.BVN", "B/job.DAT").ok());
+    for (const char* name : {"job.BVN", "job.DAT"})
+      ASSERT_EQ(::symlink(("../A/" + std::string(name)).c_str(), path("L/" + std::string(name)).c_str()), 0);
+    Children children;
+    const pid_t b_save = children.add(save_stopped_between_renames(c, "B/job.BVN", "B/job.DAT"));
+    ASSERT_GT(b_save, 0);
+    write_seam::set_after_call([&, moved = false](const char* call) mutable {
+      if (moved || std::strcmp(call, "flock") != 0) return;
+      moved = true;
+      for (const std::string& name : k.moved) {
+        ASSERT_EQ(::unlink(path("L/" + name).c_str()), 0);
+        ASSERT_EQ(::symlink(("../B/" + name).c_str(), path("L/" + name).c_str()), 0);
+      }
+    });
+    std::string failed;
+    const FileStatus st = save_project_pair(path("L/job.BVN"), path("L/job.DAT"), d, 1, *results_, failed);
+    write_seam::set_after_call({});
+    const std::string named = path("L/" + std::string(k.named));
+    EXPECT_EQ(st.message, "Cannot write \"" + named +
+                              "\": the project's links changed while it was being saved, so nothing was written; "
+                              "save again");
+    EXPECT_EQ(failed, named);
+    EXPECT_EQ(children.end(b_save), 0);
+    EXPECT_EQ(titles_in(path("A")), std::make_pair(std::string("Project A"), std::string("Project A")));
+    EXPECT_EQ(titles_in(path("B")), std::make_pair(std::string("Project C"), std::string("Project C")));
+    EXPECT_EQ(names_in(path("A")), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+    EXPECT_EQ(names_in(path("B")), (std::vector<std::string>{"job.BVN", "job.DAT"}));
+  }
 }
 
 // After its flock a save checks that the lock's name still holds the file it locked. Save B has opened
@@ -1609,8 +1723,8 @@ TEST_F(SavePairProcesses, AFolderThatCannotBeLockedInPlaceOfTheLockFileRefusesTh
 // where the kernel would follow it for the saver (fs.protected_symlinks): a link of the saver's own or
 // of the folder's owner; a link of anyone in a folder that is not both sticky and open to all. User
 // 4003 links job.DAT (or job.BVN, or a hop on the way) to a private file of user 4001, who then saves
-// the project job.BVN beside it: refused before any file is made, naming the link, the private file as
-// it was. Before, the save followed the link and the private file held the project's text. Root is
+// the project job.BVN beside it: refused before any file is made (no file call at all), naming the
+// link, the private file as it was. Before, the save followed the link and the private file held the project's text. Root is
 // held to the rule as the kernel holds it.
 TEST_F(SavePairProcesses, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to set up links of other users";
@@ -1666,16 +1780,20 @@ TEST_F(SavePairProcesses, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     const std::string expected = "Cannot write \"" + link + "\": the link \"" + refused_link +
                                  "\" belongs to another user, in a folder that everyone may write, where another "
                                  "user's link is not followed; save it under another name";
+    // A refused save makes no file call at all: not even a lock file is made (and removed).
     auto saves = [&] {
       std::string failed;
+      int calls = 0;
+      write_seam::set_after_call([&](const char*) { ++calls; });
       const FileStatus st =
           save_project_pair(shared + "/job.BVN", shared + "/job.DAT", b_, 1, *results_, failed);
+      write_seam::set_after_call({});
       if (k.followed) {
         if (!st.ok()) std::fprintf(stderr, "%s\n", st.message.c_str());
         return st.ok();
       }
-      if (st.message != expected) std::fprintf(stderr, "%s\n", st.message.c_str());
-      return !st.ok() && failed == link && st.message == expected;
+      if (st.message != expected || calls != 0) std::fprintf(stderr, "%s (%d file calls)\n", st.message.c_str(), calls);
+      return !st.ok() && failed == link && st.message == expected && calls == 0;
     };
     const int outcome = k.saver == 0 ? (saves() ? 0 : 1) : as_user(k.saver, k.saver, {}, saves);
     if (outcome == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
@@ -1701,9 +1819,9 @@ TEST_F(SavePairProcesses, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
 // The lock file opens only for those who may write the pair. A 0644 pair of user 4001: a save killed
 // holding the lock leaves a lock file that user 4003, who may only read the pair, cannot open (flock
 // needs no more than read access: with the pair's read bits he could hold the lock as long as he liked
-// and keep 4001 from saving); his own save is refused for the read-only file. A lock file of 4001's with read bits for others (as an earlier version
-// made) is given the pair's writers' access by 4001's next save; one of 4003's own at the lock's name
-// is left as it is.
+// and keep 4001 from saving); his own save is refused for the read-only file. A lock file of 4001's that
+// has come to give others read access is given the pair's writers' access by 4001's next save; one of
+// 4003's own at the lock's name is left as it is.
 TEST_F(SharedPairLock, OnlyThoseWhoMayWriteThePairOpenItsLockFile) {
   const std::string folder = path("private");
   ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
@@ -1776,6 +1894,138 @@ TEST_F(SharedPairLock, ALeftLockFileTakesThePairsAccessOfNow) {
   EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project C"), std::string("Project C")));
 }
 
+// A file at the lock's name is changed only where the save can tell it is a lock file of its user's:
+// the saver's own, with no other link, holding the lock text (as a killed save leaves it), which then
+// gets the pair's access of now. Anyone who may rename files in the folder can move another file there
+// (in a group folder without the sticky bit any member may): a private note of the owner's, empty or
+// not, which the owner's save would have opened to the pair's group; a private file of root's, which
+// root's save would have given to the pair's owner; a file with the lock text that has a second name,
+// or that is another user's. Each stays as it was (owner, group, mode, access list, content), no one
+// else reads a private one, and the save goes ahead, locking it.
+TEST_F(SharedPairLock, AFileAtTheLocksNameIsChangedOnlyWhereItIsALockFile) {
+  const std::string folder = path("team");
+  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+  int stop = 0;
+  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, a_, "flock", stop);
+  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  ASSERT_FALSE(lock.empty());
+  const std::string lock_text = read_all(lock);
+  ASSERT_FALSE(lock_text.empty());
+  constexpr uid_t kRoot = 0;
+  struct Case {
+    const char* what;
+    uid_t saver;  // the owner in a child, or root in this process
+    std::string content;
+    uid_t owner;  // of the file, and its group
+    mode_t mode;
+    bool second_name;
+    bool lock_file;
+  };
+  const Case cases[] = {
+      {"the owner's private note", kPairOwner, "4001's private note", kPairOwner, 0600, false, false},
+      {"the owner's empty private file", kPairOwner, "", kPairOwner, 0600, false, false},
+      {"root's private file", kRoot, "root's private notes", kRoot, 0600, false, false},
+      {"the lock text, with a second name", kPairOwner, lock_text, kPairOwner, 0644, true, false},
+      {"the lock text, another user's", kRoot, lock_text, kLeftOut, 0644, false, false},
+      {"the owner's lock file", kPairOwner, lock_text, kPairOwner, 0644, false, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(put_shared_pair(folder));
+    put_file(lock, k.content, k.owner, k.owner, k.mode);
+    if (k.second_name) {
+      ASSERT_EQ(::link(lock.c_str(), (folder + "/notes").c_str()), 0);
+    }
+    Children children;
+    const int end = k.saver == kRoot ? save_end(save_in(folder, b_))
+                                     : children.end(start_save(children, folder, kOwnerSaves, b_, {}, kShortWait));
+    EXPECT_EQ(told(end), told(kSaved));
+    EXPECT_EQ(titles_in(folder), std::make_pair(std::string("Project B"), std::string("Project B")));
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    if (k.lock_file) {
+      EXPECT_EQ(info.st_mode & 07777, 0660u);
+      EXPECT_EQ(attribute(lock, kAccessList), shared_list());
+      continue;
+    }
+    EXPECT_EQ(info.st_uid, k.owner);
+    EXPECT_EQ(info.st_gid, k.owner);
+    EXPECT_EQ(info.st_mode & 07777, k.mode);
+    EXPECT_EQ(attribute(lock, kAccessList), "");
+    EXPECT_EQ(read_all(lock), k.content);
+    if ((k.mode & 077) == 0) {
+      EXPECT_EQ(opens_as(kListed, {kTeam}, lock, O_RDONLY), 1);
+    }
+  }
+}
+
+// The lock file gives read and write to each class and access-list entry of the pair that may write
+// it, and nothing to one that may only read it: a user the pair's list lets read (4003), a group that
+// may only read. Where the lock file cannot have the pair's group (the colleague made it, who is not of
+// that group), its own group gets what the pair gives that group, its entry in the list, else what
+// others get, never the pair's group's bits: so also on a file system without access lists (ramfs,
+// mounted in a namespace of the test's own), where the mode alone says it (the pair 0646: others may
+// write it, its group only read). Seen in a save killed right after it locked.
+TEST_F(SharedPairLock, TheLockFileGivesOnlyThoseWhoMayWriteThePair) {
+  struct Case {
+    const char* what;
+    Saver saver;
+    const char* pair_list;  // "" for none: the pair is 0646 on a file system without access lists
+    std::string seen;       // the lock file's owner, mode and access list, and whether 4003 may read it
+  };
+  const Case cases[] = {
+      {"a reader named in the list", kOwnerSaves,
+       "user::rw-,user:4002:rw-,user:4003:r--,group::rw-,mask::rw-,other::---",
+       "4001 0660 user::rw-,user:4002:rw-,user:4003:---,group::rw-,mask::rw-,other::---; 4003 may not read it"},
+      {"the colleague's group, a reader in the list", kColleagueSaves,
+       "user::rw-,user:4002:rw-,group::rw-,group:4002:r--,mask::rw-,other::---",
+       "4002 0660 user::rw-,user:4001:rw-,user:4002:rw-,group::---,group:4001:rw-,group:4002:---,mask::rw-,"
+       "other::---; 4003 may not read it"},
+      {"the colleague's group, no access lists", kColleagueSaves, "", "4002 0666 ; 4003 may read it"},
+  };
+  constexpr const char* kNoMount = "no mount";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    auto seen_in = [&](const std::string& folder) -> std::string {
+      int stop = 0;
+      const std::string lock = lock_of_killed_save(folder, k.saver, a_, "flock", stop);
+      struct stat info {};
+      if (stop == kCannotChangeUser) return told(kCannotChangeUser);
+      if (lock.empty() || ::lstat(lock.c_str(), &info) != 0) return "no lock file";
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%04o", info.st_mode & 07777);
+      return std::to_string(info.st_uid) + " " + mode + " " + list_text(attribute(lock, kAccessList)) + "; 4003 " +
+             (opens_as(kLeftOut, {kTeam}, lock, O_RDONLY) == 0 ? "may" : "may not") + " read it";
+    };
+    std::string seen;
+    if (*k.pair_list != '\0') {
+      const std::string folder = path("team");
+      std::filesystem::remove_all(folder);
+      if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
+      const std::string list = list_bytes(k.pair_list);
+      for (const char* name : {"/job.BVN", "/job.DAT"})
+        ASSERT_EQ(::setxattr((folder + name).c_str(), kAccessList, list.data(), list.size(), 0), 0);
+      seen = seen_in(folder);
+    } else {
+      const std::string mount_point = path("ramfs");
+      ASSERT_EQ(::mkdir(mount_point.c_str(), 0755), 0);
+      seen = text_from_child([&]() -> std::string {
+        if (!own_mount_namespace() || ::mount("ramfs", mount_point.c_str(), "ramfs", 0, nullptr) != 0)
+          return kNoMount;
+        const std::string folder = mount_point + "/team";
+        if (::chmod(mount_point.c_str(), 0755) != 0 || ::mkdir(folder.c_str(), 0770) != 0 ||
+            ::chown(folder.c_str(), 0, kTeam) != 0 || ::chmod(folder.c_str(), 0770) != 0)
+          return "the set-up failed";
+        put_pair(folder, old_bvn_, old_dat_, kPairOwner, kPairOwner, 0646);
+        return seen_in(folder);
+      });
+      if (seen == kNoMount) GTEST_SKIP() << "needs root to mount a ramfs";
+    }
+    if (seen == told(kCannotChangeUser)) GTEST_SKIP() << "the machine does not let the test change user";
+    EXPECT_EQ(seen, k.seen);
+  }
+}
+
 // Saves killed inside pid namespaces leave temporaries that carry the namespace's tag and a small
 // process id; the kernel reuses namespace numbers and a sandboxed program runs as the same small id, so
 // a later save there finds files that carry its own tag and id. Holding the lock, before it has made a
@@ -1814,17 +2064,137 @@ TEST_F(SavePairProcesses, LeftoversOfTheSaversOwnIdInItsPidNamespaceAreRemoved) 
 // names of this process taken (as leftovers of dead saves that had its tag and id), a write that takes
 // no lock (and so removes no leftover) still finds a free name. Before, it gave up after 100 tries:
 // "File exists".
+// The kept copy of a pair's twin too: with the next 300 names taken right before it is made (after the
+// second temporary is closed), it is still a second name of the old twin, found beside it right after
+// the first rename, not a copy made after too few tries.
 TEST_F(SavePairProcesses, TakenNamesNeverStopAWrite) {
-  const std::string probe = detail::temporary_name(dir_.string(), "notes.txt");
-  const auto dash = probe.rfind('-');
-  ASSERT_NE(dash, std::string::npos);
-  const unsigned long next = std::stoul(probe.substr(dash + 1));
-  for (unsigned long n = next + 1; n <= next + 300; ++n)
-    write_all(probe.substr(0, dash + 1) + std::to_string(n) + ".tmp", "a dead save's");
-  const FileStatus st = write_file_atomically(path("notes.txt"), "the user's notes");
+  // Takes the next 300 names of this process for a file beside target.
+  auto take_next_names = [&](const std::string& target) {
+    const std::string probe = detail::temporary_name(dir_.string(), target);
+    const auto dash = probe.rfind('-');
+    ASSERT_NE(dash, std::string::npos);
+    const unsigned long next = std::stoul(probe.substr(dash + 1));
+    for (unsigned long n = next + 1; n <= next + 300; ++n)
+      write_all(probe.substr(0, dash + 1) + std::to_string(n) + ".tmp", "a dead save's");
+  };
+  take_next_names("notes.txt");
+  FileStatus st = write_file_atomically(path("notes.txt"), "the user's notes");
   EXPECT_TRUE(st.ok()) << st.message;
   EXPECT_EQ(read_all(path("notes.txt")), "the user's notes");
   EXPECT_EQ(entries().size(), 300u + 3u);  // the taken names, the pair and the notes
+
+  struct stat old_twin {};
+  ASSERT_EQ(::stat(path("job.DAT").c_str(), &old_twin), 0);
+  int closes = 0;
+  int renames = 0;
+  bool kept_as_a_name = false;
+  write_seam::set_after_call([&](const char* call) {
+    if (std::strcmp(call, "close") == 0 && ++closes == 2) take_next_names("job.DAT");
+    if (std::strcmp(call, "rename") != 0 || ++renames != 1) return;
+    for (const std::string& name : entries()) {
+      struct stat info {};
+      kept_as_a_name = kept_as_a_name || (::stat(path(name).c_str(), &info) == 0 && info.st_ino == old_twin.st_ino);
+    }
+  });
+  st = save(b_);
+  write_seam::set_after_call({});
+  EXPECT_TRUE(st.ok()) << st.message;
+  EXPECT_TRUE(kept_as_a_name);
+  EXPECT_EQ(titles_in(dir_), std::make_pair(std::string("Project B"), std::string("Project B")));
+}
+
+// A search for a free name ends within the lock wait, also where the file system answers "File exists"
+// to every name (a faulty network or user-space file system: before, the search ran through all 2^32
+// values of its counter, for hours). A write's temporary, the pair's lock file or the twin's temporary
+// that finds no name is refused with a message naming the folder and the error, the files as they were
+// and no lock file left; a kept copy that cannot be linked under any name is copied instead, and the
+// save ends well. Every open (or link) fails so from right after the nth call named after; the test
+// seam makes a call before it fails it, so the names it was given stay, and are cleared. Each save runs
+// in a child that an alarm would end.
+TEST_F(SavePairProcesses, ASearchForAFreeNameEnds) {
+  struct Case {
+    const char* what;
+    bool pair;
+    const char* after;  // null: from the start
+    int nth;
+    const char* call;
+    std::string told;
+  };
+  const std::string refused = "Cannot write \"" + path("job.DAT") + "\": no new file can be made in the folder \"" +
+                              dir_.string() + "\": File exists";
+  const Case cases[] = {
+      {"a write's temporary", false, nullptr, 0, "open",
+       "Cannot write \"" + path("notes.txt") + "\": no new file can be made in the folder \"" + dir_.string() +
+           "\": File exists"},
+      {"the pair's lock file", true, "open", 1, "open", refused},
+      {"the twin's temporary", true, "flock", 1, "open", refused},
+      {"the kept copy", true, "close", 2, "link", "saved"},
+  };
+  write_all(path("notes.txt"), "the user's notes");
+  write_seam::set_lock_wait(std::chrono::milliseconds(100));
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::string told = text_from_child([&] {
+      ::alarm(30);
+      int seen = 0;
+      if (k.after == nullptr) write_seam::set_call_failure(k.call, EEXIST, 1 << 30);
+      write_seam::set_after_call([&](const char* call) {
+        if (k.after != nullptr && std::strcmp(call, k.after) == 0 && ++seen == k.nth)
+          write_seam::set_call_failure(k.call, EEXIST, 1 << 30);
+      });
+      const FileStatus st = k.pair ? save(b_) : write_file_atomically(path("notes.txt"), "new notes");
+      return st.ok() ? std::string("saved") : st.message;
+    });
+    EXPECT_EQ(told, k.told);
+    const std::string title = told == "saved" ? "Project B" : "Project A";
+    EXPECT_EQ(titles_in(dir_), std::make_pair(title, title));
+    EXPECT_EQ(read_all(path("notes.txt")), "the user's notes");
+    EXPECT_EQ(lock_file(), "");
+    for (const std::string& name : entries())
+      if (name.starts_with(".borvane-")) std::filesystem::remove(path(name));
+  }
+}
+
+// A new pair's lock file gets, for writers only, what a file newly made in its folder gets: 0666 less
+// the umask, or the folder's default access list (the umask then does not apply). Seen in a save of a
+// new pair killed right after it locked.
+TEST_F(SavePairProcesses, ANewPairsLockFileGetsWhatANewFileGetsThere) {
+  const std::string lock_here = lock_name();
+  struct Case {
+    const char* what;
+    mode_t umask;
+    const char* default_list;  // the folder's, "" for none
+    mode_t mode;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"umask 022", 022, "", 0600, ""},
+      {"umask 002", 002, "", 0660, ""},
+      {"a default access list", 022, "user::rw-,user:4002:rw-,user:4003:r--,group::r--,mask::rw-,other::r--", 0660,
+       "user::rw-,user:4002:rw-,user:4003:---,group::---,mask::rw-,other::---"},
+  };
+  const std::string folder = path("new");
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string list = list_bytes(k.default_list);
+    if (*k.default_list != '\0' && ::setxattr(folder.c_str(), kDefaultList, list.data(), list.size(), 0) != 0)
+      GTEST_SKIP() << "the file system refuses access lists: " << std::strerror(errno);
+    const int status = in_child([&] {
+      ::umask(k.umask);
+      write_seam::set_after_call([](const char* call) {
+        if (std::strcmp(call, "flock") == 0) ::raise(SIGKILL);
+      });
+      (void)save(b_, "new/job.BVN", "new/job.DAT");
+    });
+    ASSERT_TRUE(killed(status));
+    const std::string lock = folder + "/" + lock_here;
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, k.mode);
+    EXPECT_EQ(list_text(attribute(lock, kAccessList)), k.list);
+  }
 }
 
 }  // namespace
