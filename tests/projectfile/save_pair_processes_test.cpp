@@ -1151,6 +1151,20 @@ class SharedPairLock : public SavePairProcesses {
       if (is_lock(name)) return folder + "/" + name;
     return {};
   }
+  // Makes the shared folder with project A's pair, in which the owner's save of p, killed right after
+  // its first call named call, leaves its lock file: that file's path, or "" with why saying what
+  // keeps the test from running here.
+  std::string lock_left_in_shared_folder(const std::string& folder, const Project& p, const char* call,
+                                         std::string& why) {
+    if (!make_shared_folder(folder)) {
+      why = "the file system refuses access lists";
+      return {};
+    }
+    int stop = 0;
+    const std::string lock = lock_of_killed_save(folder, kOwnerSaves, p, call, stop);
+    if (stop == kCannotChangeUser) why = "the machine does not let the test change user";
+    return lock;
+  }
   // What the colleagues' saves of the shared pair in folder come to, told as text: the owner's save of
   // project B stopped between its renames, holding the lock; meanwhile the colleague's save of
   // project C (from a pid namespace of its own where asked); then the owner's save goes on.
@@ -1385,10 +1399,9 @@ TEST_F(SharedPairLock, TheLockFileGetsThePairsAccess) {
 // nothing of its own.
 TEST_F(SharedPairLock, ALockFileTheSaverCannotOpenIsNamed) {
   const std::string folder = path("team");
-  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
-  int stop = 0;
-  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, b_, "rename", stop);
-  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  std::string why;
+  const std::string lock = lock_left_in_shared_folder(folder, b_, "rename", why);
+  if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(lock.empty());
   ASSERT_EQ(::unlink(lock.c_str()), 0);
   write_all(lock, "");
@@ -1875,10 +1888,9 @@ TEST_F(SharedPairLock, OnlyThoseWhoMayWriteThePairOpenItsLockFile) {
 TEST_F(SharedPairLock, ALeftLockFileTakesThePairsAccessOfNow) {
   constexpr uid_t kAddedLater = 4004;
   const std::string folder = path("team");
-  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
-  int stop = 0;
-  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, a_, "flock", stop);
-  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  std::string why;
+  const std::string lock = lock_left_in_shared_folder(folder, a_, "flock", why);
+  if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(lock.empty());
   Children children;
   const std::string widened = list_bytes("user::rw-,user:4002:rw-,user:4004:rw-,group::rw-,mask::rw-,other::---");
@@ -1904,10 +1916,9 @@ TEST_F(SharedPairLock, ALeftLockFileTakesThePairsAccessOfNow) {
 // else reads a private one, and the save goes ahead, locking it.
 TEST_F(SharedPairLock, AFileAtTheLocksNameIsChangedOnlyWhereItIsALockFile) {
   const std::string folder = path("team");
-  if (!make_shared_folder(folder)) GTEST_SKIP() << "the file system refuses access lists";
-  int stop = 0;
-  const std::string lock = lock_of_killed_save(folder, kOwnerSaves, a_, "flock", stop);
-  if (stop == kCannotChangeUser) GTEST_SKIP() << "the machine does not let the test change user";
+  std::string why;
+  const std::string lock = lock_left_in_shared_folder(folder, a_, "flock", why);
+  if (!why.empty()) GTEST_SKIP() << why;
   ASSERT_FALSE(lock.empty());
   const std::string lock_text = read_all(lock);
   ASSERT_FALSE(lock_text.empty());
