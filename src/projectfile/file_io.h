@@ -59,16 +59,16 @@ struct PairedFile {
 // Names, links and whose files lie at them (as above) are checked before any file is made. While it
 // runs the pair save holds the pair's lock (a hidden lock file beside the first file, the twin, which
 // every project name with that twin shares; it opens for those who may write the project file and is
-// removed afterwards by the save that made it; see pair_lock.h): another save of a pair with that twin waits for it up to kLockWait and is
-// otherwise refused with a message saying that another program is saving this project, or, where the
-// lock file could not be opened or locked for the whole wait, naming it and why. Only where anything
-// but a regular file lies at its name does the save lock the folder instead (refused, naming what lies
-// there, where the folder cannot be opened); where the folder takes no new file the save is refused as
-// the twin's temporary would be; only where no lock can be had at all (a file system without locks)
-// does it go ahead unlocked. The lock is that of the twin the links led to when they were checked;
-// where under it a link leads elsewhere (another program changed it meanwhile), the save writes
-// nothing and is refused, saying that the project's links changed: it never writes a file whose lock
-// it does not hold.
+// removed afterwards by the save that made it; see pair_lock.h): another save of a pair with that
+// twin waits for it up to kLockWait and is otherwise refused with a message saying that another
+// program is saving this project, or, where the lock file could not be opened or locked for the whole
+// wait, naming it and why. Only where anything but a regular file lies at its name does the save lock
+// the folder instead (refused, naming what lies there, where the folder cannot be opened); where the
+// folder takes no new file the save is refused as the twin's temporary would be; only where no lock
+// can be had at all (a file system without locks) does it go ahead unlocked. The lock is that of the
+// twin the links led to when they were checked; where under it a link leads elsewhere (another
+// program changed it meanwhile), the save writes nothing and is refused, saying that the project's
+// links changed: it never writes a file whose lock it does not hold.
 // A save cut short at any instant (the process killed) leaves each file wholly old or wholly new;
 // its temporaries and kept copy stay beside the files under hidden names of the program's own (and
 // its lock file, which later saves lock and leave), and the next pair save of these files that holds a

@@ -218,7 +218,7 @@ Made make_lock_file(const std::string& lock_path, const std::string& twin_name, 
   }
   fd = after("open", ::open(lock_path.c_str(), kOpenFlags | O_RDWR | O_CREAT | O_EXCL, 0600));
   if (fd < 0) return errno == EEXIST ? Made::kOther : Made::kCannot;
-  (void)put_lock_text(fd);  // it locks without its text, and is then only never refitted
+  (void)put_lock_text(fd);  // without its text it still locks; a later save then never refits it
   fit(fd);
   return Made::kMade;
 }
