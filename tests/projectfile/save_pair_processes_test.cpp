@@ -1494,10 +1494,10 @@ TEST_F(SharedPairLock, SavesOfAnotherPairInTheFolderNeverWait) {
 // NFSv3 when another computer's save removed the file) or an I/O error, a flock that finds no locks.
 // Before, each moved the save to the folder's lock, which the save holding the lock file never takes
 // (or, for no locks, let it go ahead unlocked): both saves succeeded and the pair ended mixed. Such a
-// failure is tried again until the wait ends: once, it passes unnoticed; throughout, the save is refused
-// naming the lock file and the error, also where the lock file cannot be made (writing its text
-// fails), which never moves the save to the folder's lock either. Only a file system without locks (ENOLCK
-// throughout) lets the save go ahead unlocked, as before.
+// failure is tried again until the wait ends: once, it passes unnoticed; throughout, the save is
+// refused naming the lock file and the error, also where the lock file cannot be made (writing its
+// text fails), which never moves the save to the folder's lock either. Only a file system without
+// locks (ENOLCK throughout) lets the save go ahead unlocked, as before.
 TEST_F(SavePairProcesses, AFailedCallNeverDropsTheLock) {
   const std::string lock = path(lock_name());
   const std::string project = path("job.BVN");
