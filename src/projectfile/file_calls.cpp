@@ -26,17 +26,18 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool another_users_in_shared_folder(uid_t owner, const struct stat& folder) {
+  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+  return (folder.st_mode & kShared) == kShared && owner != ::geteuid() && owner != folder.st_uid;
+}
+
 namespace {
 // Whether the kernel would refuse to follow the link at path, whose status is link, for this process
-// with fs.protected_symlinks set (may_follow_link): the link lies in a sticky folder that everyone may
-// write and belongs neither to the follower (its file-system user id, the effective one here) nor to
-// the folder's owner. Root is no exception.
+// (see another_users_in_shared_folder).
 bool planted_link(const std::string& path, const struct stat& link) {
-  if (link.st_uid == ::geteuid()) return false;
   struct stat folder {};
   if (::stat(folder_of(path).c_str(), &folder) != 0) return false;  // the folder was just searched for it
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return (folder.st_mode & kShared) == kShared && folder.st_uid != link.st_uid;
+  return another_users_in_shared_folder(link.st_uid, folder);
 }
 }  // namespace
 

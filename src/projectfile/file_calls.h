@@ -38,6 +38,14 @@ std::string reason(int error);
 std::string folder_of(const std::string& path);
 std::string name_of(const std::string& path);
 
+// Whether a file or link of owner, in the folder whose status is folder, is one the kernel guards in a
+// sticky folder that everyone may write (/tmp, say): it belongs neither to this process's user (its
+// file-system user id, the effective one here) nor to the folder's owner. There the kernel follows no
+// such link (may_follow_link, fs.protected_symlinks) and opens no such file to create it
+// (may_create_in_sticky, fs.protected_regular), root included; the writers keep both rules whatever the
+// settings are.
+bool another_users_in_shared_folder(uid_t owner, const struct stat& folder);
+
 // Follows symbolic links from path to the name they end at, which need not exist yet; false with
 // error set when a link cannot be read or there are too many of them. A link is followed only where
 // the kernel would follow it for this process under fs.protected_symlinks (applied whatever that

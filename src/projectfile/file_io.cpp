@@ -167,11 +167,9 @@ FileStatus resolve_target(const std::string& path, std::string& resolved) {
 // bit (a shared folder such as /tmp) the system lets only the file's owner, the folder's owner or a
 // process with the right to act as any file's owner (CAP_FOWNER, root) rename over a file or remove it.
 // Where that folder is one everyone may write, every saver, root included, is also held to the kernel's
-// rule for such folders (may_create_in_sticky under fs.protected_regular, applied whatever that setting
-// is): there no process opens an existing file to create it unless the file is its own or the folder
-// owner's. A file another user made there before root saved a new project under its name would
-// otherwise keep its owner and mode, and show him root's text. Anything but a regular file is looked
-// at, and refused, later.
+// rule there (see another_users_in_shared_folder): a file another user made there before root saved a
+// new project under its name would otherwise keep its owner and mode, and show him root's text.
+// Anything but a regular file is looked at, and refused, later.
 FileStatus check_replaceable(const std::string& shown, const std::string& resolved) {
   struct stat info {};
   struct stat folder {};
@@ -181,7 +179,7 @@ FileStatus check_replaceable(const std::string& shown, const std::string& resolv
     return FileStatus::success();
   if (folder.st_uid != ::geteuid() && !acts_as_any_owner())
     return write_failure(shown, "the folder lets only the file's owner replace it; save it under another name");
-  if ((folder.st_mode & S_IWOTH) != 0 && info.st_uid != folder.st_uid)
+  if (another_users_in_shared_folder(info.st_uid, folder))
     return write_failure(shown, "the file belongs to another user, in a folder that everyone may write, where "
                                 "another user's file is not replaced; save it under another name");
   return FileStatus::success();

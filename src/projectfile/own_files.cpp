@@ -165,14 +165,11 @@ int create_temporary(const std::string& folder, const std::string& target_name, 
   });
 }
 
-// Removes the program's own files left beside the target of path by saves that were cut short (see
+// Removes the program's own files left beside the target at resolved by saves that were cut short (see
 // save_is_over); the files of a save still running, those made elsewhere and every other name stay.
 // Called only while a lock of the pair is held: without it a save cannot tell a file of a dead save
 // from one another save has just made.
-void remove_leftovers(const std::string& path) {
-  std::string resolved;
-  int error = 0;
-  if (!resolve_links(path, resolved, error)) return;
+void remove_leftovers(const std::string& resolved) {
   for_each_leftover(resolved, [](const std::string& leftover, const OwnFile& owner, const struct stat&) {
     if (save_is_over(owner)) after("unlink", ::unlink(leftover.c_str()));
   });

@@ -43,8 +43,9 @@ int make_with_fresh_name(const std::string& folder, const std::string& target_na
 // (as above, checked against existing files by O_EXCL): the open descriptor, or -1 with errno set.
 int create_temporary(const std::string& folder, const std::string& target_name, std::string& temp_path);
 
-// Removes the program's own files left beside the target of path by saves that were cut short. Called
-// only while a lock of the pair is held and before the save has made a file of its own for the pair.
-void remove_leftovers(const std::string& path);
+// Removes the program's own files left beside the target at resolved (its links followed, as the save
+// checked them) by saves that were cut short. Called only while a lock of the pair is held and before
+// the save has made a file of its own for the pair.
+void remove_leftovers(const std::string& resolved);
 
 }  // namespace borvane::projectfile::detail

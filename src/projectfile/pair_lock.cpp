@@ -84,8 +84,8 @@ std::string lock_list(const LockAccess& access, uid_t owner, gid_t group) {
   return acl::encode(list);
 }
 
-// Gives a lock file of this save's (made under a name of its own, or found at the lock's name with no
-// other link) the pair's access: its owner and group where the saver may give them, its bits, and then
+// Gives a lock file of this save's (made under a name of its own, or found at the lock's name, the
+// saver's own with no other link and the lock text) the pair's access: its owner and group where the saver may give them, its bits, and then
 // its access list, which also sets the bits (the list's mask is the group bits). Each step goes as far
 // as the system lets the saver: on a file system without access lists the bits and the group alone. A
 // list the file got from the folder's default list goes, where the pair has none. A file that has that
